@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+// Runs one job on a thread of its own for an owner: a request (NetInterface::sendRequest or
+// sendRequestEx), a download (NetInterface::getFile) or an extraction by the archive program. The client
+// and the archive program are made, used and deleted inside that thread; results reach the owner queued,
+// in the owner's thread, through these owner slots (connected by signature):
+//   netFinish(bool)                              request and download: exactly one, true on success
+//   slotDownloadProcess(qint64,qint64)           download progress: bytes of the file so far, expected
+//                                                size (64-bit: map archives exceed 2 GiB)
+//   slotProcFinish(int,QProcess::ExitStatus)     extraction: the program's exit code and status, exactly
+//                                                once; -1 with CrashExit when no program was found or it
+//                                                could not be started
+//   slotUnzipProcess(int)                        extraction: connected, never emitted
+// Use: make one per job with the owner as parent, call one setter, start(), wait for the slot, delete.
+// Deleting the object ends the job: a running archive program is killed, a transfer is abandoned (a
+// partial download is kept for resuming), and the destructor waits for the thread.
+class WorkerThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // nTimeOut has no effect; owners pass 60000 or 0.
+    WorkerThread(QObject* pOwner, int nTimeOut);
+    ~WorkerThread() override;
+
+    void setRequest(const QString& sUrl, const QString& sBody, const QString& sResponseFile, bool bGzip);
+    // sSize is the expected size in decimal; empty or not a number means unknown (0).
+    void setDownload(const QString& sUrl, const QString& sFile, const QString& sSize);
+    void setUnzip(const QString& sArchive, const QString& sOutputDir);
+
+signals:
+    void emitUnzipProcess(int nVal);
+
+protected:
+    void run() override;
+
+private:
+    enum MODE { MODE_REQUEST = 0, MODE_DOWNLOAD = 1, MODE_UNZIP = 2 };
+
+    void runTransfer();
+    void runUnzip();
+    void connectOwner(QObject* pSender, const char* szSignal, const char* szSlot);
+    static qint64 sizeFromText(const QString& sSize);
+
+    int m_nMode = MODE_REQUEST;
+    QObject* m_pOwner;
+    QString m_sBody;
+    QString m_sResponseFile;
+    QString m_sUrl;
+    bool m_bGzip = false;
+    QString m_sDownloadUrl;
+    QString m_sDownloadFile;
+    QString m_sDownloadSize;
+    QString m_sArchive;
+    QString m_sOutputDir;
+};
