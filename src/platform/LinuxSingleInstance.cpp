@@ -69,17 +69,28 @@ SingleInstance::Result LinuxSingleInstance::tryAcquire()
     return HELD;
 }
 
+// The lock goes before the socket: a later start waiting at the socket for an answer is cut off when the
+// socket closes, and then finds the lock free at once. A new holder that listens meanwhile takes the
+// socket's place; the listener then leaves the new socket alone, for it is not the one it made.
 void LinuxSingleInstance::release()
 {
-    // The socket goes first: while the lock is held nobody else may remove it.
+    if (m_nFd >= 0) {
+        // Removed while still locked, so a later start never takes over a file that is about to vanish.
+        if (stillAtPath(m_nFd))
+            ::unlink(QFile::encodeName(m_sLockPath).constData());
+        ::close(m_nFd);
+        m_nFd = -1;
+    }
     m_pListener.reset();
-    if (m_nFd < 0)
-        return;
-    // Removed while still locked, so a later start never takes over a file that is about to vanish.
-    if (stillAtPath(m_nFd))
-        ::unlink(QFile::encodeName(m_sLockPath).constData());
-    ::close(m_nFd);
-    m_nFd = -1;
+}
+
+QString LinuxSingleInstance::socketPath() const
+{
+    if (m_pListener)
+        return m_pListener->socketPath();
+    StartSocketPlace place(m_place);
+    place.choose();
+    return place.socketPath();
 }
 
 SingleInstance::Result LinuxSingleInstance::fail(const QString& sWhat, int nErrno)
@@ -186,9 +197,22 @@ bool LinuxSingleInstance::listenForStarts(std::function<void()> onShowAsked,
 bool LinuxSingleInstance::askRunningToShow()
 {
     m_sFailure.clear();
-    LocalStartRequest request(m_place);
+    StartSocketPlace place(m_place);
+    place.choose();
+    LocalStartRequest request(place);
     if (request.askToShow())
         return true;
     fail(request.errorString(), 0);
     return false;
+}
+
+SingleInstance::Result LinuxSingleInstance::showRunningOrTakeOver()
+{
+    if (askRunningToShow())
+        return OTHER_RUNNING;
+    const QString sNotAsked = m_sFailure;
+    const Result nResult = tryAcquire();
+    if (nResult == OTHER_RUNNING)
+        return fail(sNotAsked, 0);
+    return nResult;
 }

@@ -17,7 +17,8 @@ class LocalStartListener;
 //
 // Beside the lock the holder listens on a local socket, one per user and data folder, in a folder only the
 // user can enter (StartSocketPlace), the socket itself 0600 (LocalStartListener). A later start sends
-// "show\n" and the holder answers "shown\n" (LocalStartRequest).
+// "show\n" and the holder answers "shown\n" (LocalStartRequest). A later start that gets no answer tries
+// the lock once more, for the agent may have been ending meanwhile.
 class LinuxSingleInstance : public SingleInstance
 {
 public:
@@ -30,9 +31,13 @@ public:
     bool listenForStarts(std::function<void()> onShowAsked,
                          std::function<void(const QString&)> onTrouble = nullptr) override;
     bool askRunningToShow() override;
+    Result showRunningOrTakeOver() override;
 
     QString lockPath() const { return m_sLockPath; }
-    QString socketPath() const { return m_place.socketPath(); }
+    // Where this holder listens, or else where it would listen and a later start looks now.
+    QString socketPath() const;
+    // While listening: how its listener took starts so far (LocalStartListener); null otherwise.
+    const LocalStartListener* listener() const { return m_pListener.get(); }
 
 private:
     // nErrno 0 when the words say it all.

@@ -4,10 +4,13 @@
 
 #include <QFile>
 #include <QLocalSocket>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,6 +21,8 @@ namespace
 // Starts the kernel keeps waiting while OPEN_LIMIT of them are talked to; beyond it a start is refused
 // and tries again.
 const int BACKLOG = 64;
+// Folders tried in turn when the chosen one was taken before the agent could make it.
+const int PLACE_TRIES = 3;
 
 bool outOfFiles(int nErrno)
 {
@@ -49,22 +54,46 @@ LocalStartListener::~LocalStartListener()
 bool LocalStartListener::listen()
 {
     m_sError.clear();
-    if (!m_place.pathFits(m_sError) || !m_place.prepareFolder(m_sError) || !openSocket(m_sError))
+    if (!openSocket(m_sError))
         return false;
     m_watch.start();
     return true;
 }
 
+// A folder someone else made in the meantime is passed over for the next one.
 bool LocalStartListener::openSocket(QString& sWhy)
 {
-    const QByteArray path = QFile::encodeName(m_place.socketPath());
+    for (int nTry = 0; nTry < PLACE_TRIES; ++nTry) {
+        m_place.choose();
+        if (m_place.prepareFolder(sWhy))
+            return openSocketIn(sWhy);
+    }
+    return false;
+}
+
+bool LocalStartListener::openSocketIn(QString& sWhy)
+{
+    StartSocketPlace::Check nCheck = StartSocketPlace::UNTRUSTED;
+    const int nFolderFd = m_place.openFolder(nCheck, sWhy);
+    if (nFolderFd < 0)
+        return false;
+    const bool bOpened = openSocketAt(nFolderFd, sWhy);
+    ::close(nFolderFd);
+    return bOpened;
+}
+
+bool LocalStartListener::openSocketAt(int nFolderFd, QString& sWhy)
+{
+    const QByteArray name = QFile::encodeName(m_place.socketName());
     const auto failed = [this, &sWhy](const char* pStep) {
         sWhy = QString("the socket \"%1\" cannot be made (%2: %3)")
                    .arg(m_place.socketPath(), pStep, qt_error_string(errno));
         return false;
     };
-    // Whatever lies there was left by an ended agent: the lock says no other one runs.
-    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+    const QByteArray path = m_place.address(nFolderFd, sWhy);
+    if (path.isEmpty())
+        return false;
+    if (!clearName(nFolderFd, name))
         return failed("unlink");
     const int nFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (nFd < 0)
@@ -80,10 +109,10 @@ bool LocalStartListener::openSocket(QString& sWhy)
     }
     struct stat info;
     // The folder keeps others out meanwhile; the socket is made private as well.
-    if (::chmod(path.constData(), 0600) != 0 || ::listen(nFd, BACKLOG) != 0 ||
-        ::lstat(path.constData(), &info) != 0) {
+    if (::fchmodat(nFolderFd, name.constData(), 0600, 0) != 0 || ::listen(nFd, BACKLOG) != 0 ||
+        ::fstatat(nFolderFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         failed("listen");
-        ::unlink(path.constData());
+        ::unlinkat(nFolderFd, name.constData(), 0);
         ::close(nFd);
         return false;
     }
@@ -94,6 +123,24 @@ bool LocalStartListener::openSocket(QString& sWhy)
     connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { acceptStarts(); });
     updateNotifier();
     return true;
+}
+
+// Whatever lies at the socket's name was left by an ended agent or put there by this user (the folder is
+// private, and the lock says no other agent runs): a file or an empty folder goes, a folder with contents
+// is moved aside, so nothing of it is lost and the name is free.
+bool LocalStartListener::clearName(int nFolderFd, const QByteArray& name)
+{
+    if (::unlinkat(nFolderFd, name.constData(), 0) == 0 || errno == ENOENT)
+        return true;
+    if (errno != EISDIR && errno != EPERM)
+        return false;
+    if (::unlinkat(nFolderFd, name.constData(), AT_REMOVEDIR) == 0)
+        return true;
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        return false;
+    const QByteArray aside =
+        name + ".aside-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return ::renameat2(nFolderFd, name.constData(), nFolderFd, aside.constData(), RENAME_NOREPLACE) == 0;
 }
 
 void LocalStartListener::closeSocket()
@@ -122,6 +169,7 @@ bool LocalStartListener::socketFileIsOurs() const
 
 void LocalStartListener::acceptStarts()
 {
+    ++m_nAcceptRounds;
     while (m_nFd >= 0 && m_nOpen < OPEN_LIMIT && !m_rest.isActive()) {
         const int nFd = ::accept4(m_nFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (nFd >= 0) {
@@ -153,20 +201,28 @@ void LocalStartListener::restAfter(int nErrno)
 {
     tellTrouble(
         QString("later starts cannot be taken for now (%1); trying again").arg(qt_error_string(nErrno)));
+    ++m_nRests;
     m_rest.start();
 }
 
+// The folder is chosen again as well: where the one passed over at start became free, or the chosen one
+// was taken, later starts look elsewhere now, and the agent follows them.
 void LocalStartListener::watchSocketFile()
 {
-    if (m_nFd >= 0 && socketFileIsOurs())
+    StartSocketPlace now(m_place);
+    now.choose();
+    const bool bMoved = now.folder() != m_place.folder();
+    if (m_nFd >= 0 && socketFileIsOurs() && !bMoved)
         return;
     if (m_nFd >= 0) {
-        tellTrouble(QString("the socket \"%1\" was removed or replaced; listening there again")
-                        .arg(m_place.socketPath()));
+        tellTrouble(
+            bMoved ? QString("the socket moves from \"%1\" to \"%2\"").arg(m_place.folder(), now.folder())
+                   : QString("the socket \"%1\" was removed or replaced; listening there again")
+                         .arg(m_place.socketPath()));
         closeSocket();
     }
     QString sWhy;
-    if (!m_place.prepareFolder(sWhy) || !openSocket(sWhy)) {
+    if (!openSocket(sWhy)) {
         tellTrouble("later starts cannot reach this agent: " + sWhy + "; trying again");
         return;
     }

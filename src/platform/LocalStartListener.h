@@ -19,8 +19,8 @@ class QSocketNotifier;
 //   the kernel's queue (bounded by its backlog), so a burst of connections cannot use up the files;
 // - when no file can be opened for a start (the process or the system is out of them) it waits a moment
 //   and takes starts again, instead of giving up its socket;
-// - when its socket file is removed or replaced (a cleaner of the temporary folder, a person), it listens
-//   there again.
+// - when its socket file is removed or replaced (a cleaner of the temporary folder, a person, a folder made
+//   at its name), it listens there again; when the place later starts look at changes, it moves there.
 // What befalls it after listen() goes to onTrouble in plain words for the log, once per trouble.
 class LocalStartListener : public QObject
 {
@@ -40,9 +40,19 @@ public:
     // other agent uses it). False, errorString() saying why, when nobody could reach this agent.
     bool listen();
     QString errorString() const { return m_sError; }
+    // Where it listens (or listened last).
+    QString socketPath() const { return m_place.socketPath(); }
+
+    // How often it woke to take starts, and how often it rested because no file could be opened: a
+    // listener that must wait for files wakes about once per rest, never in a loop.
+    int acceptRounds() const { return m_nAcceptRounds; }
+    int rests() const { return m_nRests; }
 
 private:
     bool openSocket(QString& sWhy);
+    bool openSocketIn(QString& sWhy);
+    bool openSocketAt(int nFolderFd, QString& sWhy);
+    static bool clearName(int nFolderFd, const QByteArray& name);
     void closeSocket();
     bool socketFileIsOurs() const;
     void acceptStarts();
@@ -64,6 +74,8 @@ private:
     QTimer m_watch;
     QTimer m_rest;
     int m_nOpen = 0;
+    int m_nAcceptRounds = 0;
+    int m_nRests = 0;
     // The trouble told last, so a lasting one is told once; empty while all is well.
     QString m_sTrouble;
 };

@@ -66,10 +66,6 @@ bool LocalStartRequest::fail(const QString& sWhy)
 int LocalStartRequest::connectInTime()
 {
     QString sWhy;
-    if (!m_place.pathFits(sWhy)) {
-        fail("the running agent cannot be reached: " + sWhy);
-        return -1;
-    }
     for (;;) {
         const int nFd = tryConnect(sWhy);
         if (nFd >= 0)
@@ -87,15 +83,28 @@ int LocalStartRequest::connectInTime()
     }
 }
 
-// Nothing is connected to before the folder and the socket proved to be this user's.
+// Nothing is connected to before the folder and the socket proved to be this user's. The folder is chosen
+// again at every try, as the agent chooses it when it listens.
 int LocalStartRequest::tryConnect(QString& sWhy)
 {
-    for (const StartSocketPlace::Check nCheck : {m_place.checkFolder(sWhy), m_place.checkSocket(sWhy)}) {
-        if (nCheck == StartSocketPlace::UNTRUSTED)
-            return GIVE_UP;
-        if (nCheck == StartSocketPlace::NOT_YET)
-            return TRY_AGAIN;
-    }
+    m_place.choose();
+    StartSocketPlace::Check nCheck = StartSocketPlace::UNTRUSTED;
+    const int nFolderFd = m_place.openFolder(nCheck, sWhy);
+    if (nFolderFd < 0)
+        return nCheck == StartSocketPlace::NOT_YET ? TRY_AGAIN : GIVE_UP;
+    const int nFd = connectIn(nFolderFd, sWhy);
+    ::close(nFolderFd);
+    return nFd;
+}
+
+int LocalStartRequest::connectIn(int nFolderFd, QString& sWhy)
+{
+    const StartSocketPlace::Check nCheck = m_place.checkSocket(sWhy);
+    if (nCheck != StartSocketPlace::TRUSTED)
+        return nCheck == StartSocketPlace::NOT_YET ? TRY_AGAIN : GIVE_UP;
+    const QByteArray path = m_place.address(nFolderFd, sWhy);
+    if (path.isEmpty())
+        return GIVE_UP;
     const int nFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (nFd < 0) {
         sWhy = QString("no local socket can be made (%1)").arg(qt_error_string(errno));
@@ -104,8 +113,7 @@ int LocalStartRequest::tryConnect(QString& sWhy)
     struct sockaddr_un address;
     std::memset(&address, 0, sizeof(address));
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(m_place.socketPath());
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size())); // pathFits() checked the length
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size())); // the place checked the length
     if (::connect(nFd, reinterpret_cast<const struct sockaddr*>(&address), sizeof(address)) == 0)
         return nFd;
     // EAGAIN: the agent's queue of starts is full for now.

@@ -27,6 +27,7 @@ private:
     int connectInTime();
     // -1: keep trying; -2: give up (m_sError says why); else the connected socket.
     int tryConnect(QString& sWhy);
+    int connectIn(int nFolderFd, QString& sWhy);
     bool servedByThisUser(int nFd);
     bool sendRequest(int nFd);
     bool readAnswer(int nFd, QByteArray& answer);

@@ -34,4 +34,9 @@ public:
     // After OTHER_RUNNING: asks the running agent to show its window; true once it said it will. It talks
     // only to an agent of this user's and gives up after a few seconds; failureReason() says why.
     virtual bool askRunningToShow() = 0;
+    // After OTHER_RUNNING: asks as askRunningToShow() does and gives OTHER_RUNNING once the running agent
+    // said it shows its window. An agent that gives no answer may be ending (its window gone, its lock not
+    // yet): the lock is tried once more, HELD when this start holds it now. Otherwise CANNOT_LOCK, and
+    // failureReason() says why the running agent did not show its window.
+    virtual Result showRunningOrTakeOver() = 0;
 };

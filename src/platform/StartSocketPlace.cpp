@@ -5,17 +5,24 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+// The data folder's own place for the socket, for when no other folder may be used.
+const char DATA_SOCKET_FOLDER[] = "start-socket";
+
+enum FolderState { MISSING, PRIVATE, TAKEN };
+
 QString modeText(mode_t nMode)
 {
     return QString("0%1").arg(nMode & 07777, 3, 8, QChar('0'));
 }
 
-// Why a folder is no private folder of this user, or "" when it is one.
+// Why a folder is no private folder of this user, or "" when it is one. Private means open to nobody else,
+// its group included: whoever may write into it could put a socket of theirs in the agent's place.
 QString folderFault(const struct stat& info)
 {
     if (S_ISLNK(info.st_mode))
@@ -29,95 +36,154 @@ QString folderFault(const struct stat& info)
     return QString();
 }
 
-bool isPrivateFolder(const QString& sPath)
+FolderState folderState(const QString& sPath)
 {
     struct stat info;
-    return ::lstat(QFile::encodeName(sPath).constData(), &info) == 0 && folderFault(info).isEmpty();
+    if (::lstat(QFile::encodeName(sPath).constData(), &info) != 0)
+        return errno == ENOENT ? MISSING : TAKEN;
+    return folderFault(info).isEmpty() ? PRIVATE : TAKEN;
+}
+
+bool fits(const QByteArray& path)
+{
+    return path.size() <= StartSocketPlace::SOCKET_PATH_LIMIT;
+}
+
+bool fits(const QString& sPath)
+{
+    return fits(QFile::encodeName(sPath));
 }
 } // namespace
 
 StartSocketPlace::StartSocketPlace(const QString& sLockDir)
+    : m_sDataFolder(QDir::cleanPath(sLockDir) + "/" + DATA_SOCKET_FOLDER)
 {
     // One socket per data folder, so agents (and tests) with folders of their own never meet.
     const QByteArray folderHash =
         QCryptographicHash::hash(QFile::encodeName(sLockDir), QCryptographicHash::Sha256).toHex().left(16);
-    const QString sName = "WendoAgent-" + QString::fromLatin1(folderHash) + ".socket";
-    m_sFolder = chooseFolder(sName);
-    m_sSocketPath = m_sFolder + "/" + sName;
+    m_sSocketName = "WendoAgent-" + QString::fromLatin1(folderHash) + ".socket";
+    choose();
 }
 
-// A runtime folder that is not private (or not a full path), or whose path leaves no room for the socket's
-// name, is passed over for one of this user's own in the temporary folder.
-QString StartSocketPlace::chooseFolder(const QString& sSocketName)
+void StartSocketPlace::choose()
 {
     const QString sRuntime = QDir::cleanPath(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")));
-    if (sRuntime.startsWith('/') && fits(sRuntime + "/" + sSocketName) && isPrivateFolder(sRuntime))
-        return sRuntime;
-    return QDir::tempPath() + "/WendoAgent-" + QString::number(::getuid());
-}
-
-bool StartSocketPlace::fits(const QString& sPath)
-{
-    return QFile::encodeName(sPath).size() <= SOCKET_PATH_LIMIT;
-}
-
-bool StartSocketPlace::pathFits(QString& sWhy) const
-{
-    if (fits(m_sSocketPath))
-        return true;
-    sWhy = QString("the socket path \"%1\" is longer than a local socket takes (%2 bytes)")
-               .arg(m_sSocketPath)
-               .arg(SOCKET_PATH_LIMIT);
-    return false;
+    if (sRuntime.startsWith('/') && fits(sRuntime + "/" + m_sSocketName) &&
+        folderState(sRuntime) == PRIVATE) {
+        m_sFolder = sRuntime;
+        return;
+    }
+    // Someone else may have made this one first, or opened it: then it is passed over, never used.
+    const QString sTemp = QDir::tempPath() + "/WendoAgent-" + QString::number(::getuid());
+    if (fits(sTemp + "/" + m_sSocketName) && folderState(sTemp) != TAKEN) {
+        m_sFolder = sTemp;
+        return;
+    }
+    m_sFolder = m_sDataFolder;
 }
 
 StartSocketPlace::Check StartSocketPlace::checkFolder(QString& sWhy) const
 {
+    Check nCheck = UNTRUSTED;
+    const int nFd = openFolder(nCheck, sWhy);
+    if (nFd >= 0)
+        ::close(nFd);
+    return nCheck;
+}
+
+int StartSocketPlace::openFolder(Check& nCheck, QString& sWhy) const
+{
+    const int nFd = ::open(QFile::encodeName(m_sFolder).constData(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    QString sFault;
     struct stat info;
-    if (::lstat(QFile::encodeName(m_sFolder).constData(), &info) != 0) {
+    if (nFd < 0) {
         const int nErrno = errno;
-        sWhy = QString("the socket folder \"%1\" cannot be looked at (%2)")
-                   .arg(m_sFolder, qt_error_string(nErrno));
-        return nErrno == ENOENT ? NOT_YET : UNTRUSTED;
+        nCheck = nErrno == ENOENT ? NOT_YET : UNTRUSTED;
+        struct stat named;
+        if (::lstat(QFile::encodeName(m_sFolder).constData(), &named) == 0 && !folderFault(named).isEmpty())
+            sFault = folderFault(named);
+        else
+            sFault = qt_error_string(nErrno);
+        if (nCheck == NOT_YET)
+            sWhy = QString("the socket folder \"%1\" cannot be looked at (%2)").arg(m_sFolder, sFault);
+    } else if (::fstat(nFd, &info) != 0) {
+        nCheck = UNTRUSTED;
+        sFault = qt_error_string(errno);
+    } else {
+        sFault = folderFault(info);
+        nCheck = sFault.isEmpty() ? TRUSTED : UNTRUSTED;
     }
-    const QString sFault = folderFault(info);
-    if (sFault.isEmpty())
-        return TRUSTED;
-    sWhy =
-        QString("the socket folder \"%1\" is not a private folder of this user (%2)").arg(m_sFolder, sFault);
-    return UNTRUSTED;
+    if (nCheck == TRUSTED)
+        return nFd;
+    if (nCheck == UNTRUSTED)
+        sWhy = QString("the socket folder \"%1\" is not a private folder of this user (%2)")
+                   .arg(m_sFolder, sFault);
+    if (nFd >= 0)
+        ::close(nFd);
+    return -1;
 }
 
 bool StartSocketPlace::prepareFolder(QString& sWhy) const
 {
-    if (::mkdir(QFile::encodeName(m_sFolder).constData(), 0700) != 0 && errno != EEXIST) {
+    const QByteArray folder = QFile::encodeName(m_sFolder);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
         sWhy =
             QString("the socket folder \"%1\" cannot be created (%2)").arg(m_sFolder, qt_error_string(errno));
         return false;
+    }
+    // Inside the user's own data folder a folder of this user's that someone opened is simply closed again.
+    if (isDataFolder()) {
+        const int nFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info;
+        if (nFd >= 0 && ::fstat(nFd, &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 077))
+            (void)::fchmod(nFd, 0700);
+        if (nFd >= 0)
+            ::close(nFd);
     }
     return checkFolder(sWhy) == TRUSTED;
 }
 
 StartSocketPlace::Check StartSocketPlace::checkSocket(QString& sWhy) const
 {
+    const QString sSocketPath = socketPath();
     struct stat info;
-    if (::lstat(QFile::encodeName(m_sSocketPath).constData(), &info) != 0) {
+    if (::lstat(QFile::encodeName(sSocketPath).constData(), &info) != 0) {
         const int nErrno = errno;
         sWhy =
-            QString("the socket \"%1\" cannot be looked at (%2)").arg(m_sSocketPath, qt_error_string(nErrno));
+            QString("the socket \"%1\" cannot be looked at (%2)").arg(sSocketPath, qt_error_string(nErrno));
         return nErrno == ENOENT ? NOT_YET : UNTRUSTED;
     }
     // Only this user (or the system's administrator) can put anything into the private folder: a link or
     // a file there is what an ended agent left, and the running one replaces it when it listens.
     if (S_ISLNK(info.st_mode) || !S_ISSOCK(info.st_mode)) {
         sWhy = QString("the socket \"%1\" is %2")
-                   .arg(m_sSocketPath, S_ISLNK(info.st_mode) ? "a link" : "not a socket");
+                   .arg(sSocketPath, S_ISLNK(info.st_mode) ? "a link" : "not a socket");
         return NOT_YET;
     }
     if (info.st_uid != ::getuid()) {
-        sWhy =
-            QString("the socket \"%1\" belongs to the user with id %2").arg(m_sSocketPath).arg(info.st_uid);
+        sWhy = QString("the socket \"%1\" belongs to the user with id %2").arg(sSocketPath).arg(info.st_uid);
         return UNTRUSTED;
     }
     return TRUSTED;
+}
+
+QByteArray StartSocketPlace::address(int nFolderFd, QString& sWhy) const
+{
+    const QByteArray path = QFile::encodeName(socketPath());
+    if (fits(path))
+        return path;
+    // The opened folder itself, whatever the length of its path.
+    const QByteArray folderLink = "/proc/self/fd/" + QByteArray::number(nFolderFd);
+    const QByteArray shortPath = folderLink + "/" + QFile::encodeName(m_sSocketName);
+    struct stat linked;
+    struct stat opened;
+    if (fits(shortPath) && ::stat(folderLink.constData(), &linked) == 0 && ::fstat(nFolderFd, &opened) == 0 &&
+        linked.st_dev == opened.st_dev && linked.st_ino == opened.st_ino)
+        return shortPath;
+    sWhy = QString("the socket path \"%1\" is longer than a local socket takes (%2 bytes), and the folder "
+                   "cannot be reached by a shorter one")
+               .arg(socketPath())
+               .arg(SOCKET_PATH_LIMIT);
+    return QByteArray();
 }

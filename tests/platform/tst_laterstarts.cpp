@@ -1,4 +1,5 @@
 #include "platform/LinuxSingleInstance.h"
+#include "platform/LocalStartListener.h"
 
 #include <QFileInfo>
 #include <QLocalServer>
@@ -37,7 +38,13 @@ public:
                 connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket] { talk(pSocket); });
         });
     }
-    bool listen(const QString& sPath) { return m_server.listen(sPath); }
+    bool listen(const QString& sPath)
+    {
+        if (m_server.listen(sPath))
+            return true;
+        qWarning("cannot listen at %s: %s", qPrintable(sPath), qPrintable(m_server.errorString()));
+        return false;
+    }
     QByteArray heard() const { return m_heard; }
 
 private:
@@ -198,10 +205,16 @@ private slots:
     void askShowsTheHolder();
     void socketIsPrivate_data();
     void socketIsPrivate();
+    void takenFolderPassedOver_data();
+    void takenFolderPassedOver();
     void dataFoldersDoNotMeet();
+    void leftSocketTakenOver_data();
     void leftSocketTakenOver();
     void otherTalkDropped_data();
     void otherTalkDropped();
+    void silentStartsLetGo();
+    void endingHolderMakesWay_data();
+    void endingHolderMakesWay();
     void nobodyListening();
     void onlyTheHolderListens();
     void strangersNotAsked_data();
@@ -209,6 +222,7 @@ private slots:
     void listenerOutlastsFullFileTable();
     void lostSocketMadeAgain_data();
     void lostSocketMadeAgain();
+    void releaseLeavesSocketPutInItsPlace();
 
 private:
     // Asks from a thread of its own, as a second process would, while this one answers: whether the
@@ -217,6 +231,8 @@ private:
     // And whether it was this holder that showed.
     static bool askFromAnotherThread(const QString& sLockDir, int* pShown);
     static mode_t modeOf(const QString& sPath);
+    // A private folder at sParent whose path is nLength bytes long.
+    static QString makeLongFolder(const QString& sParent, int nLength);
     static void restoreEnv(const char* pName, const QByteArray& value);
 
     std::unique_ptr<QTemporaryDir> m_pRuntime;
@@ -308,47 +324,131 @@ void TestLaterStarts::askShowsTheHolder()
     QVERIFY(!QFileInfo::exists(holder.socketPath()));
 }
 
+QString TestLaterStarts::makeLongFolder(const QString& sParent, int nLength)
+{
+    const QString sLong = sParent + "/" + QString(nLength - sParent.size() - 1, 'r');
+    if (!QDir().mkdir(sLong) ||
+        !QFile::setPermissions(sLong,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return QString();
+    return sLong;
+}
+
 void TestLaterStarts::socketIsPrivate_data()
 {
-    QTest::addColumn<QString>("sRuntime"); // "private", "open" (0755), "long" or "unset"
-    QTest::newRow("runtime folder") << "private";
-    QTest::newRow("runtime folder open to others") << "open";
-    QTest::newRow("runtime folder too long for a socket") << "long";
-    QTest::newRow("no runtime folder") << "unset";
+    QTest::addColumn<QString>("sRuntime"); // "private", "open" (0755), "group" (0770), "long" or "unset"
+    QTest::addColumn<bool>("bLongTemp");   // the temporary folder too long for the socket's path
+    QTest::addColumn<bool>("bLongData");   // the data folder too
+    QTest::addColumn<QString>("sPlace");   // "runtime", "temp" or "data"
+    QTest::newRow("runtime folder") << "private" << false << false << "runtime";
+    QTest::newRow("runtime folder open to others") << "open" << false << false << "temp";
+    QTest::newRow("runtime folder open to its group") << "group" << false << false << "temp";
+    QTest::newRow("runtime folder too long for a socket") << "long" << false << false << "temp";
+    QTest::newRow("no runtime folder") << "unset" << false << false << "temp";
+    QTest::newRow("runtime and temporary folders too long") << "long" << true << false << "data";
+    QTest::newRow("no runtime folder, temporary folder too long") << "unset" << true << false << "data";
+    QTest::newRow("every folder too long") << "long" << true << true << "data";
 }
 
 // In the desktop's runtime folder where it is private and leaves room for the socket's name; otherwise
-// in a folder of the user's own in the temporary folder, made private. A later start finds it there.
+// in a folder of the user's own in the temporary folder, made private; where that is too long as well, in
+// a private folder of the data folder, whatever its length. A later start finds it there.
 void TestLaterStarts::socketIsPrivate()
 {
     QFETCH(QString, sRuntime);
-    if (sRuntime == "open")
-        QVERIFY(QFile::setPermissions(m_pRuntime->path(), QFile::permissions(m_pRuntime->path()) |
-                                                              QFileDevice::ReadOther |
-                                                              QFileDevice::ExeOther));
+    QFETCH(bool, bLongTemp);
+    QFETCH(bool, bLongData);
+    QFETCH(QString, sPlace);
+    if (sRuntime == "open" || sRuntime == "group")
+        QCOMPARE(::chmod(QFile::encodeName(m_pRuntime->path()).constData(), sRuntime == "open" ? 0755 : 0770),
+                 0);
     if (sRuntime == "long") {
         // Private, but with the socket's name beyond what a local socket takes.
-        const QString sLong = m_pRuntime->path() + "/" + QString(100 - m_pRuntime->path().size(), 'r');
-        QVERIFY(QDir().mkdir(sLong));
-        QVERIFY(QFile::setPermissions(sLong, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner));
+        const QString sLong = makeLongFolder(m_pRuntime->path(), 100);
+        QVERIFY(!sLong.isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sLong));
     }
     if (sRuntime == "unset")
         qunsetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir dataDir;
-    LinuxSingleInstance holder(dataDir.path());
+    QString sTemp = m_pTemp->path();
+    if (bLongTemp) {
+        sTemp = makeLongFolder(m_pTemp->path(), 90);
+        QVERIFY(!sTemp.isEmpty());
+        qputenv("TMPDIR", QFile::encodeName(sTemp));
+    }
+    QTemporaryDir dataParent;
+    const QString sDataDir = bLongData ? makeLongFolder(dataParent.path(), 150) : dataParent.path();
+    QVERIFY(!sDataDir.isEmpty());
+    LinuxSingleInstance holder(sDataDir);
     QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
     int nShown = 0;
     QVERIFY2(holder.listenForStarts([&nShown] { ++nShown; }), qPrintable(holder.failureReason()));
     const QString sFolder = QFileInfo(holder.socketPath()).path();
-    if (sRuntime == "private")
+    if (sPlace == "runtime")
         QCOMPARE(sFolder, m_pRuntime->path());
+    else if (sPlace == "temp")
+        QCOMPARE(sFolder, sTemp + "/WendoAgent-" + QString::number(::getuid()));
     else
-        QCOMPARE(sFolder, m_pTemp->path() + "/WendoAgent-" + QString::number(::getuid()));
+        QCOMPARE(sFolder, sDataDir + "/start-socket");
     QCOMPARE(modeOf(sFolder) & 077, mode_t(0));
     QCOMPARE(modeOf(holder.socketPath()) & 0777, mode_t(0600));
+    QVERIFY(askFromAnotherThread(sDataDir, &nShown));
+    holder.release();
+    QVERIFY(!QFileInfo::exists(holder.socketPath()));
+}
+
+void TestLaterStarts::takenFolderPassedOver_data()
+{
+    QTest::addColumn<QString>("sSetup");
+    QTest::addColumn<bool>("bRootOnly"); // another user's folder needs root to make
+    QTest::newRow("folder of another user") << "foreign" << true;
+    QTest::newRow("folder open to others") << "open" << false;
+    QTest::newRow("folder open to its group") << "group" << false;
+    QTest::newRow("folder is a link") << "link" << false;
+}
+
+// With no runtime folder, the socket's folder in the temporary folder may have been made by someone else
+// before the agent's first start, with a socket of theirs inside: nobody talks to that, and the agent
+// listens in its data folder instead, where a later start finds it.
+void TestLaterStarts::takenFolderPassedOver()
+{
+    QFETCH(QString, sSetup);
+    QFETCH(bool, bRootOnly);
+    const struct passwd* pNobody = ::getpwnam("nobody");
+    if (bRootOnly && (::getuid() != 0 || !pNobody))
+        QSKIP("needs root and the user nobody");
+    qunsetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    const QString sTaken = m_pTemp->path() + "/WendoAgent-" + QString::number(::getuid());
+    QCOMPARE(QFileInfo(holder.socketPath()).path(), sTaken);
+    const QString sName = QFileInfo(holder.socketPath()).fileName();
+    const QByteArray taken = QFile::encodeName(sTaken);
+    QTemporaryDir elsewhere(m_pTemp->path() + "/e-XXXXXX");
+    QVERIFY(QFile::setPermissions(elsewhere.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    StandIn standIn(false);
+    if (sSetup == "link") {
+        QVERIFY(standIn.listen(elsewhere.path() + "/" + sName));
+        QVERIFY(QFile::link(elsewhere.path(), sTaken));
+    } else {
+        QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+        QVERIFY(standIn.listen(sTaken + "/" + sName));
+    }
+    if (sSetup == "foreign")
+        QCOMPARE(::chown(taken.constData(), pNobody->pw_uid, pNobody->pw_gid), 0);
+    if (sSetup == "open" || sSetup == "group")
+        QCOMPARE(::chmod(taken.constData(), sSetup == "open" ? 0777 : 0770), 0);
+
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    int nShown = 0;
+    QVERIFY2(holder.listenForStarts([&nShown] { ++nShown; }), qPrintable(holder.failureReason()));
+    QCOMPARE(QFileInfo(holder.socketPath()).path(), dataDir.path() + "/start-socket");
+    QCOMPARE(modeOf(dataDir.path() + "/start-socket"), mode_t(0700));
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+    QCOMPARE(standIn.heard(), QByteArray());
+    // The taken folder is left as it was.
+    QVERIFY(QFileInfo::exists(sTaken + "/" + sName));
 }
 
 void TestLaterStarts::dataFoldersDoNotMeet()
@@ -368,18 +468,42 @@ void TestLaterStarts::dataFoldersDoNotMeet()
     QCOMPARE(nFirstShown, 0);
 }
 
-// A holder that crashed left its socket file: the next holder makes its own in its place.
+void TestLaterStarts::leftSocketTakenOver_data()
+{
+    QTest::addColumn<QString>("sLeft"); // "file", "folder" or "full folder"
+    QTest::newRow("a file") << "file";
+    QTest::newRow("an empty folder") << "folder";
+    QTest::newRow("a folder with a file") << "full folder";
+}
+
+// A holder that crashed left its socket file, or something else lies at its name: the next holder makes
+// its own in its place; what a folder held is kept aside.
 void TestLaterStarts::leftSocketTakenOver()
 {
+    QFETCH(QString, sLeft);
     QTemporaryDir dataDir;
     LinuxSingleInstance holder(dataDir.path());
-    QFile left(holder.socketPath());
-    QVERIFY(left.open(QIODevice::WriteOnly));
-    left.close();
+    const QString sSocket = holder.socketPath();
+    if (sLeft == "file") {
+        QFile left(sSocket);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkdir(sSocket));
+    }
+    if (sLeft == "full folder") {
+        QFile kept(sSocket + "/kept");
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+    }
     QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
     int nShown = 0;
     QVERIFY2(holder.listenForStarts([&nShown] { ++nShown; }), qPrintable(holder.failureReason()));
+    QCOMPARE(holder.socketPath(), sSocket);
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+    const QStringList aside =
+        QDir(QFileInfo(sSocket).path()).entryList({QFileInfo(sSocket).fileName() + ".aside-*"}, QDir::Dirs);
+    QCOMPARE(aside.size(), sLeft == "full folder" ? 1 : 0);
+    if (!aside.isEmpty())
+        QVERIFY(QFileInfo::exists(QFileInfo(sSocket).path() + "/" + aside.first() + "/kept"));
 }
 
 void TestLaterStarts::otherTalkDropped_data()
@@ -388,6 +512,7 @@ void TestLaterStarts::otherTalkDropped_data()
     QTest::newRow("another word") << QByteArray("exit\n");
     QTest::newRow("show with more") << QByteArray("show me\n");
     QTest::newRow("endless line") << QByteArray(4096, 's');
+    QTest::newRow("nothing at all") << QByteArray();
 }
 
 void TestLaterStarts::otherTalkDropped()
@@ -401,10 +526,87 @@ void TestLaterStarts::otherTalkDropped()
     QLocalSocket socket;
     socket.connectToServer(holder.socketPath());
     QVERIFY(socket.waitForConnected(10000));
-    socket.write(talk);
+    if (!talk.isEmpty())
+        socket.write(talk);
     QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 30000);
     QCOMPARE(nShown, 0);
     QVERIFY(!socket.readAll().contains("shown"));
+}
+
+// Starts that connect and say nothing hold their places for a moment only: more of them than are talked to
+// at once are all let go, and the window still shows for the start after.
+void TestLaterStarts::silentStartsLetGo()
+{
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    int nShown = 0;
+    QVERIFY(holder.listenForStarts([&nShown] { ++nShown; }));
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int n = 0; n <= LocalStartListener::OPEN_LIMIT; ++n) {
+        silent.emplace_back(new QLocalSocket);
+        silent.back()->connectToServer(holder.socketPath());
+        QVERIFY(silent.back()->waitForConnected(10000));
+    }
+    const auto allLetGo = [&silent] {
+        for (const auto& pSocket : silent) {
+            if (pSocket->state() != QLocalSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allLetGo(), 60000);
+    QCOMPARE(nShown, 0);
+    QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+}
+
+void TestLaterStarts::endingHolderMakesWay_data()
+{
+    QTest::addColumn<bool>("bEnds"); // the holder ends as the start asks, or runs on without answering
+    QTest::addColumn<int>("nResult");
+    QTest::newRow("holder ends while asked") << true << int(SingleInstance::HELD);
+    QTest::newRow("holder runs on, not answering") << false << int(SingleInstance::CANNOT_LOCK);
+}
+
+// A later start while the agent is ending: its event loop is over (the socket takes a start but nobody
+// answers it), then the lock goes and the socket closes. The start tries the lock once more and runs in
+// its place; an agent that runs on without answering leaves the start saying why.
+void TestLaterStarts::endingHolderMakesWay()
+{
+    QFETCH(bool, bEnds);
+    QFETCH(int, nResult);
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    // The holder's socket as an ending agent leaves it: listening, never answering.
+    QLocalServer deaf;
+    QVERIFY(deaf.listen(holder.socketPath()));
+    connect(&deaf, &QLocalServer::newConnection, &deaf, [&deaf, &holder, bEnds] {
+        if (!bEnds)
+            return;
+        holder.release();
+        while (QLocalSocket* pSocket = deaf.nextPendingConnection())
+            delete pSocket;
+        deaf.close();
+    });
+    SingleInstance::Result nGot = SingleInstance::OTHER_RUNNING;
+    QString sWhy;
+    std::unique_ptr<LinuxSingleInstance> pLater(new LinuxSingleInstance(dataDir.path()));
+    std::unique_ptr<QThread> pThread(QThread::create([&pLater, &nGot, &sWhy] {
+        if (pLater->tryAcquire() != SingleInstance::OTHER_RUNNING)
+            return;
+        nGot = pLater->showRunningOrTakeOver();
+        sWhy = pLater->failureReason();
+    }));
+    pThread->start();
+    QVERIFY(QTest::qWaitFor([&pThread] { return pThread->isFinished(); }, 60000));
+    QVERIFY2(nGot == SingleInstance::Result(nResult), qPrintable(sWhy));
+    if (bEnds) {
+        QVERIFY(sWhy.isEmpty());
+        QCOMPARE(LinuxSingleInstance(dataDir.path()).tryAcquire(), SingleInstance::OTHER_RUNNING);
+    } else {
+        QVERIFY2(sWhy.contains("did not answer within"), qPrintable(sWhy));
+    }
 }
 
 void TestLaterStarts::nobodyListening()
@@ -436,12 +638,10 @@ void TestLaterStarts::strangersNotAsked_data()
     QTest::addColumn<QString>("sSetup");
     QTest::addColumn<bool>("bRootOnly"); // another user's files need root to make
     QTest::addColumn<QString>("sWhy");   // what the failure says
-    QTest::newRow("folder of another user")
+    QTest::newRow("data folder's socket folder of another user")
         << "foreign folder" << true << "is not a private folder of this user (it belongs to the user with id";
-    QTest::newRow("folder open to others")
+    QTest::newRow("data folder's socket folder open to others")
         << "open folder" << false << "is not a private folder of this user (it is open to others: mode 0777)";
-    QTest::newRow("folder is a link")
-        << "linked folder" << false << "is not a private folder of this user (it is a link)";
     QTest::newRow("socket of another user") << "foreign socket" << true << "belongs to the user with id";
     QTest::newRow("socket served by another user")
         << "foreign listener" << true << "is served by a process of the user with id";
@@ -449,9 +649,9 @@ void TestLaterStarts::strangersNotAsked_data()
     QTest::newRow("answer dripping in") << "drip" << false << "did not answer within";
 }
 
-// With no runtime folder, the socket's folder in the temporary folder may have been made by someone else
-// before the agent's first start, or the socket's place taken: a later start talks to none of that, ends
-// by its deadline and says why. What answers slowly is left at the deadline.
+// With no runtime folder, the socket's place may have been taken, or the data folder's socket folder made
+// by someone else or opened: a later start talks to none of that, ends by its deadline and says why. What
+// answers slowly is left at the deadline.
 void TestLaterStarts::strangersNotAsked()
 {
     QFETCH(QString, sSetup);
@@ -461,27 +661,30 @@ void TestLaterStarts::strangersNotAsked()
     if (bRootOnly && (::getuid() != 0 || !pNobody))
         QSKIP("needs root and the user nobody");
     qunsetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir dataDir;
+    QTemporaryDir dataDir(m_pTemp->path() + "/d-XXXXXX"); // short enough for the socket in it
     LinuxSingleInstance holder(dataDir.path());
     QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
-    const QString sFolder = QFileInfo(holder.socketPath()).path();
+    QString sFolder = QFileInfo(holder.socketPath()).path();
     const QString sName = QFileInfo(holder.socketPath()).fileName();
-    const QByteArray folder = QFile::encodeName(sFolder);
     QTemporaryDir elsewhere(m_pTemp->path() + "/e-XXXXXX"); // the target of a link, short enough for a socket
     QVERIFY(QFile::setPermissions(elsewhere.path(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     StandIn standIn(sSetup == "drip");
     ForeignListener foreign;
 
-    if (sSetup == "linked folder") {
-        QVERIFY(standIn.listen(elsewhere.path() + "/" + sName));
-        QVERIFY(QFile::link(elsewhere.path(), sFolder));
-    } else {
-        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    if (sSetup.endsWith("folder")) {
+        // The temporary folder's place taken (passed over), so the data folder's is the socket's folder.
+        QFile taken(m_pTemp->path() + "/WendoAgent-" + QString::number(::getuid()));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        sFolder = dataDir.path() + "/start-socket";
+        QCOMPARE(QFileInfo(holder.socketPath()).path(), sFolder);
     }
+    const QByteArray folder = QFile::encodeName(sFolder);
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
     if (sSetup == "foreign folder" || sSetup == "open folder" || sSetup == "foreign socket" ||
         sSetup == "drip")
-        QVERIFY(standIn.listen(holder.socketPath()));
+        QVERIFY(standIn.listen(sFolder + "/" + sName));
     if (sSetup == "foreign folder")
         QCOMPARE(::chown(folder.constData(), pNobody->pw_uid, pNobody->pw_gid), 0);
     if (sSetup == "open folder")
@@ -495,8 +698,8 @@ void TestLaterStarts::strangersNotAsked()
         QVERIFY(standIn.listen(elsewhere.path() + "/" + sName));
         QVERIFY(QFile::link(elsewhere.path() + "/" + sName, holder.socketPath()));
     }
-    // The agent refuses such a folder for its own socket as well.
-    if (sSetup.endsWith("folder")) {
+    // The agent refuses another user's folder for its own socket as well.
+    if (sSetup == "foreign folder") {
         QVERIFY(!holder.listenForStarts([] {}));
         QVERIFY2(holder.failureReason().contains("is not a private folder of this user"),
                  qPrintable(holder.failureReason()));
@@ -528,6 +731,16 @@ void TestLaterStarts::listenerOutlastsFullFileTable()
         QVERIFY(full.fill(holder.socketPath(), 4));
         // Either it says it cannot take them, or it has given up its socket.
         QTRY_VERIFY_WITH_TIMEOUT(!troubles.isEmpty() || !QFileInfo::exists(holder.socketPath()), 30000);
+        // Meanwhile it rests between tries instead of spinning on the queue it cannot take.
+        const LocalStartListener* pListener = holder.listener();
+        QVERIFY(pListener);
+        const int nRoundsBefore = pListener->acceptRounds();
+        const int nRestsBefore = pListener->rests();
+        QTRY_VERIFY_WITH_TIMEOUT(pListener->rests() >= nRestsBefore + 3, 30000);
+        const int nRounds = pListener->acceptRounds() - nRoundsBefore;
+        const int nRests = pListener->rests() - nRestsBefore;
+        QVERIFY2(nRounds <= 2 * nRests + 2,
+                 qPrintable(QString("%1 rounds in %2 rests").arg(nRounds).arg(nRests)));
     }
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
     QVERIFY2(troubles.first().contains(qt_error_string(EMFILE)), qPrintable(troubles.join("; ")));
@@ -539,9 +752,13 @@ void TestLaterStarts::listenerOutlastsFullFileTable()
 
 void TestLaterStarts::lostSocketMadeAgain_data()
 {
-    QTest::addColumn<QString>("sLoss"); // "removed", "replaced" (by a file) or "folder removed"
+    QTest::addColumn<QString>("sLoss"); // "removed", "replaced" (by a file), "folder", "full folder",
+                                        // "socket" (of another listener) or "folder removed"
     QTest::newRow("socket removed") << "removed";
     QTest::newRow("socket replaced by a file") << "replaced";
+    QTest::newRow("socket replaced by a folder") << "folder";
+    QTest::newRow("socket replaced by a folder with a file") << "full folder";
+    QTest::newRow("socket replaced by another socket") << "socket";
     QTest::newRow("folder removed") << "folder removed";
 }
 
@@ -566,14 +783,42 @@ void TestLaterStarts::lostSocketMadeAgain()
         QFile file(sSocket);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    if (sLoss.endsWith("folder"))
+        QVERIFY(QDir().mkdir(sSocket));
+    if (sLoss == "full folder") {
+        QFile file(sSocket + "/kept");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    StandIn standIn(false);
+    if (sLoss == "socket")
+        QVERIFY(standIn.listen(sSocket));
     QTRY_VERIFY_WITH_TIMEOUT(troubles.size() >= 2, 30000);
     QVERIFY2(troubles.first().contains("was removed or replaced; listening there again"),
              qPrintable(troubles.join("; ")));
     QVERIFY(troubles.last().contains("later starts reach this agent again"));
     QCOMPARE(modeOf(sSocket) & 0777, mode_t(0600));
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+    QCOMPARE(standIn.heard(), QByteArray());
     holder.release();
     QVERIFY(!QFileInfo::exists(sSocket));
+}
+
+// A socket someone else bound in the holder's place is not the holder's to remove when it ends.
+void TestLaterStarts::releaseLeavesSocketPutInItsPlace()
+{
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    QVERIFY(holder.listenForStarts([] {}));
+    const QString sSocket = holder.socketPath();
+    QVERIFY(QFile::remove(sSocket));
+    StandIn standIn(false);
+    QVERIFY(standIn.listen(sSocket));
+    holder.release();
+    QVERIFY(QFileInfo(sSocket).exists());
+    QLocalSocket socket;
+    socket.connectToServer(sSocket);
+    QVERIFY(socket.waitForConnected(10000));
 }
 
 QTEST_GUILESS_MAIN(TestLaterStarts)

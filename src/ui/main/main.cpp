@@ -48,15 +48,19 @@ int refuseStart(int& argc, char** argv, const QString& sReason)
 }
 
 // A start while the agent runs: the running one shows its window, as its "Open WendoAgent" would, and this
-// one ends as a successful start.
-int showRunningInstance(int& argc, char** argv, SingleInstance& instanceLock)
+// one ends as a successful start. When the running one gave no answer because it was ending, this start
+// takes its place (HELD); when it still runs without answering, this start says why it shows nothing.
+SingleInstance::Result showRunningInstance(SingleInstance& instanceLock)
 {
-    QCoreApplication app(argc, argv);
-    if (instanceLock.askRunningToShow())
+    const SingleInstance::Result nResult = instanceLock.showRunningOrTakeOver();
+    if (nResult == SingleInstance::OTHER_RUNNING)
         writeLog(1, "[main][showRunningInstance] the running agent shows its window");
+    else if (nResult == SingleInstance::HELD)
+        writeLog(1, "[main][showRunningInstance] the running agent ended without answering; this start "
+                    "takes its place");
     else
         writeLog(1, "[main][showRunningInstance] %s", qUtf8Printable(instanceLock.failureReason()));
-    return 0;
+    return nResult;
 }
 } // namespace
 
@@ -76,12 +80,16 @@ int main(int argc, char* argv[])
 
     // One agent per user: a second start ends at once, also while the first still shows its welcome.
     const std::unique_ptr<SingleInstance> pInstanceLock = Platform::makeSingleInstance(sDataDir);
-    switch (pInstanceLock->tryAcquire()) {
+    SingleInstance::Result nLock = pInstanceLock->tryAcquire();
+    if (nLock == SingleInstance::OTHER_RUNNING) {
+        writeLog(1, "[main][main] another instance is running");
+        nLock = showRunningInstance(*pInstanceLock);
+    }
+    switch (nLock) {
     case SingleInstance::HELD:
         break;
     case SingleInstance::OTHER_RUNNING:
-        writeLog(1, "[main][main] another instance is running");
-        return showRunningInstance(argc, argv, *pInstanceLock);
+        return 0;
     case SingleInstance::CANNOT_LOCK:
         return refuseStart(argc, argv, pInstanceLock->failureReason());
     }

@@ -116,8 +116,10 @@ void TestSingleInstance::startOutcome_data()
     QTest::newRow("lock empty") << "empty" << -1 << sNoLine;
     QTest::newRow("lock garbage") << "garbage" << -1 << sNoLine;
     QTest::newRow("lock of a dead pid") << "dead pid" << -1 << sNoLine;
-    // A running agent (this test process holding the lock): the start leaves quietly.
-    QTest::newRow("live owner") << "live owner" << 0 << sNoLine;
+    // A running agent (this test process holding the lock) that never answers: the start tries the lock
+    // once more, finds it still held and says why it shows no window.
+    QTest::newRow("live owner, not answering")
+        << "live owner" << 1 << "WendoAgent cannot start: the running agent cannot be reached: the socket";
 
     QTest::newRow("data home is a file")
         << "file" << 1
@@ -202,10 +204,10 @@ void TestSingleInstance::startOutcome()
     QCOMPARE(pAgent->exitStatus(), QProcess::NormalExit);
     QCOMPARE(pAgent->exitCode(), nExitCode);
     const QByteArray err = pAgent->readAllStandardError();
-    if (sStderr.isEmpty()) {
-        QVERIFY2(!err.contains("cannot start"), err.constData());
+    if (sSetup == "live owner") {
+        // The log echoes its lines to standard error as well at this log level.
+        QVERIFY2(err.contains("\n" + sStderr.toLocal8Bit()), err.constData());
         QVERIFY(home.log().contains("[main][main] another instance is running"));
-        // This test holds the lock but does not listen: the start says so and ends.
         QVERIFY(home.log().contains("[main][showRunningInstance] the running agent cannot be reached"));
     } else {
         QCOMPARE(QString::fromLocal8Bit(err), sStderr.arg(home.sDataHome) + "\n");
