@@ -39,6 +39,7 @@ LocalStartListener::LocalStartListener(const StartSocketPlace& place, std::funct
     m_rest.setSingleShot(true);
     m_rest.setInterval(REST_MS);
     connect(&m_rest, &QTimer::timeout, this, [this] {
+        ++m_nRests;
         updateNotifier();
         acceptStarts();
     });
@@ -201,7 +202,6 @@ void LocalStartListener::restAfter(int nErrno)
 {
     tellTrouble(
         QString("later starts cannot be taken for now (%1); trying again").arg(qt_error_string(nErrno)));
-    ++m_nRests;
     m_rest.start();
 }
 

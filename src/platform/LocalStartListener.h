@@ -43,7 +43,7 @@ public:
     // Where it listens (or listened last).
     QString socketPath() const { return m_place.socketPath(); }
 
-    // How often it woke to take starts, and how often it rested because no file could be opened: a
+    // How often it woke to take starts, and how many rests it ended after no file could be opened: a
     // listener that must wait for files wakes about once per rest, never in a loop.
     int acceptRounds() const { return m_nAcceptRounds; }
     int rests() const { return m_nRests; }
