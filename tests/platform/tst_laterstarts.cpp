@@ -215,6 +215,7 @@ private slots:
     void silentStartsLetGo();
     void endingHolderMakesWay_data();
     void endingHolderMakesWay();
+    void startDuringExitRunsAfter();
     void nobodyListening();
     void onlyTheHolderListens();
     void strangersNotAsked_data();
@@ -231,6 +232,8 @@ private:
     // And whether it was this holder that showed.
     static bool askFromAnotherThread(const QString& sLockDir, int* pShown);
     static mode_t modeOf(const QString& sPath);
+    // How many starts wait at the listening socket sPath for it to take them (the kernel's table).
+    static int waitingAt(const QString& sPath);
     // A private folder at sParent whose path is nLength bytes long.
     static QString makeLongFolder(const QString& sParent, int nLength);
     static void restoreEnv(const char* pName, const QByteArray& value);
@@ -370,13 +373,13 @@ void TestLaterStarts::socketIsPrivate()
     }
     if (sRuntime == "unset")
         qunsetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir dataParent; // made before the temporary folder grows
     QString sTemp = m_pTemp->path();
     if (bLongTemp) {
         sTemp = makeLongFolder(m_pTemp->path(), 90);
         QVERIFY(!sTemp.isEmpty());
         qputenv("TMPDIR", QFile::encodeName(sTemp));
     }
-    QTemporaryDir dataParent;
     const QString sDataDir = bLongData ? makeLongFolder(dataParent.path(), 150) : dataParent.path();
     QVERIFY(!sDataDir.isEmpty());
     LinuxSingleInstance holder(sDataDir);
@@ -607,6 +610,53 @@ void TestLaterStarts::endingHolderMakesWay()
     } else {
         QVERIFY2(sWhy.contains("did not answer within"), qPrintable(sWhy));
     }
+}
+
+int TestLaterStarts::waitingAt(const QString& sPath)
+{
+    QFile table("/proc/net/unix");
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int nWaiting = 0;
+    const QByteArray path = " " + QFile::encodeName(sPath);
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // The listening socket is in state 01; a start it has not taken yet is there under its path too.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.endsWith(path) && fields.size() >= 6 && fields.at(5) != "01")
+            ++nWaiting;
+    }
+    return nWaiting;
+}
+
+// The agent's exit as it runs: the event loop is over, so a start waits at the socket unanswered, then
+// the lock is released. The start that waited runs afterwards.
+void TestLaterStarts::startDuringExitRunsAfter()
+{
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    QVERIFY(holder.listenForStarts([] {}));
+    const QString sSocket = holder.socketPath();
+    QCOMPARE(waitingAt(sSocket), 0);
+    SingleInstance::Result nGot = SingleInstance::OTHER_RUNNING;
+    QString sWhy;
+    LinuxSingleInstance later(dataDir.path());
+    std::unique_ptr<QThread> pThread(QThread::create([&later, &nGot, &sWhy] {
+        if (later.tryAcquire() != SingleInstance::OTHER_RUNNING)
+            return;
+        nGot = later.showRunningOrTakeOver();
+        sWhy = later.failureReason();
+    }));
+    pThread->start();
+    // No events are handled here, as in the exit: the start stays in the socket's queue.
+    QDeadlineTimer deadline(60000);
+    while (waitingAt(sSocket) < 1 && !pThread->isFinished() && !deadline.hasExpired())
+        QThread::msleep(5);
+    QCOMPARE(waitingAt(sSocket), 1);
+    holder.release();
+    QVERIFY(pThread->wait(60000));
+    QVERIFY2(nGot == SingleInstance::HELD, qPrintable(sWhy));
+    QCOMPARE(LinuxSingleInstance(dataDir.path()).tryAcquire(), SingleInstance::OTHER_RUNNING);
 }
 
 void TestLaterStarts::nobodyListening()
