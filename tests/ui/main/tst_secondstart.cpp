@@ -8,6 +8,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <X11/keysym.h>
 
@@ -25,12 +28,17 @@ private slots:
     void cleanupTestCase();
     void secondStartShowsTheWindow_data();
     void secondStartShowsTheWindow();
+    void secondStartFindsTheSocket_data();
+    void secondStartFindsTheSocket();
 
 private:
     struct Home {
         QTemporaryDir dataHome;
         QTemporaryDir configHome;
         AgentRuntimeDir runtimeDir;
+        QTemporaryDir tempDir;
+        QString sRuntime; // XDG_RUNTIME_DIR where not runtimeDir; "none" for none
+        QString sTemp;    // TMPDIR where set
         QString dataDir() const { return dataHome.path() + "/WendoAgent"; }
         QByteArray log() const { return TestFolders::readFile(dataDir() + "/WendoAgent.log"); }
     };
@@ -110,7 +118,12 @@ std::unique_ptr<QProcess> TestSecondStart::start(const Home& home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", home.dataHome.path());
     env.insert("XDG_CONFIG_HOME", home.configHome.path());
-    env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
+    if (home.sRuntime == "none")
+        env.remove("XDG_RUNTIME_DIR");
+    else
+        env.insert("XDG_RUNTIME_DIR", home.sRuntime.isEmpty() ? home.runtimeDir.path() : home.sRuntime);
+    if (!home.sTemp.isEmpty())
+        env.insert("TMPDIR", home.sTemp);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", m_sDisplay);
     env.remove("WAYLAND_DISPLAY");
@@ -200,6 +213,68 @@ void TestSecondStart::secondStartShowsTheWindow()
     QVERIFY(log.contains("[main][main] another instance is running"));
     QVERIFY(log.contains("[main][showRunningInstance] the running agent shows its window"));
     QVERIFY(log.contains("[main][main] a second start asks for the window"));
+    QCOMPARE(pFirst->state(), QProcess::Running);
+    pFirst->terminate();
+    QVERIFY(pFirst->waitForFinished(30000) || (pFirst->kill(), pFirst->waitForFinished(30000)));
+}
+
+void TestSecondStart::secondStartFindsTheSocket_data()
+{
+    QTest::addColumn<QString>("sSetup");
+    QTest::newRow("no runtime folder, temporary folder of another user") << "foreign temp";
+    QTest::newRow("runtime and temporary folders too long for a socket") << "long";
+    QTest::newRow("socket's name made a folder while the agent runs") << "folder";
+}
+
+// Wherever the socket's usual places are taken or too long, or its name is taken while the agent runs,
+// the agent listens in a place of the user's own, and a second start finds it and shows the window.
+void TestSecondStart::secondStartFindsTheSocket()
+{
+    QFETCH(QString, sSetup);
+    const struct passwd* pNobody = ::getpwnam("nobody");
+    if (sSetup == "foreign temp" && (::getuid() != 0 || !pNobody))
+        QSKIP("needs root and the user nobody");
+    QVERIFY(setTrayHost(false));
+    Home home;
+    QVERIFY(home.dataHome.isValid() && home.runtimeDir.isValid() && home.tempDir.isValid());
+    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    home.sTemp = home.tempDir.path();
+    if (sSetup == "foreign temp") {
+        home.sRuntime = "none";
+        const QByteArray taken = QFile::encodeName(home.sTemp + "/WendoAgent-" + QString::number(::getuid()));
+        QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+        QCOMPARE(::chown(taken.constData(), pNobody->pw_uid, pNobody->pw_gid), 0);
+    }
+    if (sSetup == "long") {
+        home.sRuntime = home.runtimeDir.path() + "/" + QString(100, 'r');
+        home.sTemp = home.tempDir.path() + "/" + QString(100, 't');
+        QCOMPARE(::mkdir(QFile::encodeName(home.sRuntime).constData(), 0700), 0);
+        QCOMPARE(::mkdir(QFile::encodeName(home.sTemp).constData(), 0700), 0);
+    }
+
+    auto pFirst = start(home);
+    QVERIFY(pFirst->waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("[ZeqAgentMainDialog][ZeqAgentMainDialog][End]"), 60000);
+    QVERIFY2(!home.log().contains("later starts cannot reach this one"), home.log().constData());
+    const QString sDataPlace = home.dataDir() + "/start-socket";
+    if (sSetup == "folder") {
+        QCOMPARE(home.runtimeDir.sockets().size(), 1);
+        const QString sSocket = home.runtimeDir.path() + "/" + home.runtimeDir.sockets().first();
+        QVERIFY(QFile::remove(sSocket));
+        QVERIFY(QDir().mkdir(sSocket));
+        QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("later starts reach this agent again"), 60000);
+    } else {
+        QCOMPARE(QDir(sDataPlace).entryList({"WendoAgent-*.socket"}, QDir::System).size(), 1);
+    }
+
+    auto pSecond = start(home);
+    QVERIFY(pSecond->waitForFinished(60000));
+    QCOMPARE(pSecond->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pSecond->exitCode(), 0);
+    const QByteArray log = home.log();
+    QVERIFY2(log.contains("[main][showRunningInstance] the running agent shows its window"), log.constData());
+    QVERIFY(log.contains("[main][main] a second start asks for the window"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent ") != 0, 30000);
     QCOMPARE(pFirst->state(), QProcess::Running);
     pFirst->terminate();
     QVERIFY(pFirst->waitForFinished(30000) || (pFirst->kill(), pFirst->waitForFinished(30000)));
