@@ -445,13 +445,30 @@ void TestLaterStarts::takenFolderPassedOver()
 
     QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
     int nShown = 0;
-    QVERIFY2(holder.listenForStarts([&nShown] { ++nShown; }), qPrintable(holder.failureReason()));
+    QStringList troubles;
+    QVERIFY2(holder.listenForStarts([&nShown] { ++nShown; },
+                                    [&troubles](const QString& sWhat) { troubles << sWhat; }),
+             qPrintable(holder.failureReason()));
     QCOMPARE(QFileInfo(holder.socketPath()).path(), dataDir.path() + "/start-socket");
     QCOMPARE(modeOf(dataDir.path() + "/start-socket"), mode_t(0700));
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
     QCOMPARE(standIn.heard(), QByteArray());
     // The taken folder is left as it was.
     QVERIFY(QFileInfo::exists(sTaken + "/" + sName));
+    QVERIFY(troubles.isEmpty());
+
+    // Once it is gone, later starts look in the temporary folder again, and the agent follows them.
+    if (sSetup == "link")
+        QVERIFY(QFile::remove(sTaken));
+    else
+        QVERIFY(QDir(sTaken).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(troubles.size() >= 2, 30000);
+    QVERIFY2(troubles.first().contains("the socket moves from"), qPrintable(troubles.join("; ")));
+    QVERIFY(troubles.last().contains("later starts reach this agent again"));
+    QCOMPARE(holder.socketPath(), sTaken + "/" + sName);
+    QCOMPARE(modeOf(sTaken), mode_t(0700));
+    QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+    QVERIFY(!QFileInfo::exists(dataDir.path() + "/start-socket/" + sName));
 }
 
 void TestLaterStarts::dataFoldersDoNotMeet()
