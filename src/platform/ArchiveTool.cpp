@@ -1,5 +1,8 @@
 #include "ArchiveTool.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -192,4 +195,14 @@ bool ArchiveTool::leavesTarget(const Entry& entry)
         return true;
     const QStringList parts = sPath.split('/');
     return parts.contains("..");
+}
+
+bool ArchiveTool::saysNoRoom(const QByteArray& output)
+{
+    for (const int nError : {ENOSPC, EDQUOT, EROFS}) {
+        if (output.contains(std::strerror(nError)))
+            return true;
+    }
+    // 7-Zip's own words when the system gave none.
+    return output.contains("No space left on device") || output.contains("Read-only file system");
 }
