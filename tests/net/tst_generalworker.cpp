@@ -11,6 +11,7 @@
 #include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -535,16 +536,29 @@ void TestGeneralWorker::fullComputerDiskIsTheDisk_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("returnText");
     QTest::addColumn<int>("status");
-    QTest::newRow("sign-in") << "slotLogin"
-                             << R"({"user":"a@b.c","password":"pw"})"
-                             << "login"
-                             << "SESSION-1" << int(LOGIN_INTERNETERROR);
-    QTest::newRow("sync choices") << "slotGetCustomSetting"
-                                  << R"({"session":"S","user":"u"})"
-                                  << "getCustomerSetting"
-                                  << R"({"afterUpload":"delete_after_upload","syncType":"auto_sync"})"
-                                  << int(GETSETTING_ERROR);
+    QTest::addColumn<bool>("readOnly"); // the work folder's file system takes no writes at all
+    for (const bool bReadOnly : {false, true}) {
+        const QString sHow = bReadOnly ? " (read-only)" : " (full)";
+        QTest::newRow(qPrintable("sign-in" + sHow)) << "slotLogin"
+                                                    << R"({"user":"a@b.c","password":"pw"})"
+                                                    << "login"
+                                                    << "SESSION-1" << int(LOGIN_INTERNETERROR) << bReadOnly;
+        QTest::newRow(qPrintable("sync choices" + sHow))
+            << "slotGetCustomSetting"
+            << R"({"session":"S","user":"u"})"
+            << "getCustomerSetting"
+            << R"({"afterUpload":"delete_after_upload","syncType":"auto_sync"})" << int(GETSETTING_ERROR)
+            << bReadOnly;
+    }
 }
+
+namespace
+{
+bool remount(const QString& sPath, const char* szMode)
+{
+    return QProcess::execute("mount", {"-o", QString("remount,%1").arg(szMode), sPath}) == 0;
+}
+} // namespace
 
 void TestGeneralWorker::fullComputerDiskIsTheDisk()
 {
@@ -553,11 +567,15 @@ void TestGeneralWorker::fullComputerDiskIsTheDisk()
     QFETCH(QString, operation);
     QFETCH(QString, returnText);
     QFETCH(int, status);
+    QFETCH(bool, readOnly);
     SmallVolume volume(SmallVolume::TMPFS, m_pFolders->tempDir());
     QString sWhy;
     if (!volume.mount(&sWhy))
         QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
-    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    if (readOnly)
+        QVERIFY(remount(volume.path(), "ro"));
+    else
+        QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
     AgentTiming::set(AgentTiming::NET_WATCHDOG, 30000);
     // Larger than anything a nearly full volume could still take.
     m_pService->setAnswer(operation, Kind::RETURN, returnText + QString(64 * 1024, ' '));
@@ -567,7 +585,10 @@ void TestGeneralWorker::fullComputerDiskIsTheDisk()
     QCOMPARE(m_pStatus->at(0).at(0).value<ACTION_STATUS>(), ACTION_STATUS(status));
     QCOMPARE(m_pStatus->at(0).at(1).toString(), QString(DiskFailure::RESULT));
     // With room again the same request goes through: the cause was the disk alone.
-    QVERIFY(volume.makeRoom());
+    if (readOnly)
+        QVERIFY(remount(volume.path(), "rw"));
+    else
+        QVERIFY(volume.makeRoom());
     m_pService->setAnswer(operation, Kind::RETURN, returnText);
     QMetaObject::invokeMethod(m_pWorker.data(), qPrintable(slot), Q_ARG(QString, request));
     QTRY_COMPARE_WITH_TIMEOUT(m_pStatus->count(), 2, 20000);
