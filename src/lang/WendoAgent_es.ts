@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
-        <translation>El disco del ordenador está lleno o no se puede escribir en él. Libere espacio o permita la escritura en el disco e inténtelo de nuevo.</translation>
+        <translation>El disco del ordenador está lleno o no se puede escribir en él. Libera espacio o permite la escritura en el disco y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
-        <translation>Discul computerului este plin sau nu se poate scrie pe el. Eliberați spațiu sau permiteți scrierea pe disc și încercați din nou.</translation>
+        <translation>Discul computerului este plin sau nu se poate scrie pe el. Eliberează spațiu sau permite scrierea pe disc și încearcă din nou.</translation>
     </message>
 </context>
 <context>
