@@ -199,10 +199,12 @@ bool ArchiveTool::leavesTarget(const Entry& entry)
 
 bool ArchiveTool::saysNoRoom(const QByteArray& output)
 {
+    // The system's words in the language we share with the program, and in English, which the program
+    // prints where it has no translation of them.
     for (const int nError : {ENOSPC, EDQUOT, EROFS}) {
         if (output.contains(std::strerror(nError)))
             return true;
     }
-    // 7-Zip's own words when the system gave none.
-    return output.contains("No space left on device") || output.contains("Read-only file system");
+    return output.contains("No space left on device") || output.contains("Disk quota exceeded") ||
+           output.contains("Read-only file system");
 }
