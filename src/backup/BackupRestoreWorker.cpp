@@ -5,6 +5,8 @@
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
+#include "core/DiskFullWatch.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/DevicePath.h"
@@ -130,7 +132,8 @@ void BackupRestoreWorker::emitFinal(bool bOk)
 {
     const bool bSuccess = bOk && !m_bFailed;
     if (m_nMode == MODE_BACKUP)
-        emit emitStatus(bSuccess ? BACKUP_SUCCESS : BACKUP_FAIL, QString());
+        emit emitStatus(bSuccess ? BACKUP_SUCCESS : BACKUP_FAIL,
+                        !bSuccess && m_bDiskFull ? QString(DiskFailure::RESULT) : QString());
     else
         emit emitStatus(bSuccess ? RESTORE_SUCCESS : RESTORE_FAIL, QString());
 }
@@ -138,7 +141,10 @@ void BackupRestoreWorker::emitFinal(bool bOk)
 void BackupRestoreWorker::doBackup(const QString& sParam)
 {
     writeLog(1, "[BackupRestoreWorker][doBackup][Entry]");
+    const DiskFullWatch watch;
     const bool bOk = backupParts(sParam);
+    if (!bOk && watch.seen())
+        m_bDiskFull = true;
     writeLog(1, "[BackupRestoreWorker][doBackup][End] %s", bOk ? "ok" : "failed");
     emitFinal(bOk);
 }
@@ -447,6 +453,9 @@ bool BackupRestoreWorker::waitProcess(QProcess* pProcess, const char* szPrefix)
         m_bFailed = true;
         writeLog(1, "%s 7z failed (code %d, %s): %s", szPrefix, m_nRunExitCode,
                  m_runExitStatus == QProcess::CrashExit ? "crashed" : "exited", tail.constData());
+        // A backup only writes to the computer (the device is read): no room is the computer's disk.
+        if (m_nMode == MODE_BACKUP && ArchiveTool::saysNoRoom(tail))
+            m_bDiskFull = true;
     }
     return bOk;
 }

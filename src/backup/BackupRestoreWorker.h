@@ -87,6 +87,8 @@ private:
     QProcess* m_pSysProcess = nullptr;  // the 7z run of the system part (worker thread only)
     QProcess* m_pDataProcess = nullptr; // the 7z run of the data part (worker thread only)
     bool m_bFailed = false;
+    // A backup's archive could not be written: the computer's disk is full or read-only.
+    bool m_bDiskFull = false;
     QString m_sSysTmpArchive;
     QString m_sEmptySource; // the empty folder standing in for a part the device lacks, while a backup runs
     QString m_sDataTmpArchive;

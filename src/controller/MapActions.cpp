@@ -6,6 +6,7 @@
 #include "UrlOpener.h"
 #include "core/AgentSettings.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -123,7 +124,6 @@ void MapActions::releaseSender(const QObject* pSender)
 bool MapActions::handleResult(const QObject* pSender, ACTION_STATUS status, const QString& sResult,
                               Route* pRoute)
 {
-    Q_UNUSED(sResult);
     switch (status) {
     case MAP_CHECKSUCCESS:
         writeLog(1, "[ZeqAgentCtrlMgr][slotHandleResults][MAP_CHECKSUCCESS]");
@@ -133,7 +133,10 @@ bool MapActions::handleResult(const QObject* pSender, ACTION_STATUS status, cons
     case MAP_CHECKERROR:
         writeLog(1, "[ZeqAgentCtrlMgr][slotHandleResults][MAP_CHECKERROR]");
         releaseSender(pSender);
-        ConnectionMessage::show(m_bQuorvane, m_errorInfo);
+        if (DiskFailure::isCause(sResult))
+            DiskFailure::tell(); // the lists found no room on the computer: not the Internet
+        else
+            ConnectionMessage::show(m_bQuorvane, m_errorInfo);
         return true;
     case MAP_INSTALLSUCCESS:
         writeLog(1, "[ZeqAgentCtrlMgr][slotHandleResults][MAP_INSTALLSUCCESS]");

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Диск на компютъра</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Дискът на компютъра е пълен или на него не може да се записва. Освободете място или разрешете записа на диска и опитайте отново.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Синхронизацията не е завършена. Изтрийте част от историята или маршрутите, за да освободите памет.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Дискът на компютъра е пълен. Освободете място и опитайте отново.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

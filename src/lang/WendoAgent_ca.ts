@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disc de l&apos;ordinador</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>El disc de l&apos;ordinador és ple o no s&apos;hi pot escriure. Allibereu espai o feu que s&apos;hi pugui escriure i torneu-ho a provar.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>La sincronització no s&apos;ha completat. Suprimiu algunes sortides o rutes per alliberar memòria.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>El disc de l&apos;ordinador és ple. Allibereu espai i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disk počítače</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Disk počítače je plný nebo na něj nelze zapisovat. Uvolněte místo nebo povolte zápis na disk a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synchronizace není dokončena. Smažte prosím některé záznamy historie nebo trasy, abyste uvolnili místo v paměti.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Disk počítače je plný. Uvolněte místo a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Computerens disk</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Computerens disk er fuld eller kan ikke skrives til. Frigør plads, eller gør disken skrivbar, og prøv igen.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synkroniseringen er ikke fuldført. Slet noget historik eller nogle ruter for at frigøre hukommelse.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Computerens disk er fuld. Frigør noget plads, og prøv igen.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Festplatte des Computers</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Die Festplatte des Computers ist voll oder kann nicht beschrieben werden. Geben Sie Speicherplatz frei oder machen Sie die Festplatte beschreibbar und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Die Synchronisierung ist nicht abgeschlossen. Bitte löschen Sie einige Fahrten oder Strecken, um Speicherplatz freizugeben.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Die Festplatte des Computers ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

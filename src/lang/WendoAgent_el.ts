@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Δίσκος του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Ο δίσκος του υπολογιστή είναι γεμάτος ή δεν είναι δυνατή η εγγραφή σε αυτόν. Ελευθερώστε χώρο ή επιτρέψτε την εγγραφή στον δίσκο και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Ο συγχρονισμός δεν ολοκληρώθηκε. Διαγράψτε μερικές εγγραφές ιστορικού ή διαδρομές για να ελευθερώσετε χώρο μνήμης.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Ο δίσκος του υπολογιστή είναι πλήρης. Ελευθερώστε χώρο και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

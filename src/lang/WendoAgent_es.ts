@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disco del ordenador</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>El disco del ordenador está lleno o no se puede escribir en él. Libera espacio o permite la escritura en el disco y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>La sincronización no se ha completado. Elimina algunas actividades o rutas para liberar memoria.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>El disco del ordenador está lleno. Libera espacio e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

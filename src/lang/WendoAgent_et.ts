@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Arvuti ketas</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Arvuti ketas on täis või sellele ei saa kirjutada. Vabastage ruumi või muutke ketas kirjutatavaks ja proovige uuesti.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sünkroonimine pole lõpetatud. Mälu vabastamiseks kustutage osa ajaloo kirjeid või radu.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Arvuti ketas on täis. Vabastage ruumi ja proovige uuesti.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Tietokoneen levy</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Tietokoneen levy on täynnä tai sille ei voi kirjoittaa. Vapauta tilaa tai salli levylle kirjoittaminen ja yritä uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synkronointi ei ole valmis. Vapauta muistia poistamalla historiamerkintöjä tai reittejä.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Tietokoneen levy on täynnä. Vapauta tilaa ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disque de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Le disque de l&apos;ordinateur est plein ou n&apos;accepte pas l&apos;écriture. Libérez de l&apos;espace ou rendez le disque accessible en écriture, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>La synchronisation n&apos;est pas terminée. Supprimez des sorties de l&apos;historique ou des parcours pour libérer de la mémoire.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Le disque de l&apos;ordinateur est plein. Libérez de l&apos;espace et réessayez.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

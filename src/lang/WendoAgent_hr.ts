@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disk računala</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Disk računala je pun ili se na njega ne može pisati. Oslobodite prostor ili omogućite pisanje na disk i pokušajte ponovno.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sinkronizacija nije dovršena. Izbrišite dio povijesti ili ruta kako biste oslobodili memoriju.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Disk računala je pun. Oslobodite prostor i pokušajte ponovno.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

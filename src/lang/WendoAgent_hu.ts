@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>A számítógép lemeze</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>A számítógép lemeze megtelt, vagy nem írható. Szabadítson fel helyet, vagy tegye írhatóvá a lemezt, majd próbálja újra.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>A szinkronizálás nem fejeződött be. Töröljön néhány előzményt vagy útvonalat, hogy felszabaduljon a memória.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>A számítógép lemeze megtelt. Szabadítson fel helyet, és próbálja újra.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

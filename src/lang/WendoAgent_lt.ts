@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Kompiuterio diskas</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Kompiuterio diskas pilnas arba į jį negalima rašyti. Atlaisvinkite vietos arba leiskite rašyti į diską ir bandykite dar kartą.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sinchronizavimas nebaigtas. Ištrinkite dalį istorijos įrašų ar maršrutų, kad atlaisvintumėte atminties.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Kompiuterio diskas pilnas. Atlaisvinkite vietos ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Datora disks</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Datora disks ir pilns vai tajā nevar rakstīt. Atbrīvojiet vietu vai atļaujiet rakstīšanu diskā un mēģiniet vēlreiz.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sinhronizācija nav pabeigta. Lūdzu, izdzēsiet daļu vēstures ierakstu vai maršrutu, lai atbrīvotu atmiņu.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Datora disks ir pilns. Lūdzu, atbrīvojiet vietu un mēģiniet vēlreiz.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

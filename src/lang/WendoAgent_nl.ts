@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Schijf van de computer</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>De schijf van de computer is vol of er kan niet naar worden geschreven. Maak ruimte vrij of maak de schijf beschrijfbaar en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>De synchronisatie is niet voltooid. Verwijder enkele ritten of routes om geheugen vrij te maken.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>De schijf van de computer is vol. Maak ruimte vrij en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Datamaskinens disk</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Datamaskinens disk er full eller kan ikke skrives til. Frigjør plass eller gjør disken skrivbar, og prøv igjen.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synkroniseringen er ikke fullført. Slett noen turer eller ruter for å frigjøre minne.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Datamaskinens disk er full. Frigjør plass og prøv igjen.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Dysk komputera</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Dysk komputera jest pełny lub nie można na nim zapisywać. Zwolnij miejsce lub zezwól na zapis na dysku i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synchronizacja nie została ukończona. Usuń część przejazdów lub tras, aby zwolnić pamięć.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Dysk komputera jest pełny. Zwolnij miejsce i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

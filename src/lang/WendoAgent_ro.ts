@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Discul computerului</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Discul computerului este plin sau nu se poate scrie pe el. Eliberează spațiu sau permite scrierea pe disc și încearcă din nou.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sincronizarea nu s-a încheiat. Șterge câteva curse sau trasee pentru a elibera memorie.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Discul computerului este plin. Eliberează spațiu și încearcă din nou.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

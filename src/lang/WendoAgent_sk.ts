@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disk počítača</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Disk počítača je plný alebo naň nemožno zapisovať. Uvoľnite miesto alebo povoľte zápis na disk a skúste to znova.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Synchronizácia nie je dokončená. Odstráňte niektoré jazdy alebo trasy a uvoľnite tak miesto v pamäti.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Disk počítača je plný. Uvoľnite miesto a skúste to znova.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Disk računalnika</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Disk računalnika je poln ali nanj ni mogoče pisati. Sprostite prostor ali omogočite pisanje na disk in poskusite znova.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sinhronizacija ni končana. Izbrišite nekaj voženj ali poti, da sprostite pomnilnik.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Disk računalnika je poln. Sprostite prostor in poskusite znova.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Диск рачунара</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Диск рачунара је пун или се на њега не може писати. Ослободите простор или омогућите писање на диск и покушајте поново.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Sinhronizacija nije završena. Izbrišite neke vožnje ili rute da biste oslobodili memoriju.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Disk računara je pun. Oslobodite prostor i pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>Bilgisayarın diski</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>Bilgisayarın diski dolu veya diske yazılamıyor. Yer açın ya da diski yazılabilir yapın ve yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>Senkronizasyon tamamlanmadı. Bellekte yer açmak için bazı sürüşleri veya rotaları silin.</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>Bilgisayarın diski dolu. Biraz yer açın ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -130,6 +130,17 @@
     </message>
 </context>
 <context>
+    <name>DiskFailure</name>
+    <message>
+        <source>Computer&apos;s disk</source>
+        <translation>電腦磁碟</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
+        <translation>電腦磁碟已滿或無法寫入。請釋放一些空間或使磁碟可寫入，然後再試一次。</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -596,10 +607,6 @@
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
         <translation>同步未完成。請刪除部分騎乘紀錄或路線以釋出儲存空間。</translation>
-    </message>
-    <message>
-        <source>The computer&apos;s disk is full. Free some space and try again.</source>
-        <translation>電腦磁碟已滿。請釋放一些空間後再試一次。</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -11,6 +11,7 @@
 #include "core/AgentSettings.h"
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 
@@ -187,12 +188,19 @@ void GeneralWorker::doGetCustomSetting(const QString& sRequest)
 
 // ---- answers ----
 
+// The result text of a failed request: the disk's cause when its answer could not be written.
+QString GeneralWorker::diskCause() const
+{
+    return m_pNetInterface->diskFull() ? QString(DiskFailure::RESULT) : QString();
+}
+
 void GeneralWorker::procLogin(bool bSuccess)
 {
     DebugLog::exportFile(m_sResponseFile);
     if (!bSuccess) {
-        // No answer arrived at all: the network, not the password, is the problem.
-        emit emitStatus(LOGIN_INTERNETERROR, QString());
+        // No answer arrived at all: the network, not the password, is the problem; or the answer came and
+        // the computer's disk took none of it.
+        emit emitStatus(LOGIN_INTERNETERROR, diskCause());
         return;
     }
     ProcLoginXml reader;
@@ -254,10 +262,13 @@ void GeneralWorker::procSetCustomSetting()
 {
     ProcSoapReturnXml reader("setCustomerSetting");
     const bool bSaved = reader.open(m_sResponseFile) && !isUnlistedError(reader.m_sResult);
+    const bool bDiskFull = !bSaved && m_pNetInterface->diskFull();
     // Shown once the client's signal has returned, so no nested loop runs inside the client's emission.
-    QTimer::singleShot(0, this, [bSaved] {
+    QTimer::singleShot(0, this, [bSaved, bDiskFull] {
         if (bSaved)
             Notifier::instance()->showMessage(QObject::tr("Settings"), QObject::tr("Saved successfully"));
+        else if (bDiskFull)
+            DiskFailure::tell(QObject::tr("Settings"));
         else
             Notifier::instance()->showMessage(ConnectionFailure::title(), connectionFailureText());
     });
@@ -267,7 +278,7 @@ void GeneralWorker::procGetCustomSetting()
 {
     ProcGetCustomSettingXml reader;
     if (!reader.open(m_sResponseFile)) {
-        emit emitStatus(GETSETTING_ERROR, QString());
+        emit emitStatus(GETSETTING_ERROR, diskCause());
         return;
     }
     emit emitStatus(GETSETTING_SUCCESS,

@@ -60,6 +60,7 @@ private:
     void procDeRegDev();
     void procSetCustomSetting();
     void procGetCustomSetting();
+    QString diskCause() const;
 
     void sendOrQueue(int nKind, const QString& sEnvelope);
     void sendNext();

@@ -1,5 +1,8 @@
 #include "ArchiveTool.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -192,4 +195,16 @@ bool ArchiveTool::leavesTarget(const Entry& entry)
         return true;
     const QStringList parts = sPath.split('/');
     return parts.contains("..");
+}
+
+bool ArchiveTool::saysNoRoom(const QByteArray& output)
+{
+    // The system's words in the language we share with the program, and in English, which the program
+    // prints where it has no translation of them.
+    for (const int nError : {ENOSPC, EDQUOT, EROFS}) {
+        if (output.contains(std::strerror(nError)))
+            return true;
+    }
+    return output.contains("No space left on device") || output.contains("Disk quota exceeded") ||
+           output.contains("Read-only file system");
 }

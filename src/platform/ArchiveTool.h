@@ -57,6 +57,9 @@ public:
     // listing's total is the sum of its members. False when the output is no complete listing or reports
     // errors ("Errors: N"): a damaged archive must never pass for a small one.
     static bool parseListing(const QByteArray& output, Listing* pListing);
+    // True when the program's output says a file it wrote met a full or read-only file system (the
+    // system's own wording, as the program passes it on).
+    static bool saysNoRoom(const QByteArray& output);
     // True when unpacking the member could write outside the target folder: an absolute path (also a
     // drive or a UNC name), a ".." step, or a link.
     static bool leavesTarget(const Entry& entry);

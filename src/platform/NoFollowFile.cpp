@@ -20,7 +20,9 @@ NoFollowFile::Result failure(int nError, const char* szWhat, QString* pError)
 {
     if (pError)
         *pError = QString("%1: %2").arg(QLatin1String(szWhat), QString::fromLocal8Bit(std::strerror(nError)));
-    return (nError == ENOSPC || nError == EDQUOT) ? NoFollowFile::NO_ROOM : NoFollowFile::FAILED;
+    // A read-only file system takes no file of ours either: to the user it is the same cause.
+    return (nError == ENOSPC || nError == EDQUOT || nError == EROFS) ? NoFollowFile::NO_ROOM
+                                                                     : NoFollowFile::FAILED;
 }
 
 int openRetrying(const QByteArray& path, int nFlags, mode_t nMode = 0)
@@ -206,5 +208,5 @@ bool NoFollowFile::isNoRoom(const QFileDevice& file)
         return true;
     struct statvfs room;
     return file.handle() >= 0 && ::fstatvfs(file.handle(), &room) == 0 &&
-           quint64(room.f_bavail) * room.f_frsize < NEARLY_FULL_BYTES;
+           ((room.f_flag & ST_RDONLY) || quint64(room.f_bavail) * room.f_frsize < NEARLY_FULL_BYTES);
 }

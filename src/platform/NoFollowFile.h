@@ -20,7 +20,7 @@ class NoFollowFile
 public:
     enum Result {
         DONE,
-        NO_ROOM, // the file system or the quota is full
+        NO_ROOM, // the file system or the quota is full, or the file system is read-only
         FAILED,  // anything else: refused, a folder in the way, a link where an existing file was asked for
     };
 

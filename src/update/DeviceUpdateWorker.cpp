@@ -7,6 +7,8 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
+#include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
 #include "core/JsonHelper.h"
 #include "net/WorkerThread.h"
@@ -94,6 +96,7 @@ bool DeviceUpdateWorker::doCheckDeviceUpdate(const QString& sRequest)
 bool DeviceUpdateWorker::procDevUpdateXml()
 {
     ProcDevUpdateXml reader;
+    const DiskFullWatch watch;
     reader.open(m_sAnswerFile);
     switch (reader.m_eOutcome) {
     case ProcDevUpdateXml::LISTED:
@@ -116,7 +119,8 @@ bool DeviceUpdateWorker::procDevUpdateXml()
     case ProcDevUpdateXml::UNWRITABLE:
         break;
     }
-    finish(DEVICE_CHECKERROR, "true");
+    // The list could not be written for a full disk: that is the cause to tell, not the device.
+    finish(DEVICE_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "true");
     return false;
 }
 
@@ -206,10 +210,12 @@ void DeviceUpdateWorker::slotDownloadProcess(qint64 nRead, qint64 nTotal)
 
 void DeviceUpdateWorker::netFinish(bool bSuccess)
 {
+    const bool bDiskFull = !bSuccess && m_pThread && m_pThread->diskFull();
     dropThread();
     if (!bSuccess) {
         writeLog(1, "[DeviceUpdateWorker][netFinish] step %d failed", m_nStep);
-        finish(DEVICE_REQUESTERROR, "true");
+        // The answer or the package could not be written: the computer's disk, not the Internet.
+        finish(DEVICE_REQUESTERROR, bDiskFull ? DiskFailure::RESULT : "true");
         return;
     }
     if (m_nStep == STEP_CHECK) {

@@ -12,6 +12,8 @@
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
+#include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
 #include "core/JsonHelper.h"
 #include "net/WorkerThread.h"
@@ -242,6 +244,7 @@ bool MapFreeUpdateWorker::addMapListHasRows() const
 void MapFreeUpdateWorker::netFinish(bool bSuccess)
 {
     m_downloadDigest = m_pThread ? m_pThread->downloadDigest() : QByteArray();
+    const bool bDiskFull = !bSuccess && m_pThread && m_pThread->diskFull();
     dropThread();
     // The country file's step goes on whether or not the file came.
     if (m_eState == GETCOUNTRYXML) {
@@ -250,7 +253,7 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
     }
     if (!bSuccess) {
         writeLog(1, "[MapFreeUpdateWorker][netFinish] state %d failed", int(m_eState));
-        finish(MAP_REQUESTERROR, "true");
+        finish(MAP_REQUESTERROR, bDiskFull ? DiskFailure::RESULT : "true");
         return;
     }
     dispatch();
@@ -295,6 +298,7 @@ void MapFreeUpdateWorker::procFreeMap()
     const QString sAnswer = temp("mapfreework.xml");
     DebugLog::exportFile(sAnswer);
     ProcMapXml reader;
+    const DiskFullWatch watch;
     const bool bRead = reader.open(sAnswer);
     if (reader.m_eOutcome == ProcMapXml::BARE_SUCCESS || reader.m_eOutcome == ProcMapXml::SERVICE_ERROR) {
         if (m_host.queryAddMapResult)
@@ -302,7 +306,7 @@ void MapFreeUpdateWorker::procFreeMap()
         noteError(bRead ? QString() : reader.m_sCode, bRead ? QString() : reader.m_sError);
     }
     if (!bRead) {
-        finish(MAP_CHECKERROR, "proc map error");
+        finish(MAP_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "proc map error");
         return;
     }
     doCheckMapHistoryUpdate();
@@ -312,8 +316,9 @@ void MapFreeUpdateWorker::procHistoryMap()
 {
     const QString sAnswer = temp("mapfreework.xml");
     DebugLog::exportFile(sAnswer);
+    const DiskFullWatch watch;
     if (!ProcMapHistoryXml().open(sAnswer) || !MapSelection::generateMapScript(m_device)) {
-        finish(MAP_CHECKERROR, "proc history map error");
+        finish(MAP_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "proc history map error");
         return;
     }
     finish(MAP_CHECKSUCCESS, m_bAutoCheck ? "AutoCheck" : "success");

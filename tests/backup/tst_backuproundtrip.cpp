@@ -3,9 +3,11 @@
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
 #include "backup/ProcKeepFileXml.h"
+#include "core/DiskFailure.h"
 #include "core/Worker.h"
 #include "platform/ArchiveTool.h"
 #include "support/BackupTestDevice.h"
+#include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -110,6 +112,7 @@ private slots:
     void restoreMakesNoLink();
     void restoreThroughLinkIsRefused_data();
     void restoreThroughLinkIsRefused();
+    void fullComputerDiskIsTheDisk();
 };
 
 void TestBackupRoundTrip::initTestCase()
@@ -511,6 +514,30 @@ void TestBackupRoundTrip::restoreThroughLinkIsRefused()
     QCOMPARE(device.snapshot(), deviceBefore);
     QCOMPARE(linksBelow(device.path()), linksBefore);
     QCOMPARE(backupFolder(), QStringList({"U1-data.7z", "U1-sys.7z"}));
+}
+
+// The archives find no room on the computer (7z: "No space left on device"): the backup fails with the
+// computer's disk as its cause, not the device, and the device is as it was.
+void TestBackupRoundTrip::fullComputerDiskIsTheDisk()
+{
+    TestFolders folders;
+    BackupTestDevice device;
+    QFile big(device.dataRoot() + "Korvo/big.bin");
+    QVERIFY(QDir().mkpath(device.dataRoot() + "Korvo") && big.open(QIODevice::WriteOnly));
+    QVERIFY(big.write(QByteArray(512 * 1024, 'x')) == 512 * 1024);
+    big.close();
+    const QMap<QString, QByteArray> before = device.snapshot();
+    QVERIFY(QDir().mkpath(BackupFiles::backupDir()));
+    SmallVolume volume(SmallVolume::TMPFS, BackupFiles::backupDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    const QStringList statuses =
+        BackupTestJob::run(BackupRestoreWorker::MODE_BACKUP, prepareBackup(device), device.drives());
+    QVERIFY(!statuses.isEmpty());
+    QCOMPARE(statuses.last(), QString("52:%1").arg(DiskFailure::RESULT));
+    QCOMPARE(device.snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackupRoundTrip)

@@ -1,14 +1,17 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/Worker.h"
 #include "net/EnumDevWorker.h"
 #include "net/GeneralWorker.h"
 #include "net/NetInterface.h"
 #include "support/FakeShareService.h"
 #include "support/RecordingNotifier.h"
+#include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -46,6 +49,9 @@ private slots:
     void answerSize();
     void hugeSignInAnswerIsCutInTheLog();
     void dripEndsTheSignInAsNetworkFailure();
+    void fullComputerDiskIsTheDisk_data();
+    void fullComputerDiskIsTheDisk();
+    void fullComputerDiskFailsTheSaveAsTheDisk();
 
 private:
     // Answers every request with sOperation's SOAP answer grown to exactly nSize bytes: by its return
@@ -519,6 +525,93 @@ void TestGeneralWorker::dripEndsTheSignInAsNetworkFailure()
     QTRY_COMPARE_WITH_TIMEOUT(m_pStatus->count(), 1, 20000);
     QCOMPARE(m_pStatus->at(0).at(0).value<ACTION_STATUS>(), LOGIN_INTERNETERROR);
     QCOMPARE(statusesBeforeMarker().size(), 1);
+}
+
+// The service answers, but the computer's disk (the work folder's) takes none of the answer: the request
+// fails with the disk as its cause, which the windows tell instead of the Internet.
+void TestGeneralWorker::fullComputerDiskIsTheDisk_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("returnText");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("readOnly"); // the work folder's file system takes no writes at all
+    for (const bool bReadOnly : {false, true}) {
+        const QString sHow = bReadOnly ? " (read-only)" : " (full)";
+        QTest::newRow(qPrintable("sign-in" + sHow)) << "slotLogin"
+                                                    << R"({"user":"a@b.c","password":"pw"})"
+                                                    << "login"
+                                                    << "SESSION-1" << int(LOGIN_INTERNETERROR) << bReadOnly;
+        QTest::newRow(qPrintable("sync choices" + sHow))
+            << "slotGetCustomSetting"
+            << R"({"session":"S","user":"u"})"
+            << "getCustomerSetting"
+            << R"({"afterUpload":"delete_after_upload","syncType":"auto_sync"})" << int(GETSETTING_ERROR)
+            << bReadOnly;
+    }
+}
+
+namespace
+{
+bool remount(const QString& sPath, const char* szMode)
+{
+    return QProcess::execute("mount", {"-o", QString("remount,%1").arg(szMode), sPath}) == 0;
+}
+} // namespace
+
+void TestGeneralWorker::fullComputerDiskIsTheDisk()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, request);
+    QFETCH(QString, operation);
+    QFETCH(QString, returnText);
+    QFETCH(int, status);
+    QFETCH(bool, readOnly);
+    SmallVolume volume(SmallVolume::TMPFS, m_pFolders->tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    if (readOnly)
+        QVERIFY(remount(volume.path(), "ro"));
+    else
+        QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    AgentTiming::set(AgentTiming::NET_WATCHDOG, 30000);
+    // Larger than anything a nearly full volume could still take.
+    m_pService->setAnswer(operation, Kind::RETURN, returnText + QString(64 * 1024, ' '));
+    QMetaObject::invokeMethod(m_pWorker.data(), qPrintable(slot), Q_ARG(QString, request));
+    QVERIFY(m_pStatus->wait(20000));
+    QCOMPARE(m_pStatus->count(), 1);
+    QCOMPARE(m_pStatus->at(0).at(0).value<ACTION_STATUS>(), ACTION_STATUS(status));
+    QCOMPARE(m_pStatus->at(0).at(1).toString(), QString(DiskFailure::RESULT));
+    // With room again the same request goes through: the cause was the disk alone.
+    if (readOnly)
+        QVERIFY(remount(volume.path(), "rw"));
+    else
+        QVERIFY(volume.makeRoom());
+    m_pService->setAnswer(operation, Kind::RETURN, returnText);
+    QMetaObject::invokeMethod(m_pWorker.data(), qPrintable(slot), Q_ARG(QString, request));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pStatus->count(), 2, 20000);
+    QVERIFY(m_pStatus->at(1).at(0).value<ACTION_STATUS>() != ACTION_STATUS(status));
+    QVERIFY(m_pStatus->at(1).at(1).toString() != QString(DiskFailure::RESULT));
+}
+
+// Saving the sync choices has no status: its one box names the disk, not the Internet.
+void TestGeneralWorker::fullComputerDiskFailsTheSaveAsTheDisk()
+{
+    SmallVolume volume(SmallVolume::TMPFS, m_pFolders->tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    AgentTiming::set(AgentTiming::NET_WATCHDOG, 30000);
+    RecordingNotifier notifier;
+    m_pService->setAnswer("setCustomerSetting", Kind::RETURN, "SUCCESS" + QString(64 * 1024, ' '));
+    m_pWorker->slotSetCustomSetting(R"({"session":"S","user":"u","kept":"true","sync":"true"})");
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 20000);
+    QCOMPARE(notifier.m_notices.at(0).sTitle, QString("Settings"));
+    QCOMPARE(notifier.m_notices.at(0).sText, DiskFailure::text());
+    QCOMPARE(m_pStatus->count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGeneralWorker)

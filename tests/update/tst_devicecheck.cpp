@@ -1,9 +1,11 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/WorkFile.h"
 #include "net/NetInterface.h"
 #include "support/FakeUpdateService.h"
+#include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 #include "support/WorkerSettle.h"
 #include "update/DeviceUpdateWorker.h"
@@ -40,6 +42,7 @@ private slots:
     void answers_data();
     void answers();
     void autoCheckText();
+    void fullComputerDiskIsTheDisk();
     void packageNames_data();
     void packageNames();
 
@@ -206,6 +209,24 @@ void TestDeviceCheck::autoCheckText()
     m_pService->answerUpdates({imagePackage()});
     const QList<QPair<int, QString>> seen = runCheck(PLAIN_REQUEST, true);
     QCOMPARE(seen.value(0), qMakePair(int(DEVICE_CHECKSUCCESS), QString("AutoCheck")));
+}
+
+// The update service answers, but the computer's disk takes none of it: the check fails with the disk as
+// its cause (the windows tell that, not the Internet), and the list of the last check is kept.
+void TestDeviceCheck::fullComputerDiskIsTheDisk()
+{
+    SmallVolume volume(SmallVolume::TMPFS, m_pFolders->tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY(WorkFile::writeRows(ProcDevUpdateXml::updateListPath(), {{"OLD"}}));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    m_pService->answerUpdates({imagePackage()}, "<!--" + QByteArray(256 * 1024, 'x') + "-->");
+    const QList<QPair<int, QString>> seen = runCheck(PLAIN_REQUEST);
+    QCOMPARE(seen, (QList<QPair<int, QString>>{{int(DEVICE_REQUESTERROR), QString(DiskFailure::RESULT)}}));
+    QList<WorkFile::Row> rows;
+    QVERIFY(WorkFile::readRows(ProcDevUpdateXml::updateListPath(), &rows));
+    QCOMPARE(rows, QList<WorkFile::Row>({{"OLD"}}));
 }
 
 void TestDeviceCheck::packageNames_data()

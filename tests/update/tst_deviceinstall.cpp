@@ -1,5 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
@@ -507,6 +508,8 @@ void TestDeviceInstall::fullDataFolder()
     QTRY_VERIFY_WITH_TIMEOUT(
         !spy.isEmpty() && spy.last().at(0).value<ACTION_STATUS>() != DEVICE_DOWNLOADPROCESS, 60000);
     QCOMPARE(spy.last().at(0).value<ACTION_STATUS>(), DEVICE_REQUESTERROR);
+    // The cause goes with the status: the windows tell the computer's disk, not the Internet.
+    QCOMPARE(spy.last().at(1).toString(), QString(DiskFailure::RESULT));
     QCOMPARE(rowsOf(ProcDevUpdateXml::updateListPath()), Rows({package}));
     QVERIFY(!QFile::exists(AgentFolders::tempPath("DevDownload.script")));
     AgentFolders::setDataDir(m_pFolders->dataDir());

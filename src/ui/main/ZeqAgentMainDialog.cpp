@@ -15,6 +15,7 @@
 #include "core/AgentTiming.h"
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "platform/Autostart.h"
@@ -322,7 +323,7 @@ void ZeqAgentMainDialog::showSignInView()
     placeView(m_pLoginWidget);
 }
 
-void ZeqAgentMainDialog::skinLogin(int nStatus)
+void ZeqAgentMainDialog::skinLogin(int nStatus, bool bDiskCause)
 {
     writeLog(1, "[ZeqAgentMainDialog][skinLogin] status %d", nStatus);
     switch (nStatus) {
@@ -333,8 +334,11 @@ void ZeqAgentMainDialog::skinLogin(int nStatus)
         m_pSignAction->setText(QObject::tr("Sign out"));
         break;
     case LOGIN_INTERNETERROR:
-        Notifier::instance()->showMessage(ConnectionFailure::title(),
-                                          ConnectionFailure::text(m_pCtrl->isQuorvane()));
+        if (bDiskCause)
+            DiskFailure::tell(); // the answer came; the computer's disk took none of it
+        else
+            Notifier::instance()->showMessage(ConnectionFailure::title(),
+                                              ConnectionFailure::text(m_pCtrl->isQuorvane()));
         if (!m_pLoginWidget)
             showSignInView();
         break;
@@ -386,7 +390,7 @@ void ZeqAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case LOGIN_ERROR:
     case LOGIN_INTERNETERROR:
         m_pCheckAction->setEnabled(false);
-        skinLogin(status);
+        skinLogin(status, DiskFailure::isCause(sResult));
         break;
     case LOGIN_REJECTED:
         // The sign-in page opens the verification page; a refusal of the automatic sign-in at start

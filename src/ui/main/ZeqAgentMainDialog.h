@@ -84,7 +84,7 @@ private:
     void startAutoLogin();
 
     void doProcUpdateCheck(bool bAuto);
-    void skinLogin(int nStatus);
+    void skinLogin(int nStatus, bool bDiskCause = false);
     void skinLogout();
     void showSignInView();
     void placeView(QWidget* pPage);

@@ -9,6 +9,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/Notifier.h"
 #include "ui_BackupRestoreDailog.h"
 
@@ -145,11 +146,12 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
     m_bJobRunning = false; // the controller has let the worker go
     // The result is shown from a queued call: the other windows hear this status without waiting for
     // the box or the pause.
+    const bool bDisk = DiskFailure::isCause(sResult);
     QMetaObject::invokeMethod(
-        this, [this, status] { handleFinal(status); }, Qt::QueuedConnection);
+        this, [this, status, bDisk] { handleFinal(status, bDisk); }, Qt::QueuedConnection);
 }
 
-void BackupRestoreDailog::handleFinal(ACTION_STATUS status)
+void BackupRestoreDailog::handleFinal(ACTION_STATUS status, bool bDisk)
 {
     writeLog(1, "[BackupRestoreDailog][handleFinal][Entry] status %d", int(status));
     switch (status) {
@@ -158,7 +160,8 @@ void BackupRestoreDailog::handleFinal(ACTION_STATUS status)
         break;
     case BACKUP_FAIL:
         removeTemporaryFiles();
-        showResult(BACKUP_FAILED);
+        // The archive found no room on the computer: the device's cable is not to blame.
+        showResult(bDisk ? BACKUP_NOROOM : BACKUP_FAILED);
         break;
     case RESTORE_SUCCESS:
         finishRestore();
@@ -222,7 +225,7 @@ bool BackupRestoreDailog::pauseWithFullBar()
 void BackupRestoreDailog::showResult(Result result)
 {
     writeLog(1, "[BackupRestoreDailog][showResult][Entry] %d", int(result));
-    const bool bBackup = result == BACKUP_DONE || result == BACKUP_FAILED;
+    const bool bBackup = result == BACKUP_DONE || result == BACKUP_FAILED || result == BACKUP_NOROOM;
     const QString sTitle = bBackup ? QObject::tr("Device backup") : QObject::tr("Device restore");
     QString sText;
     switch (result) {
@@ -234,6 +237,9 @@ void BackupRestoreDailog::showResult(Result result)
             QObject::tr("Backup failed. Please ensure that your %1 is still connected to your computer. If "
                         "this problem persists, contact Zeq support.")
                 .arg(m_sHWName);
+        break;
+    case BACKUP_NOROOM:
+        sText = DiskFailure::text();
         break;
     case RESTORE_DONE:
         sText = QObject::tr("Restored successfully");
@@ -249,7 +255,10 @@ void BackupRestoreDailog::showResult(Result result)
     QPointer<BackupRestoreDailog> self(this);
     {
         PageLoops::Scope scope(this);
-        Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
+        if (result == BACKUP_NOROOM)
+            DiskFailure::tell(sTitle);
+        else
+            Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
     }
     if (!self || PageLoops::isRetired(this))
         return;

@@ -34,7 +34,13 @@ private slots:
     void slotStop();
 
 private:
-    enum Result { BACKUP_DONE = 0, BACKUP_FAILED = 1, RESTORE_DONE = 2, RESTORE_FAILED = 3 };
+    enum Result {
+        BACKUP_DONE = 0,
+        BACKUP_FAILED = 1,
+        RESTORE_DONE = 2,
+        RESTORE_FAILED = 3,
+        BACKUP_NOROOM = 4
+    };
 
     void doBackup();
     void restoreDev();
@@ -43,7 +49,7 @@ private:
     // The job cannot start: nothing was started or touched, the failure is shown once exec runs.
     void refuseStart();
     bool isFinalStatus(ACTION_STATUS status) const;
-    void handleFinal(ACTION_STATUS status);
+    void handleFinal(ACTION_STATUS status, bool bDisk);
     void finishBackup();
     void finishRestore();
     // The full bar for a moment before the result; false when the dialog is gone meanwhile.

@@ -6,6 +6,7 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "ui_MyDevShareSyncWidget.h"
@@ -319,8 +320,7 @@ void MyDevShareSyncWidget::showErrorMsg(int nMessage)
                     "free up memory space."));
         } else if (nMessage == MSG_DISK_FULL) {
             // The computer's own disk, not the device's and not the Internet: nothing was lost.
-            Notifier::instance()->showMessage(
-                titleText(), QObject::tr("The computer's disk is full. Free some space and try again."));
+            DiskFailure::tell(titleText());
         } else {
             // The one box with markup: the agent's own texts around a red line.
             Notifier::instance()->showMessage(

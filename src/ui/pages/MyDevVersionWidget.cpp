@@ -160,6 +160,12 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString)
     case SYNC_SIZENOTENOUGH:
     case SYNC_DISKFULL:
         ui->btn_check->setEnabled(true);
+        // The sync has just told the full computer disk: a check now would fail on the same disk and add
+        // a second box for that one cause. The next sync that ends with room checks.
+        if (status == SYNC_DISKFULL) {
+            writeLog(1, "[MyDevVersionWidget][slotActionFinish] the computer's disk is full: no check now");
+            break;
+        }
         // The check dialog runs a loop of its own: started from here it would hold up the windows that
         // hear this result after this box.
         if (m_nStyle == 0 && !m_pCtrl->isCheckStarted())

@@ -8,6 +8,7 @@
 #include "core/AgentSettings.h"
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/WorkFile.h"
@@ -168,7 +169,6 @@ CheckUpdateDialog::Listing CheckUpdateDialog::checkUpdateAvailable()
 
 void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    Q_UNUSED(sResult);
     if (m_bDone)
         return;
     writeLog(1, "[%s][slotActionFinish]status %d", qUtf8Printable(logName()), int(status));
@@ -180,12 +180,15 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         listChecked();
         break;
     case DEVICE_CHECKERROR:
+        showMsg(DiskFailure::isCause(sResult) ? 3 : 2);
+        break;
     case MAP_CHECKERROR:
-        showMsg(2);
+        // The controller has told the computer's disk already: the check ends without a second box.
+        showMsg(DiskFailure::isCause(sResult) ? 4 : 2);
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        showMsg(0);
+        showMsg(DiskFailure::isCause(sResult) ? 3 : 0);
         break;
     default:
         break;
@@ -281,7 +284,10 @@ void CheckUpdateDialog::showMsg(int kind)
     }
     {
         PageLoops::Scope scope(this);
-        Notifier::instance()->showMessage(sTitle, sText);
+        if (kind == 3)
+            DiskFailure::tell(QObject::tr("Updates")); // the computer's disk: once for one full disk
+        else if (kind != 4)
+            Notifier::instance()->showMessage(sTitle, sText);
     }
     if (kind == 0)
         writeLog(1, "[%s][showMsg] errCode %s ErrString %s", qUtf8Printable(logName()),

@@ -6,6 +6,7 @@
 #include "core/AgentSettings.h"
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "ui/pages/DialogCloseGuard.h"
@@ -67,7 +68,6 @@ void CheckWendoAgentUpdateDialog::doCheckUpdate()
 
 void CheckWendoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    Q_UNUSED(sResult);
     if (m_bDone)
         return;
     writeLog(1, "[CheckWendoAgentUpdateDialog][slotActionFinish]status %d", int(status));
@@ -84,10 +84,10 @@ void CheckWendoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
         break;
     }
     case DEVICE_CHECKERROR:
-        showMsg(2);
+        showMsg(DiskFailure::isCause(sResult) ? 3 : 2);
         break;
     case DEVICE_REQUESTERROR:
-        showMsg(0);
+        showMsg(DiskFailure::isCause(sResult) ? 3 : 0);
         break;
     default:
         break;
@@ -118,7 +118,10 @@ void CheckWendoAgentUpdateDialog::showMsg(int kind)
     }
     {
         PageLoops::Scope scope(this);
-        Notifier::instance()->showMessage(sTitle, sText);
+        if (kind == 3)
+            DiskFailure::tell(QObject::tr("Updates")); // the computer's disk: once for one full disk
+        else
+            Notifier::instance()->showMessage(sTitle, sText);
     }
     if (kind == 0)
         writeLog(1, "[CheckWendoAgentUpdateDialog][showMsg] errCode %s ErrString %s",

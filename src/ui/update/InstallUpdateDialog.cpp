@@ -4,6 +4,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/WorkFile.h"
@@ -198,7 +199,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        showResultMsg(MSG_CONNECTION);
+        showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK : MSG_CONNECTION);
         break;
     case DEVICE_ITEMINSTALLED:
         ui->label_DeviceUpdate->setTextFormat(Qt::RichText);
@@ -463,18 +464,21 @@ void InstallUpdateDialog::showResultMsg(int kind)
     QString sTitle;
     QString sText;
     resultText(kind, &sTitle, &sText);
+    const bool bDisk = kind == MSG_DISK;
     QMetaObject::invokeMethod(
-        this, [this, sTitle, sText] { runResultBox(sTitle, sText); }, Qt::QueuedConnection);
+        this, [this, sTitle, sText, bDisk] { runResultBox(sTitle, sText, bDisk); }, Qt::QueuedConnection);
 }
 
 // Hiding a modal dialog ends its exec() loop: the box runs nested in it, so the dialog's own result is
 // set by accept() before that loop returns.
-void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sText)
+void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sText, bool bDisk)
 {
     hide();
     m_bMsgShowing = true;
     QPointer<InstallUpdateDialog> self(this);
-    if (!sText.isEmpty())
+    if (bDisk)
+        DiskFailure::tell(sTitle); // once for one full disk
+    else if (!sText.isEmpty())
         Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
     if (!self)
         return;
@@ -494,6 +498,10 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         *pTitle = QObject::tr("Internet connection");
         *pText =
             withCode(QObject::tr("Update failed. Please check your Internet connection. Please try again."));
+        break;
+    case MSG_DISK:
+        *pTitle = QObject::tr("Updates");
+        *pText = DiskFailure::text();
         break;
     case MSG_SUCCESS:
         *pTitle = m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates");

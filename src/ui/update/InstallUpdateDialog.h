@@ -30,7 +30,7 @@ class InstallUpdateDialog : public QDialog
 
 public:
     // The result boxes of showResultMsg.
-    enum ResultKind { MSG_CONNECTION = 0, MSG_SUCCESS = 1, MSG_DEVICE = 2, MSG_SPACE = 3 };
+    enum ResultKind { MSG_CONNECTION = 0, MSG_SUCCESS = 1, MSG_DEVICE = 2, MSG_SPACE = 3, MSG_DISK = 4 };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);
     ~InstallUpdateDialog() override;
@@ -56,7 +56,7 @@ private:
     // The one result: later statuses change nothing; its box follows from the event loop, then the
     // dialog closes.
     void showResultMsg(int kind);
-    void runResultBox(const QString& sTitle, const QString& sText);
+    void runResultBox(const QString& sTitle, const QString& sText, bool bDisk);
     void delRedundantFile(const QString& sFile);
     void cancelDownloads();
 

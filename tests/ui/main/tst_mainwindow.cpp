@@ -1,4 +1,5 @@
 #include "controller/ShareWebLauncher.h"
+#include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "platform/LinuxAutostart.h"
 #include "support/FakeDesktopNotifications.h"
@@ -311,6 +312,16 @@ void TestMainWindow::trayReactions_data()
         << "Sign in" << true << int(M::TRAY_NONE) << false;
     QTest::newRow("start, no connection")
         << "welcome" << true << int(LOGIN_INTERNETERROR) << "" << QStringList() << sNet << "signin"
+        << "Sign in" << false << int(M::TRAY_NONE) << false;
+    // The remembered account's answer came but the computer's disk took none of it: the disk is told.
+    const QString sDisk = DiskFailure::title() + "|" + DiskFailure::text();
+    QTest::newRow("start, full computer disk")
+        << "welcome" << true << int(LOGIN_INTERNETERROR) << QString(DiskFailure::RESULT) << QStringList()
+        << sDisk << "signin"
+        << "Sign in" << false << int(M::TRAY_NONE) << false;
+    QTest::newRow("page, full computer disk")
+        << "signin" << true << int(LOGIN_INTERNETERROR) << QString(DiskFailure::RESULT) << QStringList()
+        << sDisk << "signin"
         << "Sign in" << false << int(M::TRAY_NONE) << false;
     QTest::newRow("page, wrong password") << "signin" << true << int(LOGIN_ERROR) << "" << QStringList() << ""
                                           << "signin"

@@ -2,6 +2,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
 #include "support/BackupDialogFixture.h"
@@ -9,6 +10,7 @@
 #include "support/FakeClock.h"
 #include "support/ImmutableFile.h"
 #include "support/LiveWorkers.h"
+#include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 #include "support/UiFixture.h"
 #include "ui/pages/BackupRestoreDailog.h"
@@ -66,6 +68,7 @@ private slots:
     void backupBeforeUpdateOpensTheInstall_data();
     void backupBeforeUpdateOpensTheInstall();
     void failedBackupBeforeUpdateOpensNothing();
+    void fullComputerDiskBeforeUpdate();
 
 private:
     QStringList notices() const;
@@ -506,6 +509,29 @@ void TestBackupDialog::failedBackupBeforeUpdateOpensNothing()
 
     QVERIFY(opener.m_calls.isEmpty());
     QCOMPARE(notices(), QStringList({g_sBackupFailed}));
+    QCOMPARE(BackupDialogFixture::backupFolder(), QStringList());
+}
+
+// The backup before an update finds the computer's disk full: the box tells the disk, not the device's
+// cable, once, and the update does not start.
+void TestBackupDialog::fullComputerDiskBeforeUpdate()
+{
+    RecordingDialogOpener opener;
+    QVERIFY(QDir().mkpath(BackupFiles::backupDir()));
+    SmallVolume volume(SmallVolume::TMPFS, BackupFiles::backupDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    const QMap<QString, QByteArray> before = m_pFixture->device().snapshot();
+
+    QCOMPARE(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP, true, true), int(QDialog::Accepted));
+
+    QVERIFY(opener.m_calls.isEmpty());
+    QCOMPARE(notices(), QStringList({"Device backup|" + DiskFailure::text()}));
+    QCOMPARE(finals(), QList<int>({BACKUP_FAIL}));
+    QCOMPARE(m_pFixture->device().snapshot(), before);
+    QVERIFY(volume.makeRoom());
     QCOMPARE(BackupDialogFixture::backupFolder(), QStringList());
 }
 

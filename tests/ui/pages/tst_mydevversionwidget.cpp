@@ -46,6 +46,7 @@ private slots:
     void buttonStartsCheck();
     void syncEndChecksFromQueuedCall_data();
     void syncEndChecksFromQueuedCall();
+    void syncEndOnFullDiskChecksNothing();
     void otherStatusesStartNothing_data();
     void otherStatusesStartNothing();
     void checkButtonFollowsBackupButtons_data();
@@ -283,7 +284,6 @@ void TestMyDevVersionWidget::syncEndChecksFromQueuedCall_data()
     QTest::addColumn<int>("status");
     for (int nStatus = SYNC_UPLOADERROR; nStatus <= SYNC_SIZENOTENOUGH; ++nStatus)
         QTest::newRow(qPrintable(QString::number(nStatus))) << nStatus;
-    QTest::newRow(qPrintable(QString::number(SYNC_DISKFULL))) << int(SYNC_DISKFULL);
 }
 
 // The check's dialog runs a loop: from inside actionFinish it would hold up every window that hears the
@@ -312,6 +312,20 @@ void TestMyDevVersionWidget::syncEndChecksFromQueuedCall()
     emit ZeqAgentCtrlMgr::getInstance()->actionFinish(SYNC_SUCCESS, QString());
     QVERIFY(QueuedMarker::passEarlierCalls());
     QCOMPARE(m_pOpener->m_calls.size(), 1);
+}
+
+// The sync has told the full computer disk: a check on the same disk would only add a second box for that
+// one cause. The next sync that ends with room checks as usual.
+void TestMyDevVersionWidget::syncEndOnFullDiskChecksNothing()
+{
+    Box box = makeBox(0);
+    emit ZeqAgentCtrlMgr::getInstance()->actionFinish(SYNC_DISKFULL, QString());
+    QVERIFY(QueuedMarker::passEarlierCalls());
+    QVERIFY(m_pOpener->m_calls.isEmpty());
+    QVERIFY(box.pCheck->isEnabled());
+
+    emit ZeqAgentCtrlMgr::getInstance()->actionFinish(SYNC_SUCCESS, QString());
+    QTRY_COMPARE(m_pOpener->m_calls.size(), 1);
 }
 
 void TestMyDevVersionWidget::otherStatusesStartNothing_data()

@@ -1,4 +1,5 @@
 #include "backup/BackupRestoreParam.h"
+#include "core/DiskFailure.h"
 #include "platform/Platform.h"
 #include "support/BackupTestDevice.h"
 #include "support/FakeArchivePrograms.h"
@@ -409,7 +410,7 @@ void TestSyncBox::computerDiskFull()
     QTRY_COMPARE(m_fixture.m_ui.m_notifier.m_notices.size(), 1);
     const RecordingNotifier::Notice notice = m_fixture.m_ui.m_notifier.m_notices.first();
     QCOMPARE(notice.sTitle, QObject::tr("ZeqShare synchronisation"));
-    QCOMPARE(notice.sText, QObject::tr("The computer's disk is full. Free some space and try again."));
+    QCOMPARE(notice.sText, DiskFailure::text());
     QCOMPARE(syncText(pBox), partialText());
     QCOMPARE(button(pBox)->text(), QObject::tr("Sync again"));
     QVERIFY(button(pBox)->isEnabled());

@@ -1,8 +1,11 @@
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
+#include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
 #include "support/DialogDriver.h"
 #include "support/LiveWorkers.h"
+#include "support/SmallVolume.h"
 #include "support/UiFixture.h"
 #include "support/UpdateCheckFixture.h"
 #include "ui/update/CheckFreeUpdateDialog.h"
@@ -55,6 +58,8 @@ private slots:
     void failures();
     void mapCheckFailure_data();
     void mapCheckFailure();
+    void fullComputerDisk_data();
+    void fullComputerDisk();
     void stopDuringTheDeviceCheck();
     void deviceChangeEndsTheMapCheck_data();
     void deviceChangeEndsTheMapCheck();
@@ -360,6 +365,39 @@ void TestCheckUpdate::mapCheckFailure()
     runCheck(false);
     QCOMPARE(driver.shown(), QStringList{"CheckUpdateDialog"});
     QCOMPARE(notices(), boxes);
+}
+
+void TestCheckUpdate::fullComputerDisk_data()
+{
+    QTest::addColumn<bool>("mapAnswer"); // the map service's answer is the one that finds no room
+    QTest::newRow("device check") << false;
+    QTest::newRow("map check") << true;
+}
+
+// The services answer, but the computer's disk takes no answer: one box tells the disk, none the Internet.
+void TestCheckUpdate::fullComputerDisk()
+{
+    QFETCH(bool, mapAnswer);
+    m_pWorld->plug(Worker::FAMILY_DRIVE);
+    const QByteArray padding = "<!--" + QByteArray(256 * 1024, 'x') + "-->";
+    if (mapAnswer) {
+        offer({"IMAGE:R2.0"});
+        m_pWorld->m_maps.answer("ZeqMoreDeviceMapData",
+                                FakeMapService::listDocument({{"BugFixMapUpdate", {}}}) + padding);
+    } else {
+        m_pWorld->m_update.answerUpdates(packages({"IMAGE:R2.0"}), padding);
+    }
+    SmallVolume volume(SmallVolume::TMPFS, AgentFolders::tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    // Room for the device's small list only, where the map answer is the one to find none.
+    QVERIFY2(volume.fillLeaving(mapAnswer ? 6 : 0, &sWhy), qPrintable(sWhy));
+    DialogDriver driver;
+    runCheck(false);
+    QCOMPARE(driver.shown(), QStringList{"CheckUpdateDialog"});
+    QCOMPARE(notices(), QStringList{"Updates|" + DiskFailure::text()});
+    QCOMPARE(m_pWorld->mapRequests().isEmpty(), !mapAnswer);
 }
 
 void TestCheckUpdate::stopDuringTheDeviceCheck()

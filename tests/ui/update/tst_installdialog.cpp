@@ -1,6 +1,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "support/LiveWorkers.h"
@@ -657,6 +658,10 @@ void TestInstallDialog::results_data()
     const QString sUnpacked = QString("78:") + unzip("App_1.zip", "100");
     QTest::newRow("74") << false << QStringList{"74:true"} << "" << sConnection;
     QTest::newRow("83 with a code") << false << QStringList{"83:true"} << "E04" << sConnection + "(E04)";
+    // A package that found no room on the computer: the disk, not the Internet, and no code.
+    const QString sDisk = "Updates|" + DiskFailure::text();
+    QTest::newRow("74, full computer disk") << false << QStringList{"74:disk"} << "" << sDisk;
+    QTest::newRow("83, full computer disk") << false << QStringList{"83:disk"} << "" << sDisk;
     QTest::newRow("76 with a code") << false << QStringList{"76:true"} << "E02-2" << sDevice + "(E02-2)";
     QTest::newRow("86") << false << QStringList{"86:"} << "" << sDevice;
     QTest::newRow("84 after an unpack") << false << QStringList{sUnpacked, "75:", "84:"} << ""
