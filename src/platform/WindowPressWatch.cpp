@@ -35,12 +35,11 @@ const uint16_t XI_BUTTON_PRESS = 4;
 const uint8_t SENT_EVENT_BIT = 0x80;
 } // namespace
 
-WindowPressWatch::WindowPressWatch(bool bOnX11, Handler handler)
-    : m_handler(std::move(handler)), m_bOnX11(bOnX11)
+WindowPressWatch::WindowPressWatch(bool bOnX11, int nButton, Handler handler)
+    : m_handler(std::move(handler)), m_bOnX11(bOnX11), m_nButton(nButton)
 {
     if (!m_bOnX11)
         return;
-    m_nInputOpcode = inputExtensionOpcode();
     if (QCoreApplication* pApp = QCoreApplication::instance())
         pApp->installNativeEventFilter(this);
 }
@@ -54,27 +53,31 @@ WindowPressWatch::~WindowPressWatch()
 // Extension numbers belong to the server: a connection of our own learns the one the toolkit's sees.
 int WindowPressWatch::inputExtensionOpcode()
 {
-    xcb_connection_t* pConnection = xcb_connect(nullptr, nullptr);
-    int nOpcode = -1;
-    if (!xcb_connection_has_error(pConnection)) {
-        const char szName[] = "XInputExtension";
-        xcb_query_extension_reply_t* pReply = xcb_query_extension_reply(
-            pConnection, xcb_query_extension(pConnection, uint16_t(strlen(szName)), szName), nullptr);
-        if (pReply && pReply->present)
-            nOpcode = pReply->major_opcode;
-        free(pReply);
-    }
-    xcb_disconnect(pConnection);
-    return nOpcode;
+    static const int s_nOpcode = [] {
+        xcb_connection_t* pConnection = xcb_connect(nullptr, nullptr);
+        int nOpcode = -1;
+        if (!xcb_connection_has_error(pConnection)) {
+            const char szName[] = "XInputExtension";
+            xcb_query_extension_reply_t* pReply = xcb_query_extension_reply(
+                pConnection, xcb_query_extension(pConnection, uint16_t(strlen(szName)), szName), nullptr);
+            if (pReply && pReply->present)
+                nOpcode = pReply->major_opcode;
+            free(pReply);
+        }
+        xcb_disconnect(pConnection);
+        return nOpcode;
+    }();
+    return s_nOpcode;
 }
 
 bool WindowPressWatch::readInputExtensionPress(const void* pMessage, Press* pPress) const
 {
     const auto* pGeneric = static_cast<const xcb_ge_generic_event_t*>(pMessage);
-    if (m_nInputOpcode < 0 || pGeneric->extension != m_nInputOpcode ||
-        pGeneric->event_type != XI_BUTTON_PRESS)
-        return false;
     const auto* pEvent = static_cast<const InputButtonPress*>(pMessage);
+    // The number is asked only for a press that may matter: other presses cost no round trip.
+    if (pGeneric->event_type != XI_BUTTON_PRESS || int(pEvent->detail) != m_nButton ||
+        pGeneric->extension != inputExtensionOpcode())
+        return false;
     pPress->nWindow = pEvent->event;
     pPress->nButton = int(pEvent->detail);
     pPress->rootPos = QPoint(pEvent->root_x >> 16, pEvent->root_y >> 16);
@@ -92,6 +95,8 @@ bool WindowPressWatch::nativeEventFilter(const QByteArray& eventType, void* pMes
     Press press;
     if (nType == XCB_BUTTON_PRESS) {
         const auto* pCore = static_cast<const xcb_button_press_event_t*>(pMessage);
+        if (int(pCore->detail) != m_nButton)
+            return false;
         press.nWindow = pCore->event;
         press.nButton = pCore->detail;
         press.rootPos = QPoint(pCore->root_x, pCore->root_y);

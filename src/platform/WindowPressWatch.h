@@ -22,9 +22,10 @@ public:
     // Returns true when it took the press: the toolkit then never sees it.
     using Handler = std::function<bool(const Press& press)>;
 
-    // Listens from now on until destroyed. bOnX11: the application runs on an X display (the toolkit's
-    // xcb platform); the watch then asks that display once for the input extension's number.
-    WindowPressWatch(bool bOnX11, Handler handler);
+    // Listens from now on until destroyed, to presses of nButton only. bOnX11: the application runs on an
+    // X display (the toolkit's xcb platform). At the first such press from the input extension the
+    // display is asked once, on a connection of the watch's own, for that extension's number.
+    WindowPressWatch(bool bOnX11, int nButton, Handler handler);
     ~WindowPressWatch() override;
     WindowPressWatch(const WindowPressWatch&) = delete;
     WindowPressWatch& operator=(const WindowPressWatch&) = delete;
@@ -32,11 +33,11 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* pMessage, long* pResult) override;
 
 private:
+    // The X input extension's major opcode on the display, -1 without it; asked once per process.
     static int inputExtensionOpcode();
     bool readInputExtensionPress(const void* pMessage, Press* pPress) const;
 
     Handler m_handler;
     bool m_bOnX11;
-    // The X input extension's major opcode on the display, -1 without it.
-    int m_nInputOpcode = -1;
+    int m_nButton;
 };

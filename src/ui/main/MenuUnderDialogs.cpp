@@ -16,7 +16,7 @@ const int RIGHT_BUTTON = 3;
 MenuUnderDialogs::MenuUnderDialogs(QMenu* pMenu, QWidget* pStrip, std::function<bool()> stripOpensMenu,
                                    QObject* pParent)
     : QObject(pParent), m_pMenu(pMenu), m_pStrip(pStrip), m_stripOpensMenu(std::move(stripOpensMenu)),
-      m_pWatch(new WindowPressWatch(QGuiApplication::platformName() == "xcb",
+      m_pWatch(new WindowPressWatch(QGuiApplication::platformName() == "xcb", RIGHT_BUTTON,
                                     [this](const WindowPressWatch::Press& press) { return pressed(press); }))
 {
 }
@@ -26,7 +26,7 @@ MenuUnderDialogs::~MenuUnderDialogs() = default;
 bool MenuUnderDialogs::pressed(const WindowPressWatch::Press& press)
 {
     // An open popup takes every press itself (and closes on one outside it).
-    if (press.nButton != RIGHT_BUTTON || !m_pMenu || QApplication::activePopupWidget())
+    if (!m_pMenu || QApplication::activePopupWidget())
         return false;
     QWidget* pTarget = QWidget::find(WId(press.nWindow));
     if (!pTarget || !pTarget->windowHandle() || !isBlocked(pTarget->windowHandle()))
