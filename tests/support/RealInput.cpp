@@ -33,8 +33,12 @@ namespace
 {
 
 const int START_GUARD_MS = 30000; // hang guards only: a display or event that never comes fails
-const int EVENT_GUARD_MS = 10000;
+// A loaded machine (twice as many runnable processes as cores) can hold a window's first exposure back
+// for more than ten seconds.
+const int EVENT_GUARD_MS = 30000;
 const char SYNC_ATOM[] = "WENDO_REAL_INPUT_SYNC";
+// A double click parted by the machine's load is made again, this often at most.
+const int DOUBLE_CLICK_TRIES = 5;
 
 struct DisplayServer {
     pid_t pid = 0;
@@ -153,6 +157,32 @@ private:
     unsigned long m_nAtom;
     long m_nSeen = 0;
 };
+
+namespace
+{
+// Whether a double click reached the widget or one of its children.
+class DoubleClickSpy : public QObject
+{
+public:
+    explicit DoubleClickSpy(QWidget* pWidget) : m_pWidget(pWidget) { qApp->installEventFilter(this); }
+    ~DoubleClickSpy() override { qApp->removeEventFilter(this); }
+
+    bool isSeen() const { return m_bSeen; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseButtonDblClick && pWatched->isWidgetType() &&
+            (pWatched == m_pWidget || m_pWidget->isAncestorOf(static_cast<QWidget*>(pWatched))))
+            m_bSeen = true;
+        return false;
+    }
+
+private:
+    QWidget* m_pWidget;
+    bool m_bSeen = false;
+};
+} // namespace
 
 bool RealInput::startDisplay(bool bWindowManager)
 {
@@ -421,12 +451,27 @@ bool RealInput::click(QWidget* pWidget, const QPoint& local, Qt::MouseButton eBu
 
 bool RealInput::doubleClick(QWidget* pWidget, const QPoint& local)
 {
-    if (!click(pWidget, local))
+    if (!m_pDisplay || !pWidget || !pWidget->isVisible()) {
+        qWarning("RealInput: nothing visible to double-click");
         return false;
-    // Both clicks at once: the X server stamps them close together, as a person's double-click.
-    XTestFakeButtonEvent(m_pDisplay, 1, True, CurrentTime);
-    XTestFakeButtonEvent(m_pDisplay, 1, False, CurrentTime);
-    return sync();
+    }
+    if (!moveTo(globalPoint(pWidget, local)))
+        return false;
+    // Qt sees a double click only when the X server stamped the two presses within the double-click
+    // interval. All four button events go out in one batch, so the server stamps them together; should a
+    // loaded machine still part them, the gesture is made again (the next press then pairs with the last).
+    DoubleClickSpy spy(pWidget);
+    for (int nTry = 0; nTry < DOUBLE_CLICK_TRIES && !spy.isSeen(); ++nTry) {
+        for (int nClick = 0; nClick < 2; ++nClick) {
+            XTestFakeButtonEvent(m_pDisplay, 1, True, CurrentTime);
+            XTestFakeButtonEvent(m_pDisplay, 1, False, CurrentTime);
+        }
+        if (!sync())
+            return false;
+    }
+    if (!spy.isSeen())
+        qWarning("RealInput: no double click reached the widget");
+    return spy.isSeen();
 }
 
 unsigned char RealInput::keycodeOf(unsigned long nKeysym, int* pLevel) const

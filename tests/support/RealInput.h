@@ -65,6 +65,7 @@ public:
     bool drag(const QPoint& fromGlobal, const QPoint& distance);
     bool click(QWidget* pWidget, const QPoint& local = QPoint(-1, -1),
                Qt::MouseButton button = Qt::LeftButton);
+    // Left double click; true once the widget (or a child) got Qt's double-click event.
     bool doubleClick(QWidget* pWidget, const QPoint& local = QPoint(-1, -1));
     // Types the text key by key as the keyboard layout produces it (Shift where needed). Printable
     // Latin-1 characters that the layout holds; anything else fails before a key is pressed.

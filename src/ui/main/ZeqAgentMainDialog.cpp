@@ -5,6 +5,7 @@
 #include "Balloons.h"
 #include "BottomBar.h"
 #include "Login_fbWidget.h"
+#include "MenuUnderDialogs.h"
 #include "TitleBar.h"
 #include "TrayIcon.h"
 #include "controller/DialogOpener.h"
@@ -20,8 +21,11 @@
 #include "core/Notifier.h"
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
+#include "ui/pages/BackupRestoreDailog.h"
+#include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/PageLoops.h"
 #include "ui/pages/ZeqAgentInfoWidget.h"
+#include "ui/update/InstallUpdateDialog.h"
 #include "ui/update/NewUpdateAvailableDialog.h"
 #include "ui_ZeqAgentMainDialog.h"
 
@@ -61,6 +65,9 @@ ZeqAgentMainDialog::ZeqAgentMainDialog(QWidget* pParent)
     m_pBottomBar->hide();
 
     createTray();
+    // Under an update dialog or a box the menu stays the way to open the window, sign out or exit.
+    new MenuUnderDialogs(
+        m_pTrayMenu, m_pTitleBar, [this] { return titleStripOpensMenu(); }, this);
     applyRunAtStartup();
     completeTrayMenu();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZeqAgentMainDialog::doExitSequence);
@@ -209,9 +216,15 @@ void ZeqAgentMainDialog::reject()
     closeWindow();
 }
 
+// Where the desktop shows no tray icon, the title strip's right-click is the way to the tray's menu.
+bool ZeqAgentMainDialog::titleStripOpensMenu() const
+{
+    return m_pTrayMenu && !trayHostPresent();
+}
+
 void ZeqAgentMainDialog::titleMenuAsked(const QPoint& globalPos)
 {
-    if (trayHostPresent() || !m_pTrayMenu)
+    if (!titleStripOpensMenu())
         return;
     m_pTrayMenu->popup(globalPos);
 }
@@ -543,9 +556,36 @@ void ZeqAgentMainDialog::closeModalWindows()
     }
 }
 
+// A visible install or backup whose job must not be cut off half way (writing to the device, or its
+// result on its way): its close guard holds it. A check only asks a service and may be cut off.
+QDialog* ZeqAgentMainDialog::dialogThatMustFinish()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pDialog = qobject_cast<QDialog*>(pWidget);
+        if (!pDialog || !pDialog->isVisible())
+            continue;
+        if (!qobject_cast<InstallUpdateDialog*>(pDialog) && !qobject_cast<BackupRestoreDailog*>(pDialog))
+            continue;
+        const auto* pGuard = pDialog->findChild<DialogCloseGuard*>(QString(), Qt::FindDirectChildrenOnly);
+        if (pGuard && pGuard->isJobRunning())
+            return pDialog;
+    }
+    return nullptr;
+}
+
 void ZeqAgentMainDialog::exit()
 {
     writeLog(1, "[ZeqAgentMainDialog][exit][Entry]");
+    // The menu is reachable under every dialog; ending the program would cut the job off as closing the
+    // dialog by hand would. The job's dialog comes to the front instead, and Exit works once it ended.
+    if (QDialog* pBusy = dialogThatMustFinish()) {
+        writeLog(1, "[ZeqAgentMainDialog][exit] %s must finish first: no exit",
+                 qUtf8Printable(pBusy->accessibleName()));
+        showWindow();
+        pBusy->raise();
+        pBusy->activateWindow();
+        return;
+    }
     if (m_pExitAction)
         m_pExitAction->setEnabled(false);
     closeModalWindows();

@@ -74,6 +74,8 @@ private slots:
 
 private:
     bool trayHostPresent() const;
+    bool titleStripOpensMenu() const;
+    static QDialog* dialogThatMustFinish();
     bool isOutOfSight() const;
     void createTray();
     void completeTrayMenu();

@@ -15,11 +15,24 @@ Display* display(void* pDisplay)
 {
     return static_cast<Display*>(pDisplay);
 }
+
+// The program's windows come and go while the screen is looked at: a window that went between the
+// listing and the question is no error of the test's (Xlib's default handler would end the process).
+int ignoreVanishedWindows(Display* pDisplay, XErrorEvent* pError)
+{
+    if (pError->error_code == BadWindow || pError->error_code == BadDrawable)
+        return 0;
+    char szText[256] = {};
+    XGetErrorText(pDisplay, pError->error_code, szText, sizeof(szText));
+    qFatal("X error: %s (request %d)", szText, int(pError->request_code));
+    return 0;
+}
 } // namespace
 
 XTopWindows::XTopWindows(const QString& sDisplay)
     : m_pDisplay(XOpenDisplay(sDisplay.toLocal8Bit().constData()))
 {
+    XSetErrorHandler(ignoreVanishedWindows);
 }
 
 XTopWindows::~XTopWindows()

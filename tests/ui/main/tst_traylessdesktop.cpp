@@ -1,4 +1,6 @@
+#include "controller/DialogOpener.h"
 #include "platform/FreedesktopNotifications.h"
+#include "support/DialogDriver.h"
 #include "support/FakeNotificationService.h"
 #include "support/PrivateSessionBus.h"
 #include "support/RealInput.h"
@@ -7,6 +9,7 @@
 #include "ui/main/TitleBar.h"
 #include "ui/main/TrayIcon.h"
 #include "ui/main/ZeqAgentMainDialog.h"
+#include "ui/update/UpdateDialogOpener.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -42,6 +45,8 @@ private slots:
     void balloonReachesTheDesktop();
     void noticeClickedByAFaultyService_data();
     void noticeClickedByAFaultyService();
+    void menuUnderTheUpdateOffer_data();
+    void menuUnderTheUpdateOffer();
 
 private:
     // Starts or ends the tray host and waits until Qt sees the change.
@@ -51,6 +56,8 @@ private:
     static long wmState(QWidget* pWindow);
     static void screenshot(const QString& sName);
     static QWidget* shownBalloonTip();
+    // The window the toolkit embedded into the tray host for the agent's icon.
+    static QWidget* trayIconWindow();
 
     std::unique_ptr<UiFixture> m_pFixture;
     std::unique_ptr<FakeNotificationService> m_pService;
@@ -153,6 +160,15 @@ QWidget* TestTraylessDesktop::shownBalloonTip()
 {
     for (QWidget* pWidget : QApplication::topLevelWidgets()) {
         if (pWidget->isVisible() && QByteArray(pWidget->metaObject()->className()) == "QBalloonTip")
+            return pWidget;
+    }
+    return nullptr;
+}
+
+QWidget* TestTraylessDesktop::trayIconWindow()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->isVisible() && pWidget->inherits("QSystemTrayIconSys"))
             return pWidget;
     }
     return nullptr;
@@ -324,6 +340,72 @@ void TestTraylessDesktop::noticeClickedByAFaultyService()
     QVERIFY(input.sync());
     pWindow->findChild<QAction*>("actionOpen")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(wmState(pWindow.get()), 1L, 30000); // NormalState
+}
+
+void TestTraylessDesktop::menuUnderTheUpdateOffer_data()
+{
+    QTest::addColumn<bool>("bTrayHost");
+    QTest::newRow("tray host: the icon's right-click") << true;
+    QTest::newRow("no tray host: the title strip's right-click") << false;
+}
+
+// The offer that the automatic check opened waits, modal, and the rider reaches for the tray's menu by
+// a right-click on the icon (or, without a tray, on the title strip): the menu opens above the offer, and
+// "Sign out" only brings the window, the account staying signed in under the dialog.
+void TestTraylessDesktop::menuUnderTheUpdateOffer()
+{
+    QFETCH(bool, bTrayHost);
+    QVERIFY(setTrayHost(bTrayHost));
+    struct OpenerScope {
+        OpenerScope() { DialogOpener::setInstance(&opener); }
+        ~OpenerScope() { DialogOpener::setInstance(nullptr); }
+        UpdateDialogOpener opener;
+    } openerScope;
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    RealInput input;
+    auto pWindow = makeWindow(input);
+    QVERIFY(pWindow);
+    pCtrl->slotHandleResults(LOGIN_SUCCESS, "S8");
+    UiFixture::plugDevice(true);
+    UiFixture::setValue("0123456789ABCDEF", "update", "true");
+    QVERIFY(input.showWindow(pWindow.get()));
+    if (bTrayHost)
+        QTRY_VERIFY_WITH_TIMEOUT(trayIconWindow() && QTest::qWaitForWindowExposed(trayIconWindow()), 30000);
+    QMenu* pMenu = pWindow->findChild<QMenu*>("TrayMenu");
+    QAction* pSign = pWindow->findChild<QAction*>("actionSignIn");
+    QCOMPARE(pSign->text(), QString("Sign out"));
+
+    bool bMenuOpened = false;
+    bool bWindowCame = false;
+    bool bOfferStayed = false;
+    DialogDriver driver;
+    driver.then("NewUpdateAvailableDialog", [&](QWidget* pOffer) {
+        // Put away into the tray while the offer waits, so the item's showing can be seen.
+        if (bTrayHost)
+            pWindow->hide();
+        const bool bClicked =
+            bTrayHost ? input.click(trayIconWindow(), QPoint(-1, -1), Qt::RightButton)
+                      : input.click(pWindow->findChild<TitleBar*>(), QPoint(500, 23), Qt::RightButton);
+        bMenuOpened =
+            bClicked &&
+            QTest::qWaitFor(
+                [pMenu] { return QApplication::activePopupWidget() == pMenu && pMenu->isVisible(); },
+                30000) &&
+            QTest::qWaitForWindowExposed(pMenu);
+        if (bMenuOpened && input.click(pMenu, pMenu->actionGeometry(pSign).center()))
+            bWindowCame = QTest::qWaitFor([&] { return !pMenu->isVisible() && pWindow->isVisible(); }, 30000);
+        bOfferStayed = pOffer->isVisible() && QApplication::activeModalWidget() == pOffer;
+        DialogDriver::clickButton(pOffer, "btn_cancel");
+    });
+    pCtrl->slotHandleResults(MAP_CHECKSUCCESS, "AutoCheck");
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+    QVERIFY(driver.isDone());
+    QVERIFY(bMenuOpened);
+    QVERIFY(bWindowCame);
+    QVERIFY(bOfferStayed);
+    QCOMPARE(pCtrl->currentSession(), QString("S8"));
+    QCOMPARE(pSign->text(), QString("Sign out"));
+    UiFixture::plugDevice(false);
 }
 
 // The display, its window manager and the session bus come before the application object.

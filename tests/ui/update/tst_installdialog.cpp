@@ -10,6 +10,7 @@
 #include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
 #include "ui/main/WidgetNotifier.h"
+#include "ui/main/ZeqAgentMainDialog.h"
 #include "ui/update/InstallUpdateDialog.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ private slots:
     void closeRequests_data();
     void closeRequests();
     void removalStopsBothParts();
+    void exitWaitsForTheUnpack();
     void agentOnly_data();
     void agentOnly();
     void boxTextIsPlain();
@@ -832,6 +834,34 @@ void TestInstallDialog::closeRequests()
     QVERIFY(log.contains("[InstallUpdateDialog][cancelDownloads]"));
     QVERIFY(log.contains("[WorkerSlot][stop] device update"));
     QCOMPARE(finish.count(), 0);
+}
+
+// The tray's "Exit WendoAgent" while a package is unpacked onto the device: the program does not end
+// half way through the write; the window and the install come to the front, and the install ends as
+// ever, with its one box.
+void TestInstallDialog::exitWaitsForTheUnpack()
+{
+    AgentTiming::set(AgentTiming::EXIT_ENABLE, 0);
+    ZeqAgentMainDialog window;
+    QAction* pExit = window.findChild<QAction*>("actionExit");
+    QTRY_VERIFY_WITH_TIMEOUT(pExit->isEnabled(), 30000);
+    const int nLogBefore = m_ui.log().size();
+    bool bOpenAfterExit = false;
+    const int nResult = run([&](InstallUpdateDialog* pDialog) {
+        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
+        pExit->trigger();
+        QCoreApplication::processEvents();
+        bOpenAfterExit = pDialog->isVisible() && QApplication::activeModalWidget() == pDialog;
+        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "1"));
+        feed(MAP_INSTALLSUCCESS, QString());
+    });
+    QVERIFY(bOpenAfterExit);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(notices().size(), 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(pExit->isEnabled());
+    QVERIFY(
+        m_ui.log().mid(nLogBefore).contains("[ZeqAgentMainDialog][exit] InstallUpdateDialog must finish"));
 }
 
 // The device leaves while the device part still downloads: that download ends too, one box.
