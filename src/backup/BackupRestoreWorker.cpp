@@ -232,7 +232,7 @@ bool BackupRestoreWorker::backupParts(const QString& sParam)
     BackupRestoreParam::Values values;
     if (!readJob(sParam, &values))
         return false;
-    QDir().mkpath(BackupFiles::backupDir());
+    AgentFolders::makeOwnDir(BackupFiles::backupDir());
     m_sSysTmpArchive = BackupFiles::tmpArchive(values.sSysSrc);
     m_sDataTmpArchive = BackupFiles::tmpArchive(values.sDataSrc);
     const QTemporaryDir empty(QDir::tempPath() + "/wendoagent-empty-XXXXXX");

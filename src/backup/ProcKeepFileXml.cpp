@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 #include "BackupRestoreParam.h"
+#include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/FolderTools.h"
 #include "platform/DeviceFileReader.h"
@@ -73,7 +74,7 @@ bool ProcKeepFileXml::backupKeepFile()
         return false;
     }
     removeDir(BackupFiles::stagingDir());
-    QDir().mkpath(BackupFiles::stagingDir());
+    AgentFolders::makeOwnDir(BackupFiles::stagingDir());
     stageFiles();
     stageFolders();
     writeLog(1, "[ProcKeepFileXml][backupKeepFile][End]");
@@ -95,7 +96,7 @@ void ProcKeepFileXml::stageFiles()
             continue;
         }
         // No folder for a file the device does not have: a restore would create it there.
-        QDir().mkpath(QFileInfo(sDst).path());
+        AgentFolders::makeOwnDir(QFileInfo(sDst).path());
         if (!copyFile(sDst, sSrc))
             writeLog(1, "[ProcKeepFileXml][backupKeepFile] file not staged %s", qUtf8Printable(sRel));
     }
@@ -154,7 +155,7 @@ bool ProcKeepFileXml::copyFolder(const QString& sRoot, const QString& sSrc, cons
 bool ProcKeepFileXml::cpDir(const QString& sSrc, const QString& sRoot, const QString& sRel)
 {
     const QString sTarget = sRoot + "/" + sRel;
-    if (!QDir().mkpath(sTarget))
+    if (!AgentFolders::makeOwnDir(sTarget))
         return false;
     // Hidden entries are kept: a backup that drops them would not restore the device as it was.
     const QFileInfoList entries =

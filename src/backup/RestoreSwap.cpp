@@ -1,5 +1,6 @@
 #include "RestoreSwap.h"
 
+#include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "platform/DevicePath.h"
 
@@ -64,7 +65,7 @@ bool RestoreSwap::prepare()
         removeTree(m_sOldDir);
         m_journal.clear();
     }
-    return QDir().mkpath(m_sExtractDir);
+    return AgentFolders::makeOwnDir(m_sExtractDir);
 }
 
 bool RestoreSwap::putBack(const QString& sOldDir, const QString& sTargetDir)

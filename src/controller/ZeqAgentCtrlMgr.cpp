@@ -15,6 +15,7 @@
 #include "device/DevMonitorThread.h"
 #include "device/UsbMonitor.h"
 #include "net/GeneralWorker.h"
+#include "platform/DeviceFileReader.h"
 #include "update/ArchiveSize.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ ZeqAgentCtrlMgr::ZeqAgentCtrlMgr(QObject* pParent)
 {
     writeLog(1, "[ZeqAgentCtrlMgr][ZeqAgentCtrlMgr][Entry]");
     pairSettingsFiles();
-    QDir().mkpath(AgentFolders::tempDir());
+    AgentFolders::makeOwnDir(AgentFolders::tempDir());
     Worker::registerMetaTypes();
     for (ActionFamily* pFamily : m_lstFamilies) {
         pFamily->setResultSink([this](const QObject* pSender, ACTION_STATUS status, const QString& sResult) {
@@ -64,6 +65,7 @@ void ZeqAgentCtrlMgr::pairSettingsFiles()
 {
     const QString sUserPath = QString("%1/%2").arg(AgentFolders::dataDir(), "settings.ini");
     const QString sDefPath = QString("%1/%2").arg(AgentFolders::programDir(), "defsettings.ini");
+    AgentSettings::setAsideUnreadable();
     if (!QFile::exists(sDefPath)) {
         writeLog(1, "[ZeqAgentCtrlMgr][ZeqAgentCtrlMgr] No DefSettings.ini");
     } else if (!QFile::exists(sUserPath)) {
@@ -81,14 +83,17 @@ void ZeqAgentCtrlMgr::pairSettingsFiles()
 }
 
 // The first copy lands whole or not at all (a half-copied file would read as settings), private at once.
+// Only a regular file of a settings file's size is copied: a FIFO there would keep the start waiting.
 void ZeqAgentCtrlMgr::copyDefaults(const QString& sDefPath, const QString& sUserPath)
 {
-    QFile defaults(sDefPath);
+    const qint64 DEFAULTS_LIMIT = 1024 * 1024;
+    QByteArray defaults;
     QString sError;
-    if (!defaults.open(QIODevice::ReadOnly))
-        sError = defaults.errorString();
+    const DeviceFileReader::Result read = DeviceFileReader::readFile(sDefPath, DEFAULTS_LIMIT, &defaults);
+    if (read != DeviceFileReader::READ_OK)
+        sError = QString("defsettings.ini not read: %1").arg(DeviceFileReader::resultName(read));
     else
-        SafeFile::writePrivate(sUserPath, defaults.readAll(), &sError);
+        SafeFile::writePrivate(sUserPath, defaults, &sError);
     if (!sError.isEmpty())
         writeLog(1, "[ZeqAgentCtrlMgr][copyDefaults] settings.ini not created: %s", qUtf8Printable(sError));
 }

@@ -1,8 +1,13 @@
 #include "AgentFolders.h"
 
+#include "DebugLog.h"
+#include "FolderTools.h"
+#include "platform/NoFollowFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
 
@@ -71,4 +76,22 @@ bool AgentFolders::makePrivateDir(const QString& sDir)
     if ((current & owner) == owner && !(current & others))
         return true;
     return QFile::setPermissions(sDir, owner);
+}
+
+bool AgentFolders::makeOwnDir(const QString& sDir)
+{
+    if (dataDir().isEmpty() || !FolderTools::isInside(sDir, dataDir()))
+        return QDir().mkpath(sDir);
+    const QString sRoot = QDir::cleanPath(QFileInfo(dataDir()).absoluteFilePath());
+    QStringList lstSetAside;
+    QString sError;
+    const bool bMade = NoFollowFolder::make(sRoot, QDir::cleanPath(QFileInfo(sDir).absoluteFilePath()), 0700,
+                                            &lstSetAside, &sError);
+    for (const QString& sAside : qAsConst(lstSetAside))
+        writeLog(1, "[AgentFolders][makeOwnDir] no real folder on the way to %s, set aside as %s",
+                 qUtf8Printable(sDir), qUtf8Printable(sAside));
+    if (!bMade)
+        writeLog(1, "[AgentFolders][makeOwnDir] %s not made: %s", qUtf8Printable(sDir),
+                 qUtf8Printable(sError));
+    return bMade;
 }

@@ -24,6 +24,12 @@ public:
     // Creates the folder with its parents when missing and restricts it to its owner (0700), also when
     // it already existed with a wider mode. The parents keep their usual mode.
     static bool makePrivateDir(const QString& sDir);
+    // Creates a folder the agent writes its own files in ("temp", "backup", a staging folder), with the
+    // folders on its way. Below the data folder none of them may be a link: a link is set aside under a new
+    // name (and logged) and a real private folder takes its place, so nothing is ever written where a link
+    // points; a file or FIFO in the way is left as it is and the folder is not made. Elsewhere (a device's
+    // drive) the folders are simply made. False when the folder is not there afterwards.
+    static bool makeOwnDir(const QString& sDir);
 
     static QString programPath(const QString& sRelative) { return programDir() + sRelative; }
     static QString dataPath(const QString& sRelative) { return dataDir() + sRelative; }

@@ -5,6 +5,7 @@
 #include "IniText.h"
 #include "Notifier.h"
 #include "SafeFile.h"
+#include "platform/NoFollowFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,13 @@
 
 namespace
 {
+// The settings library opens its file by name and waits there for ever on a FIFO: it only gets to read a
+// regular file (also behind a link), or nothing (a file made later is then read). Anything else reads as
+// no settings at all (nullptr).
 QSettings* openIni(const QString& sPath)
 {
+    if (NoFollowFile::kindOf(sPath) == NoFollowFile::OTHER)
+        return nullptr;
     QSettings* pSettings = new QSettings(sPath, QSettings::IniFormat);
     pSettings->setIniCodec("UTF-8");
     return pSettings;
@@ -67,6 +73,8 @@ AgentSettings::~AgentSettings()
 
 QString AgentSettings::read(QSettings* pSettings, const QString& sGroup, const QString& sKey)
 {
+    if (!pSettings)
+        return QString();
     pSettings->beginGroup(sGroup);
     const QString sValue = pSettings->value(sKey).toString();
     pSettings->endGroup();
@@ -171,16 +179,13 @@ bool AgentSettings::save(QString* pError)
     const QMap<QString, QString> changes = waiting().byFile.value(m_sSettingsPath);
     if (changes.isEmpty())
         return true;
-    // A file that exists but cannot be read would read as empty: writing it anew would drop every key.
-    if (QFileInfo::exists(m_sSettingsPath) &&
-        QSettings(m_sSettingsPath, QSettings::IniFormat).status() == QSettings::AccessError) {
-        *pError = "the settings file cannot be read";
+    if (!reopenUser(pError))
         return false;
-    }
-    m_pUser->sync();
     IniText::Values values;
-    for (const QString& sKey : m_pUser->allKeys())
-        values.insert(sKey, m_pUser->value(sKey));
+    if (m_pUser) {
+        for (const QString& sKey : m_pUser->allKeys())
+            values.insert(sKey, m_pUser->value(sKey));
+    }
     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
         values.insert(it.key(), it.value());
     const QString sFolder = QFileInfo(m_sSettingsPath).absolutePath();
@@ -191,8 +196,47 @@ bool AgentSettings::save(QString* pError)
     if (!SafeFile::writePrivate(m_sSettingsPath, IniText::write(values), pError))
         return false;
     waiting().byFile.remove(m_sSettingsPath);
-    m_pUser->sync();
+    delete m_pUser;
+    m_pUser = openIni(m_sSettingsPath);
     return true;
+}
+
+// The saved settings read anew before a save, so keys written by others since are kept. What holds no
+// settings (a FIFO, a folder, a link to neither) is set aside first: the save then takes the name.
+bool AgentSettings::reopenUser(QString* pError)
+{
+    delete m_pUser;
+    m_pUser = nullptr;
+    const NoFollowFile::Kind kind = NoFollowFile::kindOf(m_sSettingsPath);
+    if (kind == NoFollowFile::OTHER && !setAside(m_sSettingsPath, pError))
+        return false;
+    // A file that exists but cannot be read would read as empty: writing it anew would drop every key.
+    m_pUser = openIni(m_sSettingsPath);
+    if (!m_pUser || (kind == NoFollowFile::REGULAR && m_pUser->status() == QSettings::AccessError)) {
+        *pError = "the settings file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool AgentSettings::setAside(const QString& sPath, QString* pError)
+{
+    QString sAside;
+    if (NoFollowFile::setAside(sPath, &sAside, pError) != NoFollowFile::DONE) {
+        writeLog(1, "[AgentSettings][setAside] %s holds no settings and cannot be set aside: %s",
+                 qUtf8Printable(sPath), qUtf8Printable(*pError));
+        return false;
+    }
+    writeLog(1, "[AgentSettings][setAside] %s holds no settings (no regular file), set aside as %s",
+             qUtf8Printable(sPath), qUtf8Printable(sAside));
+    return true;
+}
+
+bool AgentSettings::setAsideUnreadable()
+{
+    const QString sPath = QString("%1/%2").arg(AgentFolders::dataDir(), "settings.ini");
+    QString sError;
+    return NoFollowFile::kindOf(sPath) != NoFollowFile::OTHER || setAside(sPath, &sError);
 }
 
 void AgentSettings::reportSave(bool bSaved, const QString& sError)

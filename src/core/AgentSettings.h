@@ -8,7 +8,9 @@ class QSettings;
 // program folder. Built on the stack where a value is needed; every value is text; an absent value reads
 // as "", 0 or false. Changes reach the disk at the latest when the object is destroyed.
 //
-// The settings library only reads "settings.ini". Changes wait in a list shared by the whole process
+// The settings library only reads "settings.ini" and "defsettings.ini", and only when a regular file
+// (perhaps behind a link) stands there; anything else (a FIFO, a folder) reads as no settings, so reading
+// never waits. Changes wait in a list shared by the whole process
 // (so every object sees them at once) and are saved by our own writer in the library's INI form: the
 // file is replaced whole or not at all, private to its owner. A save that fails (a full disk) keeps the
 // old file and the waiting changes, is logged, and is told to the user once until a save succeeds.
@@ -40,7 +42,8 @@ public:
     bool sync();
 
     // The saved settings as the settings library reads them (changes not yet saved are not in it); for
-    // reading only, writing through it would bypass the whole-or-nothing save.
+    // reading only, writing through it would bypass the whole-or-nothing save. nullptr when no regular
+    // file stands at the settings' path.
     QSettings* user() const { return m_pUser; }
     QString settingsPath() const { return m_sSettingsPath; }
     QString defSettingsPath() const { return m_sDefSettingsPath; }
@@ -49,10 +52,18 @@ public:
     static int textToInt(const QString& sValue);
     // Restricts the user file to owner read/write; used after each write and after the start-up copy.
     static void protectFile(const QString& sPath);
+    // At start: what stands at "settings.ini" but holds no settings (a FIFO, a folder, a device, a link to
+    // none of them or to nothing) is renamed aside, logged, so the agent starts with its defaults and
+    // nothing the user put there is lost. A link to a regular file is kept: it is read, and the first save
+    // puts a file of the agent's own in its place, leaving the link's target as it was. False when
+    // something stands there that could not be set aside.
+    static bool setAsideUnreadable();
 
 private:
     static QString read(QSettings* pSettings, const QString& sGroup, const QString& sKey);
     bool save(QString* pError);
+    bool reopenUser(QString* pError);
+    static bool setAside(const QString& sPath, QString* pError);
     static void reportSave(bool bSaved, const QString& sError);
     static void tellSaveFailed();
 

@@ -1,6 +1,7 @@
 #include "WorkFile.h"
 
 #include "SafeFile.h"
+#include "platform/DeviceFileReader.h"
 
 #include <QFile>
 
@@ -71,12 +72,14 @@ WorkFile::Row WorkFile::splitRow(const QString& sLine)
     return fields;
 }
 
+// Only a regular file (also behind a link) of a work list's size is read: a FIFO left under a work list's
+// name is refused at once instead of keeping the reader waiting.
 bool WorkFile::readText(const QString& sPath, QString* pText)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (DeviceFileReader::readFile(sPath, READ_LIMIT, &bytes) != DeviceFileReader::READ_OK)
         return false;
-    *pText = QString::fromUtf8(file.readAll());
+    *pText = QString::fromUtf8(bytes);
     return true;
 }
 

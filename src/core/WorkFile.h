@@ -20,7 +20,11 @@ public:
     static QString joinRow(const Row& fields);
     static Row splitRow(const QString& sLine);
 
-    // Rows of the file, empty fields kept, empty lines skipped. A missing file gives false.
+    // The most a work list may hold; a longer file is refused.
+    static const qint64 READ_LIMIT = 64 * 1024 * 1024;
+
+    // Rows of the file, empty fields kept, empty lines skipped. A missing file gives false, and so does
+    // anything but a regular file (also behind a link): a FIFO or a folder, at once.
     static bool readRows(const QString& sPath, QList<Row>* pRows);
     static bool writeRows(const QString& sPath, const QList<Row>& rows);
     static bool appendRow(const QString& sPath, const Row& fields);

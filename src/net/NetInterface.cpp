@@ -1,6 +1,7 @@
 #include "NetInterface.h"
 
 #include "GzipMember.h"
+#include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
@@ -214,7 +215,8 @@ bool NetInterface::openAnswerFile()
     if (m_sResponseFile.isEmpty())
         return false;
     const QString sFolder = QFileInfo(m_sResponseFile).absolutePath();
-    if (!QFileInfo::exists(sFolder) && QDir().mkpath(sFolder))
+    const bool bNewFolder = !QFileInfo::exists(sFolder);
+    if (AgentFolders::makeOwnDir(sFolder) && bNewFolder)
         QFile::setPermissions(sFolder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A stale answer never survives a new request, and whatever stands under its name (a link among them)
@@ -348,7 +350,7 @@ bool NetInterface::getFile(const QString& sUrl, const QString& sDest, qint64 nSi
     m_bDownloadOk = false;
     m_bFileFailed = false;
     m_downloadDigest.clear();
-    if (!isHttpUrl(url) || sDest.isEmpty() || !QDir().mkpath(QFileInfo(sDest).absolutePath())) {
+    if (!isHttpUrl(url) || sDest.isEmpty() || !AgentFolders::makeOwnDir(QFileInfo(sDest).absolutePath())) {
         writeLog(1, "[NetInterface][getFile] refused: bad address or destination folder");
         m_bFileFailed = isHttpUrl(url) && !sDest.isEmpty(); // the folder could not be made
         reportFinish(false);

@@ -28,7 +28,7 @@ void UnzipJob::start()
         report(-1, QProcess::CrashExit);
         return;
     }
-    if (!QDir().mkpath(m_sOutputDir)) {
+    if (!AgentFolders::makeOwnDir(m_sOutputDir)) {
         writeLog(1, "[WorkerThread][doUnzip] cannot create %s", qUtf8Printable(m_sOutputDir));
         report(-1, QProcess::CrashExit);
         return;

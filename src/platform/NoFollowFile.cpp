@@ -1,9 +1,11 @@
 #include "NoFollowFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,10 +48,10 @@ int accessFlags(QIODevice::OpenMode eMode)
 
 // The name beside sPath that a new file is written under: it ends in random letters, so no reader of the
 // folder takes it for a file of its kind.
-QByteArray temporaryName(const QByteArray& path)
+QByteArray temporaryName(const QByteArray& path, const char* szInfix = ".")
 {
     static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = path + '.';
+    QByteArray name = path + szInfix;
     for (int i = 0; i < 6; ++i)
         name += LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))];
     return name;
@@ -94,6 +96,21 @@ NoFollowFile::Result fill(int nFd, const QByteArray& bytes, int nMode, qint64 nT
     return NoFollowFile::DONE;
 }
 
+// After a rename the folder's own entry must reach the disk too: without it a power cut can bring back
+// the file the rename replaced. A file system that cannot sync a folder (EINVAL) has nothing to do.
+NoFollowFile::Result syncFolder(const QByteArray& path, QString* pError)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    const int nFd = openRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nFd < 0)
+        return failure(errno, "open folder", pError);
+    NoFollowFile::Result result = NoFollowFile::DONE;
+    if (::fsync(nFd) != 0 && errno != EINVAL)
+        result = failure(errno, "sync folder", pError);
+    ::close(nFd);
+    return result;
+}
+
 NoFollowFile::Result hand(int nFd, QIODevice::OpenMode eMode, QFile* pFile, QString* pError)
 {
     if (pFile->open(nFd, eMode, QFileDevice::AutoCloseHandle))
@@ -132,9 +149,11 @@ NoFollowFile::Result NoFollowFile::replace(const QString& sPath, const QByteArra
         result = failure(errno, "close", pError);
     if (result == DONE && ::rename(temporary.constData(), path.constData()) != 0)
         result = failure(errno, "rename", pError);
-    if (result != DONE)
+    if (result != DONE) {
         ::unlink(temporary.constData());
-    return result;
+        return result;
+    }
+    return syncFolder(path, pError);
 }
 
 NoFollowFile::Result NoFollowFile::createNew(const QString& sPath, int nMode, QIODevice::OpenMode eMode,
@@ -206,7 +225,36 @@ bool NoFollowFile::isNoRoom(const QFileDevice& file)
 {
     if (file.error() == QFileDevice::ResourceError)
         return true;
+    // Qt keeps its resource error for a full disk; a full quota only shows in the system's own text.
+    if (file.error() == QFileDevice::WriteError && file.errorString() == qt_error_string(EDQUOT))
+        return true;
     struct statvfs room;
     return file.handle() >= 0 && ::fstatvfs(file.handle(), &room) == 0 &&
            ((room.f_flag & ST_RDONLY) || quint64(room.f_bavail) * room.f_frsize < NEARLY_FULL_BYTES);
+}
+
+NoFollowFile::Kind NoFollowFile::kindOf(const QString& sPath)
+{
+    const QByteArray path = QFile::encodeName(sPath);
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? REGULAR : OTHER;
+    return ::lstat(path.constData(), &info) == 0 ? OTHER : NOTHING;
+}
+
+NoFollowFile::Result NoFollowFile::setAside(const QString& sPath, QString* pAsidePath, QString* pError)
+{
+    const QByteArray path = QFile::encodeName(sPath);
+    for (int i = 0; i < NAME_TRIES; ++i) {
+        const QByteArray aside = temporaryName(path, ".aside-");
+        // No replace: an entry that has the new name already stays as it is.
+        if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0) {
+            if (pAsidePath)
+                *pAsidePath = QFile::decodeName(aside);
+            return syncFolder(path, pError);
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return failure(errno, "set aside", pError);
 }

@@ -30,7 +30,9 @@ public:
 
     // Replaces sPath whole: the bytes go to a new temporary file beside it (created exclusively, so never
     // through a link), are written, synced and stamped with the modification time nTimeMs (milliseconds
-    // since the epoch), and only then is it renamed over sPath. Whatever stood at sPath (a file, a link,
+    // since the epoch), and only then is it renamed over sPath; the folder is synced after the rename, so
+    // the new file is what a power cut leaves (a folder that cannot be synced fails the replace, though
+    // the new file then stands). Whatever stood at sPath (a file, a link,
     // a dangling link) is replaced itself; on any failure it stays as it was and the temporary file goes.
     // nMode: the new file's permission bits, or KEEP_MODE. A private file (0600) is private before its
     // first byte is written.
@@ -53,7 +55,20 @@ public:
     // nMode; or, when nothing, a link or anything else stands there, a new file of nMode in its place.
     static Result openAppend(const QString& sPath, int nMode, QFile* pFile, QString* pError);
 
-    // True when the last failed write or flush of pFile (still open) met a full disk: Qt said so, or the
-    // file's file system has next to no room left.
+    // True when the last failed write or flush of pFile (still open) met a full disk or a full quota: Qt
+    // said so, or the file's file system has next to no room left.
     static bool isNoRoom(const QFileDevice& file);
+
+    // What stands under a name, judged without opening it (so a FIFO is never waited on).
+    enum Kind {
+        NOTHING,
+        REGULAR, // a regular file, also behind a link
+        OTHER,   // a folder, FIFO, socket or device, a link to one of them, or a link that names nothing
+    };
+    static Kind kindOf(const QString& sPath);
+
+    // Renames whatever stands at sPath (a file, a folder, a FIFO, a link itself) to a new name beside it
+    // that nothing had, "<name>.aside-" and random letters, which pAsidePath receives: nothing is removed
+    // and nothing behind a link is touched.
+    static Result setAside(const QString& sPath, QString* pAsidePath, QString* pError);
 };

@@ -2,6 +2,7 @@
 
 #include "GpxWriter.h"
 #include "SerialRide.h"
+#include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/WorkFile.h"
@@ -207,7 +208,7 @@ QString ComRides::writeRide(const QString& sPath, const QByteArray& ride, const 
     const QString sDefect = parsed.defect(ride);
     if (!sDefect.isEmpty())
         return sDefect;
-    if (!QDir().mkpath(QFileInfo(sPath).absolutePath()) ||
+    if (!AgentFolders::makeOwnDir(QFileInfo(sPath).absolutePath()) ||
         !WorkFile::writeBytes(sPath, GpxWriter::write(parsed, profile)))
         return "its file cannot be written";
     return QString();

@@ -85,7 +85,7 @@ void PreSyncWorker::finish(bool bSuccess, const QString& sSync)
 
 bool PreSyncWorker::prepareTemp()
 {
-    QDir().mkpath(m_sTempPath);
+    AgentFolders::makeOwnDir(m_sTempPath);
     if (!QFileInfo(m_sTempPath).isDir()) {
         writeLog(1, "[PreSyncWorker][doCheckSync] no folder %s", qUtf8Printable(m_sTempPath));
         return false;

@@ -1,5 +1,6 @@
 #include "WorkListQueue.h"
 
+#include "platform/DeviceFileReader.h"
 #include "platform/NoFollowFile.h"
 
 #include <QFile>
@@ -12,11 +13,9 @@ bool WorkListQueue::load(const QString& sPath)
     m_nFirst = 0;
     if (!QFileInfo::exists(sPath))
         return true;
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Only a regular file (also behind a link), bounded: a FIFO under the list's name is refused at once.
+    QByteArray text;
+    if (DeviceFileReader::readFile(sPath, WorkFile::READ_LIMIT, &text) != DeviceFileReader::READ_OK)
         return false;
     qint64 nStart = 0;
     while (nStart < text.size()) {

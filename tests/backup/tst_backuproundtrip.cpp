@@ -113,6 +113,8 @@ private slots:
     void restoreThroughLinkIsRefused_data();
     void restoreThroughLinkIsRefused();
     void fullComputerDiskIsTheDisk();
+    void ownFolderAsLinkIsNotWrittenThrough_data();
+    void ownFolderAsLinkIsNotWrittenThrough();
 };
 
 void TestBackupRoundTrip::initTestCase()
@@ -538,6 +540,38 @@ void TestBackupRoundTrip::fullComputerDiskIsTheDisk()
     QVERIFY(!statuses.isEmpty());
     QCOMPARE(statuses.last(), QString("52:%1").arg(DiskFailure::RESULT));
     QCOMPARE(device.snapshot(), before);
+}
+
+void TestBackupRoundTrip::ownFolderAsLinkIsNotWrittenThrough_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("backup") << QString("backup");
+    QTest::newRow("backup/temp, the staging folder") << QString("backup/temp");
+}
+
+// The backup folder (or its staging folder) left as a link to a folder elsewhere: the archives and the
+// staged files go to a real folder of the agent's own, the link is set aside, its target gets nothing.
+void TestBackupRoundTrip::ownFolderAsLinkIsNotWrittenThrough()
+{
+    QFETCH(QString, folder);
+    TestFolders folders(true);
+    BackupTestDevice device;
+    QVERIFY(device.addKeepList(g_sKeepEntries));
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir().mkpath(QFileInfo(folders.dataPath(folder)).path()));
+    QVERIFY(QFile::link(elsewhere.path(), folders.dataPath(folder)));
+
+    QVERIFY(backUp(device));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo(folders.dataPath(folder)).isSymLink());
+    QVERIFY(QFileInfo(BackupFiles::systemArchive("U1")).isFile());
+    QVERIFY(QFileInfo(BackupFiles::dataArchive("U1")).isFile());
+    const QString sParent = QFileInfo(folders.dataPath(folder)).path();
+    const QStringList lstAside =
+        QDir(sParent).entryList({QFileInfo(folder).fileName() + ".aside-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(lstAside.size(), 1);
+    QCOMPARE(QFileInfo(sParent + "/" + lstAside.first()).symLinkTarget(), elsewhere.path());
 }
 
 QTEST_GUILESS_MAIN(TestBackupRoundTrip)

@@ -1,5 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
+#include "support/HangGuard.h"
 #include "support/RecordingNotifier.h"
 #include "support/SmallVolume.h"
 #include "support/TestFolders.h"
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -56,6 +58,9 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void deviceGroups_data();
     void deviceGroups();
+    void noFileIsWaitedOn_data();
+    void noFileIsWaitedOn();
+    void linkedSettingsAreReadNotWrittenThrough();
 };
 
 void TestAgentSettings::absentValues()
@@ -402,6 +407,85 @@ void TestAgentSettings::deviceGroups()
     QCOMPARE(settings.getDeviceString(uuid, "connect"), accepted ? QString("2026/12/09") : QString());
     QVERIFY(settings.user()->childKeys().isEmpty()); // never a top-level key
     QCOMPARE(groups.size(), accepted ? 2 : 1);
+}
+
+void TestAgentSettings::noFileIsWaitedOn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("settings.ini a FIFO") << QString("settings.ini") << QString("fifo");
+    QTest::newRow("settings.ini a folder") << QString("settings.ini") << QString("folder");
+    QTest::newRow("settings.ini a link to a FIFO") << QString("settings.ini") << QString("link to fifo");
+    QTest::newRow("defsettings.ini a FIFO") << QString("defsettings.ini") << QString("fifo");
+    QTest::newRow("defsettings.ini a folder") << QString("defsettings.ini") << QString("folder");
+}
+
+// Something that is no file under a settings file's name reads as no settings at once; a save sets it
+// aside (nothing is lost) and writes the file in its place.
+void TestAgentSettings::noFileIsWaitedOn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    TestFolders folders;
+    const bool bUser = file == "settings.ini";
+    const QString sPath = bUser ? folders.dataPath(file) : folders.programPath(file);
+    const QString sFifo = kind == "link to fifo" ? folders.programPath("elsewhere.fifo") : sPath;
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(sPath + "/inside"));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    if (sFifo != sPath)
+        QVERIFY(QFile::link(sFifo, sPath));
+
+    // Left behind when it hangs: it may only use what lives as long as the process.
+    auto* pRead = new QStringList;
+    auto* pSaved = new bool(false);
+    QVERIFY(HangGuard::finishes([pRead, pSaved] {
+        AgentSettings settings;
+        *pRead << settings.getString("LOGIN", "user") << settings.defString("AGENT", "version");
+        settings.setValue("SETTING", "Lang", "de");
+        *pSaved = settings.sync();
+    }));
+    QCOMPARE(*pRead, QStringList({QString(), QString()}));
+    QVERIFY(*pSaved);
+    delete pRead;
+    delete pSaved;
+
+    QCOMPARE(AgentSettings().getString("SETTING", "Lang"), QString("de"));
+    QVERIFY(QFileInfo(folders.dataPath("settings.ini")).isFile());
+    QVERIFY(!QFileInfo(folders.dataPath("settings.ini")).isSymLink());
+    const QStringList lstAside =
+        QDir(folders.dataDir()).entryList({"settings.ini.aside-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(lstAside.size(), bUser ? 1 : 0);
+    if (bUser && kind == "folder")
+        QVERIFY(QFileInfo(folders.dataPath(lstAside.first() + "/inside")).isDir());
+    if (!bUser) { // the program folder is not the agent's to change
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(sPath).constData(), &info), 0);
+        QVERIFY(kind == "folder" ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode));
+    }
+}
+
+// A rider may keep settings.ini as a link to a file of theirs: it is read, and the save puts the agent's
+// own file in its place, so the link's target stays as it was.
+void TestAgentSettings::linkedSettingsAreReadNotWrittenThrough()
+{
+    TestFolders folders;
+    const QString sTarget = folders.programPath("my-settings.ini");
+    const QByteArray mine = "[LOGIN]\nuser=rider@example.org\n";
+    QVERIFY(TestFolders::writeFile(sTarget, mine));
+    QVERIFY(QFile::link(sTarget, folders.dataPath("settings.ini")));
+    {
+        AgentSettings settings;
+        QCOMPARE(settings.getString("LOGIN", "user"), QString("rider@example.org"));
+        settings.setValue("SETTING", "Lang", "fr");
+        QVERIFY(settings.sync());
+    }
+    QCOMPARE(TestFolders::readFile(sTarget), mine);
+    QVERIFY(!QFileInfo(folders.dataPath("settings.ini")).isSymLink());
+    AgentSettings later;
+    QCOMPARE(later.getString("LOGIN", "user"), QString("rider@example.org"));
+    QCOMPARE(later.getString("SETTING", "Lang"), QString("fr"));
 }
 
 QTEST_GUILESS_MAIN(TestAgentSettings)

@@ -1,8 +1,11 @@
 #include "core/Escaping.h"
 #include "core/WorkFile.h"
+#include "support/HangGuard.h"
 #include "support/TestFolders.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestWorkFile : public QObject
 {
@@ -15,6 +18,8 @@ private slots:
     void rowsRoundTrip();
     void takeFirstRow();
     void utf8WhateverTheLocale();
+    void onlyAFileOfOursIsRead_data();
+    void onlyAFileOfOursIsRead();
 };
 
 void TestWorkFile::escapers_data()
@@ -85,6 +90,38 @@ void TestWorkFile::utf8WhateverTheLocale()
     const QString sPath = folders.tempDir() + "/map.script";
     QVERIFY(WorkFile::writeRows(sPath, {{QString::fromUtf8("Österreich"), QString::fromUtf8("日本")}}));
     QCOMPARE(TestFolders::readFile(sPath), QByteArray("\xc3\x96sterreich;\xe6\x97\xa5\xe6\x9c\xac\n"));
+}
+
+void TestWorkFile::onlyAFileOfOursIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << QString("fifo");
+    QTest::newRow("a link to a FIFO") << QString("link to fifo");
+    QTest::newRow("a folder") << QString("folder");
+}
+
+// Something else than a file under a work list's name is refused at once: never waited on.
+void TestWorkFile::onlyAFileOfOursIsRead()
+{
+    QFETCH(QString, kind);
+    TestFolders folders;
+    const QString sPath = folders.tempDir() + "/syncwork.txt";
+    const QString sFifo = kind == "fifo" ? sPath : folders.programPath("fifo");
+    if (kind.endsWith("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    if (kind == "link to fifo")
+        QVERIFY(QFile::link(sFifo, sPath));
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(sPath));
+    // Left behind when it hangs: it may only use what lives as long as the process.
+    auto* pRead = new bool(true);
+    const QString sCopy = sPath;
+    QVERIFY(HangGuard::finishes([pRead, sCopy] {
+        QList<WorkFile::Row> rows;
+        *pRead = WorkFile::readRows(sCopy, &rows);
+    }));
+    QVERIFY(!*pRead);
+    delete pRead;
 }
 
 QTEST_GUILESS_MAIN(TestWorkFile)

@@ -1,5 +1,6 @@
 #include "platform/NoFollowFile.h"
 #include "support/SmallVolume.h"
+#include "support/SyscallFault.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 // The writers of the agent's own files, on real files, links, FIFOs and full file systems: whatever stands
 // under a name is replaced or refused, never written through, and a full disk says so.
@@ -30,6 +34,13 @@ private slots:
     void openAppendKeepsOnlyAFile_data();
     void openAppendKeepsOnlyAFile();
     void fullDiskIsToldAsSuch();
+    void failedSyncKeepsTheOldFile();
+    void fullQuotaIsToldAsSuch();
+    void folderIsSyncedAfterTheRename();
+    void kindIsToldWithoutOpening_data();
+    void kindIsToldWithoutOpening();
+    void setAsideKeepsWhatStood_data();
+    void setAsideKeepsWhatStood();
 
 private:
     // What stands under sPath before the write: "nothing", "file", "link" (to a file elsewhere),
@@ -290,6 +301,121 @@ void TestNoFollowFile::fullDiskIsToldAsSuch()
     QVERIFY(NoFollowFile::isNoRoom(download));
     download.close();
     QVERIFY(volume.makeRoom());
+}
+
+// A disk that fails to write back shows it only at the sync: the replace fails and the old file stays.
+void TestNoFollowFile::failedSyncKeepsTheOldFile()
+{
+    const QString sPath = path("settings.ini");
+    QVERIFY(NoFollowFile::replace(sPath, "old\n", NoFollowFile::KEEP_MODE, 0, nullptr) == NoFollowFile::DONE);
+    NoFollowFile::Result result = NoFollowFile::DONE;
+    QString sError;
+    QString sWhy;
+    const bool bRan = SyscallFault::run(
+        SYS_fsync, EIO,
+        [&] { result = NoFollowFile::replace(sPath, "new\n", NoFollowFile::KEEP_MODE, 0, &sError); }, &sWhy);
+    if (!bRan)
+        QSKIP(qPrintable(sWhy));
+    QCOMPARE(result, NoFollowFile::FAILED);
+    QVERIFY2(sError.startsWith("sync"), qPrintable(sError));
+    QCOMPARE(read(sPath), QByteArray("old\n"));
+    const QStringList lstLeft = QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(lstLeft, QStringList{"settings.ini"});
+}
+
+// Over the quota a write fails with its own error, where the disk still has room: a full disk all the same.
+void TestNoFollowFile::fullQuotaIsToldAsSuch()
+{
+    QFile answer;
+    QCOMPARE(NoFollowFile::createNew(path("answer.xml"), 0600, QIODevice::WriteOnly, &answer, nullptr),
+             NoFollowFile::DONE);
+    const QByteArray chunk(4096, 'a');
+    QCOMPARE(answer.write(chunk), qint64(chunk.size())); // kept in the file's buffer until the flush
+    bool bFlushed = true;
+    NoFollowFile::Result result = NoFollowFile::DONE;
+    QString sWhy;
+    const bool bRan = SyscallFault::run(
+        SYS_write, EDQUOT,
+        [&] {
+            bFlushed = answer.flush();
+            result = NoFollowFile::replace(path("work.txt"), chunk, NoFollowFile::KEEP_MODE, 0, nullptr);
+        },
+        &sWhy);
+    if (!bRan)
+        QSKIP(qPrintable(sWhy));
+    QVERIFY(!bFlushed);
+    QVERIFY2(NoFollowFile::isNoRoom(answer), qPrintable(answer.errorString()));
+    QCOMPARE(result, NoFollowFile::NO_ROOM);
+    answer.close();
+}
+
+// The rename only lasts a power cut once the folder is synced: a folder that cannot be opened for it makes
+// the replace fail, it never looks like a lasting write.
+void TestNoFollowFile::folderIsSyncedAfterTheRename()
+{
+    const QString sPath = path("Update.script");
+    NoFollowFile::Result result = NoFollowFile::DONE;
+    QString sError;
+    QString sWhy;
+    const bool bRan = SyscallFault::runWhenArgHas(
+        SYS_openat, 2, O_DIRECTORY, EIO,
+        [&] { result = NoFollowFile::replace(sPath, "rows\n", NoFollowFile::KEEP_MODE, 0, &sError); }, &sWhy);
+    if (!bRan)
+        QSKIP(qPrintable(sWhy));
+    QCOMPARE(result, NoFollowFile::FAILED);
+    QVERIFY2(sError.startsWith("open folder"), qPrintable(sError));
+    QCOMPARE(NoFollowFile::replace(sPath, "rows\n", NoFollowFile::KEEP_MODE, 0, &sError), NoFollowFile::DONE);
+}
+
+void TestNoFollowFile::kindIsToldWithoutOpening_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("nothing") << "nothing" << int(NoFollowFile::NOTHING);
+    QTest::newRow("a file") << "file" << int(NoFollowFile::REGULAR);
+    QTest::newRow("a link to a file") << "link" << int(NoFollowFile::REGULAR);
+    QTest::newRow("a dangling link") << "dangling" << int(NoFollowFile::OTHER);
+    QTest::newRow("a FIFO") << "fifo" << int(NoFollowFile::OTHER);
+    QTest::newRow("a folder") << "folder" << int(NoFollowFile::OTHER);
+}
+
+void TestNoFollowFile::kindIsToldWithoutOpening()
+{
+    QFETCH(QString, before);
+    QFETCH(int, kind);
+    const QString sPath = path("settings.ini");
+    place(before, sPath);
+    QCOMPARE(int(NoFollowFile::kindOf(sPath)), kind);
+}
+
+void TestNoFollowFile::setAsideKeepsWhatStood_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a link") << "link";
+    QTest::newRow("a dangling link") << "dangling";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestNoFollowFile::setAsideKeepsWhatStood()
+{
+    QFETCH(QString, before);
+    const QString sPath = path("temp");
+    place(before, sPath);
+    struct stat old;
+    QCOMPARE(::lstat(QFile::encodeName(sPath).constData(), &old), 0);
+    QString sAside;
+    QString sError;
+    QVERIFY2(NoFollowFile::setAside(sPath, &sAside, &sError) == NoFollowFile::DONE, qPrintable(sError));
+    QCOMPARE(NoFollowFile::kindOf(sPath), NoFollowFile::NOTHING);
+    QVERIFY2(QFileInfo(sAside).fileName().startsWith("temp.aside-"), qPrintable(sAside));
+    QCOMPARE(QFileInfo(sAside).absolutePath(), m_pDir->path());
+    // The very entry, moved: same inode, same kind (a link stays a link).
+    struct stat moved;
+    QCOMPARE(::lstat(QFile::encodeName(sAside).constData(), &moved), 0);
+    QCOMPARE(moved.st_ino, old.st_ino);
+    QCOMPARE(moved.st_mode, old.st_mode);
 }
 
 QTEST_GUILESS_MAIN(TestNoFollowFile)

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // The real program as a process, with its own data, configuration and runtime folders (XDG_DATA_HOME,
 // XDG_CONFIG_HOME, XDG_RUNTIME_DIR), watched through its log.
 class TestProgram : public QObject
@@ -21,6 +23,8 @@ private slots:
     void secondStartEndsAtOnce();
     void lockOfCrashedInstanceTakenOver();
     void signsInAutomatically();
+    void startsWhateverStandsAtItsFiles_data();
+    void startsWhateverStandsAtItsFiles();
 
 private:
     struct Home {
@@ -169,6 +173,65 @@ void TestProgram::signsInAutomatically()
     const QByteArray log = home.log();
     QVERIFY(!log.contains(sPassword.toUtf8()));
     QVERIFY(!log.contains(Escaping::xml(sPassword).toUtf8()));
+}
+
+void TestProgram::startsWhateverStandsAtItsFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("settings.ini a FIFO") << QString("settings.ini") << QString("fifo");
+    QTest::newRow("settings.ini a folder") << QString("settings.ini") << QString("folder");
+    QTest::newRow("settings.ini a link to a FIFO") << QString("settings.ini") << QString("link to fifo");
+    QTest::newRow("settings.ini a dangling link") << QString("settings.ini") << QString("dangling link");
+    QTest::newRow("temp a link to a folder") << QString("temp") << QString("link to folder");
+}
+
+// A FIFO, a folder or a link under the name of one of the agent's files or folders: the agent starts as
+// always; what stood there is set aside, kept under a new name, and nothing is written where a link points.
+void TestProgram::startsWhateverStandsAtItsFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    Home home;
+    prepare(home);
+    QTemporaryDir elsewhere;
+    const QString sPath = home.dataDir() + "/" + name;
+    const QByteArray fifo = QFile::encodeName(kind == "fifo" ? sPath : elsewhere.path() + "/fifo");
+    if (kind.endsWith("fifo"))
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(sPath + "/inside"));
+    if (kind.startsWith("link"))
+        QVERIFY(QFile::link(kind == "link to fifo" ? QFile::decodeName(fifo) : elsewhere.path(), sPath));
+    if (kind == "dangling link")
+        QVERIFY(QFile::link(elsewhere.path() + "/no-such-file", sPath));
+    const QStringList lstElsewhere =
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    auto pAgent = start(home);
+    QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("[ZeqAgentMainDialog][createTray]"), 60000);
+    QCOMPARE(pAgent->state(), QProcess::Running);
+    QVERIFY(home.log().contains("[ZeqAgentCtrlMgr][ZeqAgentCtrlMgr][End]"));
+    stop(*pAgent);
+
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), lstElsewhere);
+    const QStringList lstAside =
+        QDir(home.dataDir()).entryList({name + ".aside-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(lstAside.size(), 1);
+    struct stat aside;
+    const QByteArray asidePath = QFile::encodeName(home.dataDir() + "/" + lstAside.first());
+    QCOMPARE(::lstat(asidePath.constData(), &aside), 0);
+    QVERIFY(kind == "fifo"     ? S_ISFIFO(aside.st_mode)
+            : kind == "folder" ? S_ISDIR(aside.st_mode)
+                               : S_ISLNK(aside.st_mode));
+    if (name == "temp") {
+        QVERIFY(QFileInfo(sPath).isDir() && !QFileInfo(sPath).isSymLink());
+    } else {
+        // The settings start from the shipped defaults, as on a first start.
+        QVERIFY(QFileInfo(sPath).isFile() && !QFileInfo(sPath).isSymLink());
+        QSettings settings(sPath, QSettings::IniFormat);
+        QVERIFY(!settings.value("AGENT/version").toString().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
