@@ -145,6 +145,8 @@ bool MapActions::handleResult(const QObject* pSender, ACTION_STATUS status, cons
             // Before the windows hear of it: they show, and the next check sends, what the device now holds.
             m_device.readVersionsAgain();
         }
+        // The map page shows the device's maps and their update state as well.
+        pRoute->bMapStatus = true;
         releaseSender(pSender);
         return true;
     case MAP_SIZENOTENOUGH:

@@ -59,8 +59,10 @@ void TestResults::passedOnOnce()
     // The map page hears the end of a sync check or run too.
     const bool bSyncEnd =
         (status >= SYNC_CHECKSUCCESS && status <= SYNC_SIZENOTENOUGH) || status == SYNC_DISKFULL;
-    // And the ends of the map check and of its own shop, credit, language and add-on queries.
-    const bool bMapEnd = status == MAP_CHECKSUCCESS || (status >= ESHOP_SUCCESS && status <= MAP_QUERYADDMAP);
+    // And the ends of the map check, of a map install that ended well (the device's maps changed) and of
+    // its own shop, credit, language and add-on queries.
+    const bool bMapEnd = status == MAP_CHECKSUCCESS || status == MAP_INSTALLSUCCESS ||
+                         (status >= ESHOP_SUCCESS && status <= MAP_QUERYADDMAP);
     QCOMPARE(mapStatus.count(), bSyncEnd || bMapEnd ? 1 : 0);
     QCOMPARE(finish.at(0).at(0).value<ACTION_STATUS>(), ACTION_STATUS(status));
     QCOMPARE(finish.at(0).at(1).toString(), QString("text"));

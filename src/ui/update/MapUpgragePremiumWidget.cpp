@@ -43,7 +43,7 @@ MapUpgragePremiumWidget::MapUpgragePremiumWidget(QWidget* pParent)
     m_strUpdateBtnText = QObject::tr(m_szUpdateBtnText);
     m_bDevicePresent = m_pCtrlMgr->isDevicePresent();
     m_nDevFamily = m_pCtrlMgr->deviceFamily();
-    m_devInfo = m_pCtrlMgr->currentDevice().devInfo;
+    m_pDevInfo = &m_pCtrlMgr->currentDevice().devInfo;
     m_sDrive = m_pCtrlMgr->currentDevice().lstDrive.value(0);
     // Service texts and country names are shown as they are, never read as markup.
     for (QLabel* pLabel : {m_pUi->label_MapList, m_pUi->Label_MapListInfo, m_pUi->Label_PremiumNotice,
@@ -179,17 +179,17 @@ void MapUpgragePremiumWidget::setDateLines()
         m_pUi->btn_OSM->hide();
         m_pUi->Label_Datecode_OSM->hide();
     }
-    m_pUi->Label_Datecode_OSM->setText(QString("%1%2").arg("OSM: ", dateOf(m_devInfo.sOsmDate)));
-    if (m_pCtrlMgr->isQuorvane() && !m_devInfo.bTaMap) {
-        m_pUi->Label_DateCode_TA->setText(QString("%1%2").arg("HERE: ", dateOf(m_devInfo.sTaDate)));
+    m_pUi->Label_Datecode_OSM->setText(QString("%1%2").arg("OSM: ", dateOf(m_pDevInfo->sOsmDate)));
+    if (m_pCtrlMgr->isQuorvane() && !m_pDevInfo->bTaMap) {
+        m_pUi->Label_DateCode_TA->setText(QString("%1%2").arg("HERE: ", dateOf(m_pDevInfo->sTaDate)));
         m_pUi->Label_TAInfo->setText(QObject::tr("HERE map provides map data with addresses."));
     } else {
         const bool bVersionMap =
             DeviceFileReader::isRegularFile(DeviceFileReader::drivePath(m_sDrive, "Korvo/version.map"));
-        const QString sDate = bKeepFile && !bVersionMap ? QString("2014-08-07") : dateOf(m_devInfo.sTaDate);
+        const QString sDate = bKeepFile && !bVersionMap ? QString("2014-08-07") : dateOf(m_pDevInfo->sTaDate);
         m_pUi->Label_DateCode_TA->setText(QString("%1%2").arg("Tele Atlas: ", sDate));
     }
-    if (AgentSettings().getDeviceString(m_devInfo.sUUID, "update") == "true") {
+    if (AgentSettings().getDeviceString(m_pDevInfo->sUUID, "update") == "true") {
         setUpdateStatus(TEXT_UPDATE_AVAILABLE);
         setUpdateButton(TEXT_UPDATES);
     } else {
@@ -215,6 +215,19 @@ void MapUpgragePremiumWidget::doProcUpdateCheck()
     m_pUi->Label_UpdateStatus->show();
 }
 
+// The controller has read the device again before this result: the date lines show the maps it now
+// holds. What the last check offered is installed, so the page offers no update until the next check.
+void MapUpgragePremiumWidget::showInstalled()
+{
+    writeLog(1, "[MapUpgragePremiumWidget][showInstalled]");
+    m_szUpdateBtnText = TEXT_CHECK_FOR_UPDATES;
+    m_strUpdateBtnText = QObject::tr(m_szUpdateBtnText);
+    setUpdateButton(m_szUpdateBtnText);
+    if (isDriveDevice())
+        setDateLines();
+    m_pUi->Label_UpdateStatus->hide();
+}
+
 void MapUpgragePremiumWidget::slotMapStatus(ACTION_STATUS status, QString sResult)
 {
     Q_UNUSED(sResult);
@@ -235,6 +248,9 @@ void MapUpgragePremiumWidget::slotMapStatus(ACTION_STATUS status, QString sResul
         break;
     case MAP_CHECKSUCCESS:
         doProcUpdateCheck();
+        break;
+    case MAP_INSTALLSUCCESS:
+        showInstalled();
         break;
     case ESHOP_SUCCESS:
         if (!m_pCtrlMgr->mapValues().additionCreditsUrl().isEmpty()) {

@@ -52,6 +52,8 @@ private:
     void SetStyle();
     void setDateLines();
     void doProcUpdateCheck();
+    // After a map install that ended well: the maps the device now holds, and no update on offer.
+    void showInstalled();
     void showPremiumInfo();
     bool procQueryAddMap();
     bool isPremiumExpired();
@@ -68,7 +70,8 @@ private:
     ZeqAgentCtrlMgr* m_pCtrlMgr;
     int m_nDevFamily = 0;
     bool m_bDevicePresent = false;
-    Worker::DEVINFO m_devInfo;
+    // The controller's record of the device, which it reads again after an install: never a copy.
+    const Worker::DEVINFO* m_pDevInfo = nullptr;
     QString m_sDrive; // the device's first drive root
     std::unique_ptr<Ui::MapUpgragePremiumWidget> m_pUi;
     QString m_strCountryList;

@@ -14,6 +14,7 @@
 #include "support/UpdateRoadFixture.h"
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/MyDevVersionWidget.h"
+#include "ui/update/MapManagementWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,8 @@ private slots:
     void agentRoadWithoutDevice();
     void installedVersionsShowAndAreAsked_data();
     void installedVersionsShowAndAreAsked();
+    void mapPageShowsTheInstalledMaps_data();
+    void mapPageShowsTheInstalledMaps();
 
 private:
     UpdateRoadFixture m_road;
@@ -85,6 +88,7 @@ void TestCheckRoad::init()
 
 void TestCheckRoad::cleanup()
 {
+    m_road.m_ui.m_notifier.m_whileOpen = nullptr;
     m_road.end();
 }
 
@@ -354,6 +358,82 @@ void TestCheckRoad::installedVersionsShowAndAreAsked()
     QCOMPARE(world.m_update.calls().size(), nCalls + 1);
     QCOMPARE(world.m_update.lastCall().versions.value(kind), version);
     QCOMPARE(m_road.notices(), QStringList{g_sUpToDate});
+}
+
+namespace
+{
+// What the map page tells of the device's OSM map and its update state.
+QStringList mapPageState(QWidget* pPage)
+{
+    const QLabel* pStatus = pPage->findChild<QLabel*>("Label_UpdateStatus");
+    return {labelText(pPage, "Label_Datecode_OSM"), pStatus->isVisibleTo(pPage) ? pStatus->text() : "hidden",
+            pPage->findChild<QPushButton*>("btn_Update")->text()};
+}
+} // namespace
+
+void TestCheckRoad::mapPageShowsTheInstalledMaps_data()
+{
+    QTest::addColumn<bool>("flagged");         // an earlier check had found the update for the device
+    QTest::addColumn<QString>("builtCaption"); // the Update button's caption on the page as built
+    QTest::newRow("first found by this check") << false << "Check for Updates";
+    QTest::newRow("found by an earlier check") << true << "Updates";
+}
+
+// A map update taken from the Map Management page, onto the device's system drive as a real volume: once
+// the install has ended well the page shows the date of the map the device now holds and no longer
+// offers the update.
+void TestCheckRoad::mapPageShowsTheInstalledMaps()
+{
+    QFETCH(bool, flagged);
+    QFETCH(QString, builtCaption);
+    UpdateCheckFixture& world = *m_road.m_pWorld;
+    DriveTree& system = world.m_system;
+    system.setLabel("ZEQ_SYSTEM");
+    QVERIFY(system.writeDeviceXml(UpdateCheckFixture::uuid(), "006-B2", UpdateCheckFixture::hardwareName(),
+                                  "R1.0", "Z500"));
+    QVERIFY(system.writeVersion("osm", "1.0;2020-03-04 05:06:07;1;"));
+    QVERIFY(system.writeFile("KORVO/Map/keep.txt", "keep"));
+    QString sWhy;
+    if (!system.makeImage(&sWhy) || !system.mountImage(&sWhy))
+        QSKIP(qPrintable("no real volume: " + sWhy));
+    world.m_update.answerUpdates({});
+    world.answerMaps({m_road.servedMap("OSM-EU", "eu_OSM.zip")});
+    QVERIFY(plugAsRead(world));
+    if (flagged)
+        AgentSettings().setDeviceValue(UpdateCheckFixture::uuid(), "update", "true");
+
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    QSignalSpy mapStatus(pCtrl, &ZeqAgentCtrlMgr::emitMapStatus);
+    MapManagementWidget page;
+    page.resize(800, 493);
+    page.show();
+    QTRY_VERIFY(!mapStatus.isEmpty()); // the shop's answer
+    pCtrl->setMyDeviceRegWidgetButton(true);
+    const QStringList lstBuilt = mapPageState(&page);
+
+    QStringList lstOffered;
+    DialogDriver driver(120000);
+    driver.then("NewUpdateAvailableDialog", [&page, &lstOffered](QWidget* pOffer) {
+        lstOffered = mapPageState(&page);
+        DialogDriver::clickButton(pOffer, "btn_install");
+    });
+    driver.then("InstallUpdateDialog", [](QWidget*) {});
+    // The page behind the box that tells the install's success.
+    QStringList lstAtBox;
+    m_road.m_ui.m_notifier.m_whileOpen = [&page, &lstAtBox] { lstAtBox = mapPageState(&page); };
+    QVERIFY(DialogDriver::clickButton(&page, "btn_Update"));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+    QCOMPARE(driver.shown(),
+             (QStringList{"CheckUpdateDialog", "NewUpdateAvailableDialog", "InstallUpdateDialog"}));
+    QCOMPARE(m_road.notices(), QStringList{g_sUpdated});
+    QCOMPARE(QString::fromUtf8(m_road.onDrive("KORVO/version.osm")),
+             "2.0;2026-01-02 03:04:05;" + m_road.m_packages.size("eu_OSM.zip") + ";");
+
+    QCOMPARE(lstBuilt, (QStringList{"OSM: 2020-03-04", "hidden", builtCaption}));
+    QCOMPARE(lstOffered, (QStringList{"OSM: 2020-03-04", "[Update available]", "Updates"}));
+    const QStringList lstInstalled{"OSM: 2026-01-02", "hidden", "Check for Updates"};
+    QCOMPARE(lstAtBox, lstInstalled);
+    QCOMPARE(mapPageState(&page), lstInstalled);
 }
 
 QTEST_MAIN(TestCheckRoad)
