@@ -15,6 +15,7 @@ public:
     struct Outcome {
         HandoffWatch::Result eResult = HandoffWatch::NOT_OPENED;
         QString sWhat;
+        bool handedOver() const { return eResult == HandoffWatch::HANDED_OVER; }
     };
     struct LateEnd {
         bool bFailed = false;
