@@ -4,6 +4,7 @@
 #include "TestFolders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode eMode, Ending eEnding)
@@ -69,6 +70,11 @@ QByteArray DesktopHandlerStub::ending(Ending eEnding, const QString& sProgram) c
         break;
     }
     return "exit 0\n";
+}
+
+bool DesktopHandlerStub::alsoReach(const QString& sPath) const
+{
+    return QFile::link(sPath, m_dir.filePath("bin/" + QFileInfo(sPath).fileName()));
 }
 
 QString DesktopHandlerStub::writerMarker() const

@@ -36,6 +36,8 @@ public:
     QStringList descriptors(const QString& sProgram) const;
     // Ends the stubs that keep running, those running now and those still to start.
     void stopRunning() const;
+    // Keeps the program at sPath reachable under its name while only the stubs are on PATH (ONLY_STUBS).
+    bool alsoReach(const QString& sPath) const;
     // Created by the program a LEAVES_A_WRITER stub left behind once its late write succeeded.
     QString writerMarker() const;
 

@@ -169,8 +169,7 @@ void TestQuestionBox::plainTextShownWhole()
         }
         auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label");
         bLabelHidden = !pLabel || !pLabel->isVisible();
-        pBox->button(QMessageBox::Ok)->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(pBox->button(QMessageBox::Ok), Qt::Key_Return);
         QCoreApplication::processEvents();
         if (pGuard && pGuard->isVisible())
             pGuard->done(-1); // the box did not take Return: closed here so the test goes on

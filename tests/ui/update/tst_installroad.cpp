@@ -477,6 +477,8 @@ void TestInstallRoad::agentHandlerEndings()
         handlers, handlers.isEmpty() ? DesktopHandlerStub::ONLY_STUBS : DesktopHandlerStub::STUBS_FIRST,
         DesktopHandlerStub::Ending(ending));
     QVERIFY(handler.isValid());
+    if (handlers.isEmpty()) // the archive program still checks the package
+        QVERIFY(handler.alsoReach(m_sRealProgram));
     AgentTiming::set(AgentTiming::HANDLER_HANDOVER, handOverMs);
     const int nLogBefore = m_ui.log().size();
     auto logSince = [this, nLogBefore] { return QString::fromUtf8(m_ui.log().mid(nLogBefore)); };
