@@ -1,5 +1,6 @@
 #include "UrlOpener.h"
 
+#include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/Notifier.h"
@@ -13,15 +14,15 @@ namespace
 {
 // GUI thread only: a page that fails while the box about another is open adds no second box.
 bool g_bBoxShown = false;
-
-// What the log may keep of an address: never its user, query or fragment.
-QString loggedForm(const QUrl& url)
-{
-    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
-}
 } // namespace
 
-bool UrlOpener::open(const QString& sAddress)
+QString UrlOpener::shownForm(const QString& sAddress)
+{
+    return QUrl(sAddress, QUrl::StrictMode)
+        .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
+}
+
+bool UrlOpener::open(const QString& sAddress, const QString& sShown)
 {
     const QUrl url(sAddress, QUrl::StrictMode);
     if (!url.isValid()) {
@@ -29,23 +30,35 @@ bool UrlOpener::open(const QString& sAddress)
         return false;
     }
     const QString sTarget = url.toString(QUrl::FullyEncoded);
-    const QString sLogged = loggedForm(url);
+    const QString sLogged = shownForm(sTarget);
+    const QString sBoxed = sShown.isEmpty() ? sLogged : shownForm(sShown);
     HandoffWatch watch;
     watch.pContext = QCoreApplication::instance();
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
-    watch.outcome = [sTarget, sLogged](bool bOpened, QString sWhat) {
+    watch.sScratchDir = AgentFolders::tempDir();
+    watch.outcome = [sTarget, sLogged, sBoxed](HandoffWatch::Result eResult, QString sWhat) {
         sWhat.replace(sTarget, sLogged);
-        if (bOpened) {
+        if (eResult == HandoffWatch::HANDED_OVER) {
             writeLog(1, "[UrlOpener][open] the desktop took %s: %s", qUtf8Printable(sLogged),
                      qUtf8Printable(sWhat));
             return;
         }
         writeLog(1, "[UrlOpener][open] %s not opened: %s", qUtf8Printable(sLogged), qUtf8Printable(sWhat));
-        tellNotOpened(sTarget);
+        tellNotOpened(eResult, sBoxed);
     };
-    watch.lateEnd = [sTarget, sLogged](QString sWhat) {
-        writeLog(1, "[UrlOpener][open] the handler that took %s ended: %s", qUtf8Printable(sLogged),
-                 qUtf8Printable(sWhat.replace(sTarget, sLogged)));
+    watch.lateEnd = [sTarget, sLogged, sBoxed](bool bFailed, QString sWhat) {
+        sWhat.replace(sTarget, sLogged);
+        if (!bFailed) {
+            writeLog(1, "[UrlOpener][open] the handler that took %s ended: %s", qUtf8Printable(sLogged),
+                     qUtf8Printable(sWhat));
+            return;
+        }
+        writeLog(1, "[UrlOpener][open] %s not opened after all: %s", qUtf8Printable(sLogged),
+                 qUtf8Printable(sWhat));
+        // From the event loop, not from within the handler's end.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [sBoxed] { tellNotOpened(HandoffWatch::NOT_OPENED, sBoxed); },
+            Qt::QueuedConnection);
     };
     Platform::urlLauncher().open(sTarget, watch);
     return true;
@@ -56,23 +69,27 @@ QString UrlOpener::notOpenedTitle()
     return "WendoAgent";
 }
 
-QString UrlOpener::notOpenedText(const QString& sAddress)
+QString UrlOpener::notOpenedText(HandoffWatch::Result eCause, const QString& sShown)
 {
-    return QString("%1\n\n%2")
-        .arg(QCoreApplication::translate(
-                 "UrlOpener",
-                 "The web page could not be opened. Please check that a web browser is installed."),
-             sAddress);
+    const QString sWhy =
+        eCause == HandoffWatch::NO_HANDLER
+            ? QCoreApplication::translate("UrlOpener",
+                                          "The web page could not be opened: nothing on this computer opens "
+                                          "web pages. Please install xdg-utils.")
+            : QCoreApplication::translate(
+                  "UrlOpener",
+                  "The web page could not be opened. Please check that a web browser is installed.");
+    return QString("%1\n\n%2").arg(sWhy, sShown);
 }
 
-void UrlOpener::tellNotOpened(const QString& sAddress)
+void UrlOpener::tellNotOpened(HandoffWatch::Result eCause, const QString& sShown)
 {
     if (g_bBoxShown) {
         writeLog(1, "[UrlOpener][tellNotOpened] the box about a page is open already");
         return;
     }
     g_bBoxShown = true;
-    Notifier::instance()->showMessage(notOpenedTitle(), notOpenedText(sAddress), Notifier::OK,
+    Notifier::instance()->showMessage(notOpenedTitle(), notOpenedText(eCause, sShown), Notifier::OK,
                                       Notifier::PLAIN_TEXT);
     g_bBoxShown = false;
 }

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "platform/HandoffWatch.h"
+
 #include <QString>
 
 // Opens a web page in the user's browser through the desktop (Platform::urlLauncher(), which tests
-// replace). The caller never waits: where the desktop cannot open the page (no browser to be found),
-// a box says so later and shows the address for the user to copy. The log tells what the desktop did,
-// with no query of the address (the signed-in launcher page carries the account in it).
+// replace). The caller never waits: where the desktop cannot open the page (no browser to be found, or
+// nothing on this computer that opens pages at all), one box says so later and shows the page's address
+// for the user to copy, without its query: the signed-in launcher page and the verification page carry
+// the account in it. The log tells what the desktop did, with no query either.
+//
+// A handler that had counted as handing the page over and then ends with a failure status after all
+// (DesktopHandoff's rule) gets the same one box then.
 class UrlOpener
 {
 public:
     // False, with nothing opened or shown, for an address that is not valid; true once it is handed on.
-    static bool open(const QString& sAddress);
+    // sShown: the address the box shows instead of sAddress (the site itself for a page only the account
+    // in the query opens); empty: sAddress without its query.
+    static bool open(const QString& sAddress, const QString& sShown = QString());
 
     static QString notOpenedTitle();
-    static QString notOpenedText(const QString& sAddress);
+    static QString notOpenedText(HandoffWatch::Result eCause, const QString& sShown);
+    // What the log and the box may show of an address: never its user, query or fragment.
+    static QString shownForm(const QString& sAddress);
 
 private:
-    static void tellNotOpened(const QString& sAddress);
+    static void tellNotOpened(HandoffWatch::Result eCause, const QString& sShown);
 };

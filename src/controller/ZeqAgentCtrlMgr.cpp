@@ -342,9 +342,12 @@ QString ZeqAgentCtrlMgr::unscramblePassword(QString sText)
 void ZeqAgentCtrlMgr::openShareWeb(bool bDashboard, bool bCorrupt)
 {
     writeLog(1, "[ZeqAgentCtrlMgr][openShareWeb][Entry]");
+    // Where the page cannot be opened, the box shows the site, where the user can sign in by hand: the
+    // launcher's address carries the account.
     UrlOpener::open(ShareWebLauncher::launcherAddress(m_bQuorvane, m_account.session(), m_account.user(),
                                                       m_account.password(),
-                                                      ShareWebLauncher::pageFor(bDashboard, bCorrupt)));
+                                                      ShareWebLauncher::pageFor(bDashboard, bCorrupt)),
+                    ShareWebLauncher::siteAddress(m_bQuorvane));
     writeLog(1, "[ZeqAgentCtrlMgr][openShareWeb][End]");
 }
 

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Актуализацията на WendoAgent беше изтеглена, но работният плот не можа да отвори пакета ѝ. Можете да инсталирате пакета ръчно; той е запазен тук:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Уеб страницата не можа да бъде отворена. Моля, проверете дали е инсталиран уеб браузър.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Уеб страницата не можа да бъде отворена: на този компютър няма програма, която отваря уеб страници. Моля, инсталирайте xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>S&apos;ha baixat l&apos;actualització del WendoAgent, però l&apos;escriptori no n&apos;ha pogut obrir el paquet. Podeu instal·lar el paquet a mà; està desat aquí:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Després, desconnecteu el dispositiu i torneu-lo a connectar.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>No s&apos;ha pogut obrir la pàgina web. Comproveu que hi hagi un navegador web instal·lat.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>No s&apos;ha pogut obrir la pàgina web: en aquest ordinador no hi ha res que obri pàgines web. Instal·leu xdg-utils.</translation>
     </message>
 </context>
 <context>

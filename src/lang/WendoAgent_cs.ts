@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Aktualizace WendoAgent byla stažena, ale pracovní prostředí nedokázalo otevřít její balíček. Balíček můžete nainstalovat ručně; je uložen zde:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Potom zařízení odpojte a znovu připojte.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Webovou stránku nelze otevřít. Zkontrolujte, zda je nainstalován webový prohlížeč.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Webovou stránku nelze otevřít: v tomto počítači není nic, co by otevíralo webové stránky. Nainstalujte prosím xdg-utils.</translation>
     </message>
 </context>
 <context>

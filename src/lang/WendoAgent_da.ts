@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Opdateringen af WendoAgent blev hentet, men skrivebordet kunne ikke åbne dens pakke. Du kan installere pakken manuelt; den er gemt her:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Tag derefter enheden ud, og sæt den i igen.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Websiden kunne ikke åbnes. Kontrollér, at der er installeret en webbrowser.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Websiden kunne ikke åbnes: intet på denne computer kan åbne websider. Installér xdg-utils.</translation>
     </message>
 </context>
 <context>

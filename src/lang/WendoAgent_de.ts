@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Das Update von WendoAgent wurde heruntergeladen, aber die Arbeitsumgebung konnte sein Paket nicht öffnen. Sie können das Paket von Hand installieren; es ist hier gespeichert:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Trennen Sie dann das Gerät und schließen Sie es wieder an.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Die Webseite konnte nicht geöffnet werden. Bitte prüfen Sie, ob ein Webbrowser installiert ist.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Die Webseite konnte nicht geöffnet werden: Auf diesem Computer ist nichts installiert, das Webseiten öffnet. Bitte installieren Sie xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Η ενημέρωση του WendoAgent λήφθηκε, αλλά η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει το πακέτο της. Μπορείτε να εγκαταστήσετε το πακέτο χειροκίνητα· είναι αποθηκευμένο εδώ:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα. Ελέγξτε ότι είναι εγκατεστημένο ένα πρόγραμμα περιήγησης.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: σε αυτόν τον υπολογιστή δεν υπάρχει τίποτα που να ανοίγει ιστοσελίδες. Εγκαταστήστε το xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -971,6 +978,10 @@ Then unplug the device and plug it in again.</source>
     <name>UrlOpener</name>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

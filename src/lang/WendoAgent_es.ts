@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Se ha descargado la actualización de WendoAgent, pero el escritorio no ha podido abrir su paquete. Puedes instalar el paquete a mano; está guardado aquí:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Después, desconecta el dispositivo y vuelve a conectarlo.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>No se ha podido abrir la página web. Comprueba que haya un navegador web instalado.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>No se ha podido abrir la página web: en este ordenador no hay nada que abra páginas web. Instala xdg-utils.</translation>
     </message>
 </context>
 <context>

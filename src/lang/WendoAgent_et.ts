@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgenti uuendus laaditi alla, kuid töölaud ei suutnud selle paketti avada. Saate paketi käsitsi installida; see on salvestatud siia:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Seejärel eemaldage seade ja ühendage see uuesti.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Veebilehte ei õnnestunud avada. Kontrollige, kas veebibrauser on installitud.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Veebilehte ei õnnestunud avada: selles arvutis pole midagi, mis veebilehti avaks. Palun installige xdg-utils.</translation>
     </message>
 </context>
 <context>

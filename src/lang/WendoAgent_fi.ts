@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgentin päivitys ladattiin, mutta työpöytä ei pystynyt avaamaan sen pakettia. Voit asentaa paketin käsin; se on tallennettu tänne:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Irrota sitten laite ja kytke se uudelleen.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Verkkosivua ei voitu avata. Tarkista, että verkkoselain on asennettu.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Verkkosivua ei voitu avata: tässä tietokoneessa ei ole mitään, mikä avaisi verkkosivuja. Asenna xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>La mise à jour de WendoAgent a été téléchargée, mais le bureau n&apos;a pas pu ouvrir son paquet. Vous pouvez installer le paquet à la main ; il est enregistré ici :</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Débranchez ensuite l&apos;appareil et rebranchez-le.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Impossible d&apos;ouvrir la page web. Vérifiez qu&apos;un navigateur web est installé.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Impossible d&apos;ouvrir la page web : rien sur cet ordinateur n&apos;ouvre les pages web. Installez xdg-utils.</translation>
     </message>
 </context>
 <context>

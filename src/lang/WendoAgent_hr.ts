@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Ažuriranje za WendoAgent preuzeto je, ali radna površina nije mogla otvoriti njegov paket. Paket možete instalirati ručno; spremljen je ovdje:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Zatim iskopčajte uređaj i ponovno ga ukopčajte.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Web-stranicu nije moguće otvoriti. Provjerite je li instaliran web-preglednik.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Web-stranicu nije moguće otvoriti: na ovom računalu ne postoji ništa što otvara web-stranice. Instalirajte xdg-utils.</translation>
     </message>
 </context>
 <context>

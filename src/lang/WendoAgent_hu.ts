@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>A WendoAgent frissítése letöltődött, de az asztali környezet nem tudta megnyitni a csomagját. A csomagot kézzel is telepítheti; itt található:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Ezután húzza ki az eszközt, és csatlakoztassa újra.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>A weboldalt nem sikerült megnyitni. Ellenőrizze, hogy van-e telepítve webböngésző.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>A weboldalt nem sikerült megnyitni: ezen a számítógépen semmi sem nyit meg weboldalakat. Telepítse az xdg-utils csomagot.</translation>
     </message>
 </context>
 <context>

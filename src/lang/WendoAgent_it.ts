@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>L&apos;aggiornamento di WendoAgent è stato scaricato, ma il desktop non è riuscito ad aprirne il pacchetto. Puoi installare il pacchetto a mano; è salvato qui:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Poi scollega il dispositivo e ricollegalo.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Impossibile aprire la pagina web. Verifica che sia installato un browser web.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Impossibile aprire la pagina web: su questo computer non c&apos;è nulla che apra le pagine web. Installa xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgent naujinys atsisiųstas, bet darbalaukis negalėjo atverti jo paketo. Paketą galite įdiegti rankiniu būdu; jis išsaugotas čia:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Tada atjunkite įrenginį ir vėl jį prijunkite.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Nepavyko atverti tinklalapio. Patikrinkite, ar įdiegta interneto naršyklė.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Nepavyko atverti tinklalapio: šiame kompiuteryje nėra nieko, kas atvertų tinklalapius. Įdiekite xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgent atjauninājums tika lejupielādēts, bet darbvirsma nevarēja atvērt tā pakotni. Pakotni varat instalēt manuāli; tā ir saglabāta šeit:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Pēc tam atvienojiet ierīci un pievienojiet to vēlreiz.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Tīmekļa lapu nevarēja atvērt. Lūdzu, pārbaudiet, vai ir instalēta tīmekļa pārlūkprogramma.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Tīmekļa lapu nevarēja atvērt: šajā datorā nav nekā, kas atvērtu tīmekļa lapas. Lūdzu, instalējiet xdg-utils.</translation>
     </message>
 </context>
 <context>

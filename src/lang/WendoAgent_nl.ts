@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>De update van WendoAgent is gedownload, maar het bureaublad kon het pakket niet openen. U kunt het pakket met de hand installeren; het is hier opgeslagen:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Koppel daarna het apparaat los en sluit het opnieuw aan.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>De webpagina kon niet worden geopend. Controleer of er een webbrowser is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>De webpagina kon niet worden geopend: niets op deze computer opent webpagina&apos;s. Installeer xdg-utils.</translation>
     </message>
 </context>
 <context>

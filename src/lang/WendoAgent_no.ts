@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Oppdateringen av WendoAgent ble lastet ned, men skrivebordet kunne ikke åpne pakken. Du kan installere pakken manuelt; den er lagret her:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Koble deretter enheten fra og til igjen.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Nettsiden kunne ikke åpnes. Kontroller at en nettleser er installert.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Nettsiden kunne ikke åpnes: ingenting på denne datamaskinen åpner nettsider. Installer xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Aktualizacja WendoAgent została pobrana, ale pulpit nie mógł otworzyć jej pakietu. Możesz zainstalować pakiet ręcznie; jest zapisany tutaj:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Następnie odłącz urządzenie i podłącz je ponownie.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Nie można otworzyć strony internetowej. Sprawdź, czy jest zainstalowana przeglądarka internetowa.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Nie można otworzyć strony internetowej: na tym komputerze nie ma niczego, co otwiera strony internetowe. Zainstaluj xdg-utils.</translation>
     </message>
 </context>
 <context>

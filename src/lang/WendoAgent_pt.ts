@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>A atualização do WendoAgent foi transferida, mas o ambiente de trabalho não conseguiu abrir o respetivo pacote. Pode instalar o pacote manualmente; está guardado aqui:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Depois, desligue o dispositivo e volte a ligá-lo.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Não foi possível abrir a página web. Verifique se está instalado um navegador de Internet.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Não foi possível abrir a página web: neste computador não há nada que abra páginas web. Instale o xdg-utils.</translation>
     </message>
 </context>
 <context>

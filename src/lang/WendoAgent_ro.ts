@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Actualizarea WendoAgent a fost descărcată, dar desktopul nu a putut deschide pachetul ei. Poți instala pachetul manual; este salvat aici:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Apoi deconectează dispozitivul și conectează-l din nou.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Pagina web nu a putut fi deschisă. Verifică dacă este instalat un browser web.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Pagina web nu a putut fi deschisă: pe acest computer nu există nimic care să deschidă pagini web. Instalează xdg-utils.</translation>
     </message>
 </context>
 <context>

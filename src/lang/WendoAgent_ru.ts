@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Обновление WendoAgent загружено, но рабочий стол не смог открыть его пакет. Вы можете установить пакет вручную; он сохранён здесь:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Не удалось открыть веб-страницу. Проверьте, установлен ли веб-браузер.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Не удалось открыть веб-страницу: на этом компьютере нет программы, открывающей веб-страницы. Установите xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Aktualizácia WendoAgent sa stiahla, ale pracovné prostredie nedokázalo otvoriť jej balík. Balík môžete nainštalovať ručne; je uložený tu:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Potom zariadenie odpojte a znova pripojte.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Webovú stránku sa nepodarilo otvoriť. Skontrolujte, či je nainštalovaný webový prehliadač.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Webovú stránku sa nepodarilo otvoriť: v tomto počítači nie je nič, čo by otváralo webové stránky. Nainštalujte xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Posodobitev WendoAgent je bila prenesena, vendar namizje ni moglo odpreti njenega paketa. Paket lahko namestite ročno; shranjen je tukaj:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Nato napravo odklopite in jo znova priklopite.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Spletne strani ni bilo mogoče odpreti. Preverite, ali je nameščen spletni brskalnik.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Spletne strani ni bilo mogoče odpreti: v tem računalniku ni ničesar, kar bi odpiralo spletne strani. Namestite xdg-utils.</translation>
     </message>
 </context>
 <context>

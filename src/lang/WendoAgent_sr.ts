@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Ažuriranje za WendoAgent je preuzeto, ali radna površina nije mogla da otvori njegov paket. Paket možete ručno da instalirate; sačuvan je ovde:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Zatim isključite uređaj i ponovo ga priključite.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Veb-stranica nije mogla da se otvori. Proverite da li je instaliran veb-pregledač.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Veb-stranica nije mogla da se otvori: na ovom računaru ne postoji ništa što otvara veb-stranice. Instalirajte xdg-utils.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>Uppdateringen av WendoAgent hämtades, men skrivbordet kunde inte öppna dess paket. Du kan installera paketet för hand; det är sparat här:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Koppla sedan ur enheten och anslut den igen.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Webbsidan kunde inte öppnas. Kontrollera att en webbläsare är installerad.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Webbsidan kunde inte öppnas: ingenting på den här datorn öppnar webbsidor. Installera xdg-utils.</translation>
     </message>
 </context>
 <context>

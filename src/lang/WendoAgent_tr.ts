@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgent güncellemesi indirildi, ancak masaüstü paketini açamadı. Paketi elle yükleyebilirsiniz; şurada kayıtlı:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Ardından cihazı çıkarıp yeniden takın.</translation>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>Web sayfası açılamadı. Lütfen bir web tarayıcısının yüklü olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>Web sayfası açılamadı: bu bilgisayarda web sayfalarını açan hiçbir şey yok. Lütfen xdg-utils paketini yükleyin.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgent 更新已下载，但桌面无法打开其安装包。您可以手动安装该安装包；它保存在此处：</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>无法打开网页。请检查是否已安装网页浏览器。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>无法打开网页：这台电脑上没有任何可以打开网页的程序。请安装 xdg-utils。</translation>
     </message>
 </context>
 <context>

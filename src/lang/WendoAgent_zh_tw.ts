@@ -399,6 +399,13 @@
     </message>
 </context>
 <context>
+    <name>PackageNotOpened</name>
+    <message>
+        <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
+        <translation>WendoAgent 更新已下載，但桌面無法開啟其安裝套件。您可以手動安裝該套件；它儲存在此處：</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Failed to connect to the QuorvaneShare Server. Please check your internet connection.</source>
@@ -976,6 +983,10 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened. Please check that a web browser is installed.</source>
         <translation>無法開啟網頁。請確認已安裝網頁瀏覽器。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation>無法開啟網頁：這台電腦上沒有任何可開啟網頁的程式。請安裝 xdg-utils。</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,16 @@
 #include "HandoffWatch.h"
 
-void HandoffWatch::reportOutcome(bool bHandedOver, const QString& sWhat) const
+void HandoffWatch::reportOutcome(Result eResult, const QString& sWhat) const
 {
     if (!pContext || !outcome)
         return;
     const auto deliver = outcome;
     QMetaObject::invokeMethod(
-        pContext, [deliver, bHandedOver, sWhat] { deliver(bHandedOver, sWhat); }, Qt::QueuedConnection);
+        pContext, [deliver, eResult, sWhat] { deliver(eResult, sWhat); }, Qt::QueuedConnection);
 }
 
-void HandoffWatch::reportLateEnd(const QString& sWhat) const
+void HandoffWatch::reportLateEnd(bool bFailed, const QString& sWhat) const
 {
     if (lateEnd)
-        lateEnd(sWhat);
+        lateEnd(bFailed, sWhat);
 }

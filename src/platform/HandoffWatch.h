@@ -10,17 +10,32 @@
 // learns about it. The desktop's handler ends well, or fails (no program for that kind of file, no
 // browser), or goes on running: a handler still running nHandOverMs after it started has taken over (it
 // shows the program it started, or is that program), and counts as handed over. The caller never waits.
+//
+// A handler counted as handed over can still turn out to have opened nothing: one that ends later with a
+// failure status of its own (a slow xdg-open on a loaded machine that finds no program after all) has
+// failed, and lateEnd says so once. One that ends well later (the browser it ran in the foreground was
+// closed) or is ended by a signal from outside is no failure.
 struct HandoffWatch {
+    enum Result {
+        HANDED_OVER,
+        NOT_OPENED, // the handler ran and opened nothing, or could not be started
+        NO_HANDLER, // nothing on this desktop opens files or pages (no xdg-open, no gio)
+    };
+
     // The outcome comes from this object's event loop, and not at all once it is gone.
     QPointer<QObject> pContext;
     int nHandOverMs = 0;
-    // Called once: handed over, or not; sWhat says what happened in plain words for the log.
-    std::function<void(bool bHandedOver, const QString& sWhat)> outcome;
-    // Optional: a handler counted as handed over has ended after all (sWhat: how). Called from the
-    // handler's own end, also after pContext is gone, so it must touch nothing of the caller's.
-    std::function<void(const QString& sWhat)> lateEnd;
+    // The folder where what the handler writes on its standard error is kept until its end, for the log
+    // (the data folder's work folder); empty: it is not kept.
+    QString sScratchDir;
+    // Called once; sWhat says what happened in plain words for the log.
+    std::function<void(Result eResult, const QString& sWhat)> outcome;
+    // Optional: a handler counted as handed over has ended after all (sWhat: how); bFailed when its own
+    // failure status says it opened nothing. Called from the handler's own end in the thread that started
+    // it, also after pContext is gone, so it must touch nothing of the caller's.
+    std::function<void(bool bFailed, const QString& sWhat)> lateEnd;
 
     // Delivers the outcome later, from pContext's event loop (never from within the caller's call).
-    void reportOutcome(bool bHandedOver, const QString& sWhat) const;
-    void reportLateEnd(const QString& sWhat) const;
+    void reportOutcome(Result eResult, const QString& sWhat) const;
+    void reportLateEnd(bool bFailed, const QString& sWhat) const;
 };

@@ -16,15 +16,18 @@ void LinuxInstallerLauncher::launch(const QString& sInstallerPath, const Handoff
     const QFileInfo installer(sInstallerPath);
     // A link could hand the desktop any file of the user's; the unpacked installer is never one.
     if (installer.isSymLink()) {
-        watch.reportOutcome(false, QString("the installer \"%1\" is a link").arg(sInstallerPath));
+        watch.reportOutcome(HandoffWatch::NOT_OPENED,
+                            QString("the installer \"%1\" is a link").arg(sInstallerPath));
         return;
     }
     if (!installer.exists()) {
-        watch.reportOutcome(false, QString("the installer \"%1\" does not exist").arg(sInstallerPath));
+        watch.reportOutcome(HandoffWatch::NOT_OPENED,
+                            QString("the installer \"%1\" does not exist").arg(sInstallerPath));
         return;
     }
     if (!installer.isFile()) {
-        watch.reportOutcome(false, QString("the installer \"%1\" is not a regular file").arg(sInstallerPath));
+        watch.reportOutcome(HandoffWatch::NOT_OPENED,
+                            QString("the installer \"%1\" is not a regular file").arg(sInstallerPath));
         return;
     }
     DesktopHandoff::start(installer.absoluteFilePath(), installer.absolutePath(), watch);

@@ -11,10 +11,12 @@
 #include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
 #include "core/JsonHelper.h"
+#include "core/PackageNotOpened.h"
 #include "net/WorkerThread.h"
 #include "platform/InstallerLauncher.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -358,17 +360,24 @@ void DeviceUpdateWorker::startInstaller()
     HandoffWatch watch;
     watch.pContext = this;
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
-    watch.outcome = [this, sInstaller](bool bHandedOver, const QString& sWhat) {
-        installerHandedOver(sInstaller, bHandedOver, sWhat);
+    watch.sScratchDir = AgentFolders::tempDir();
+    watch.outcome = [this, sInstaller](HandoffWatch::Result eResult, const QString& sWhat) {
+        installerHandedOver(sInstaller, eResult == HandoffWatch::HANDED_OVER, sWhat);
     };
-    watch.lateEnd = [](const QString& sWhat) {
+    // The install has ended by then, with no box: a handler that fails after all is told here, once.
+    watch.lateEnd = [sInstaller](bool bFailed, const QString& sWhat) {
         writeLog(1, "[DeviceUpdateWorker][startInstaller] the handler that took the installer ended: %s",
                  qUtf8Printable(sWhat));
+        if (bFailed)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [sInstaller] { PackageNotOpened::tell(sInstaller); },
+                Qt::QueuedConnection);
     };
     launcher.launch(sInstaller, watch);
 }
 
 // The desktop's handler ended or took over: only then is the agent's installer known to have started.
+// One it did not take stays where it was saved, for the user to install by hand.
 void DeviceUpdateWorker::installerHandedOver(const QString& sInstaller, bool bHandedOver,
                                              const QString& sWhat)
 {
@@ -376,7 +385,7 @@ void DeviceUpdateWorker::installerHandedOver(const QString& sInstaller, bool bHa
         writeLog(1, "[DeviceUpdateWorker][startInstaller] %s not opened: %s", qUtf8Printable(sInstaller),
                  qUtf8Printable(sWhat));
         noteError("E06", "installer not opened");
-        finish(DEVICE_REQUESTERROR, "true");
+        finish(DEVICE_REQUESTERROR, PackageNotOpened::result(sInstaller));
         return;
     }
     writeLog(1, "[DeviceUpdateWorker][startInstaller] the desktop took %s: %s", qUtf8Printable(sInstaller),

@@ -33,11 +33,15 @@ class WorkerThread;
 // 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03"; a
 // refused package is removed and nothing of it is unpacked). The agent's update has nothing to do with a
 // device, so every failure of its package ends as 74 with its code (also "E03" for a package without
-// its installer, "E06" for an installer the desktop did not take), never as an unpack onto a device.
+// its installer, "E06" for an installer the desktop did not take, whose result is then
+// PackageNotOpened::result with the installer's path: it stays saved for the user to install by hand),
+// never as an unpack onto a device. A handler that took the installer and fails later is told by
+// PackageNotOpened itself.
 //
 // Every action ends with exactly one final status, which is the last thing the worker does. Deleting
 // the worker stops it: a transfer is abandoned (a partial download stays for resuming), the archive
-// program is killed; a handler already given the agent's installer is the desktop's and goes on, unheard.
+// program is killed; a handler already given the agent's installer is the desktop's and goes on (a failure of
+// it after all is still told).
 class DeviceUpdateWorker : public QObject
 {
     Q_OBJECT

@@ -15,9 +15,10 @@ const QString g_sLogged = "https://www.zeqshare.example/login/verifyWendoAgent";
 } // namespace
 
 // A web page handed to the desktop's real handler (a stub first on PATH, ending as each case needs):
-// where the desktop cannot open it (no browser), one box says so and shows the address to copy; where it
-// could, or the handler goes on running (it took over), nothing is shown. The window never waits for the
-// handler, and the log tells what the handler did without the address's query.
+// where the desktop cannot open it (no browser, also found out only after the hand-over time, or nothing
+// that opens pages at all), one box says so and shows the address to copy without its query; where it
+// could, or the handler goes on running (it took over) and ends well, nothing is shown. The window never
+// waits for the handler, and the log tells what the handler did without the address's query.
 class TestUrlOpener : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ private slots:
     void cleanup();
     void handlerEndings_data();
     void handlerEndings();
+    void noHandlerAtAll();
+    void launcherShowsTheSite();
     void secondFailureWhileTheBoxIsOpen();
 
 private:
@@ -55,16 +58,28 @@ void TestUrlOpener::handlerEndings_data()
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("handOverMs");
     QTest::addColumn<QString>("logged");
-    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("lateLogged"); // after stopRunning(); empty: the handler ends by itself
+    QTest::addColumn<QString>("box");        // the box's first line; empty: none
     const QString sNotOpened =
         "[UrlOpener][open] %1 not opened: \"xdg-open\" ended with exit status 3 for \"%1\"";
     const QString sTaken = "[UrlOpener][open] the desktop took %1: \"xdg-open\" %2";
+    const QString sNoBrowser =
+        "The web page could not be opened. Please check that a web browser is installed.";
     QTest::newRow("no browser") << int(DesktopHandlerStub::FAILS) << 600000 << sNotOpened.arg(g_sLogged)
-                                << true;
-    QTest::newRow("browser opened it")
-        << int(DesktopHandlerStub::ENDS_WELL) << 600000 << sTaken.arg(g_sLogged, "ended well") << false;
+                                << QString() << sNoBrowser;
+    QTest::newRow("browser opened it") << int(DesktopHandlerStub::ENDS_WELL) << 600000
+                                       << sTaken.arg(g_sLogged, "ended well") << QString() << QString();
+    // A browser run in the foreground and closed later by the user: no failure to tell.
     QTest::newRow("browser keeps running")
-        << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << sTaken.arg(g_sLogged, "still runs 50 ms") << false;
+        << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << sTaken.arg(g_sLogged, "still runs 50 ms")
+        << "[UrlOpener][open] the handler that took " + g_sLogged + " ended: \"xdg-open\" ended well"
+        << QString();
+    // A handler slow to find no program (seconds on a loaded machine): it had counted as taking the page,
+    // and its failure still gives the one box.
+    QTest::newRow("no browser, found out late")
+        << int(DesktopHandlerStub::FAILS_WHEN_STOPPED) << 50 << sTaken.arg(g_sLogged, "still runs 50 ms")
+        << "[UrlOpener][open] " + g_sLogged + " not opened after all: \"xdg-open\" ended with exit status 3"
+        << sNoBrowser;
 }
 
 void TestUrlOpener::handlerEndings()
@@ -72,7 +87,8 @@ void TestUrlOpener::handlerEndings()
     QFETCH(int, ending);
     QFETCH(int, handOverMs);
     QFETCH(QString, logged);
-    QFETCH(bool, box);
+    QFETCH(QString, lateLogged);
+    QFETCH(QString, box);
     DesktopHandlerStub handler({"xdg-open", "gio"}, DesktopHandlerStub::ONLY_STUBS,
                                DesktopHandlerStub::Ending(ending));
     QVERIFY(handler.isValid());
@@ -85,26 +101,57 @@ void TestUrlOpener::handlerEndings()
     QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
     QCOMPARE(handler.calls("xdg-open"), QStringList{g_sPage});
     QCOMPARE(handler.calls("gio"), QStringList());
-    if (box) {
-        QCOMPARE(notifier.m_notices.size(), 1);
+    if (!lateLogged.isEmpty()) {
+        QCOMPARE(notifier.m_notices.size(), 0);
+        handler.stopRunning();
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(lateLogged), 60000);
+    }
+    QCoreApplication::processEvents(); // a box comes from the event loop
+    if (box.isEmpty()) {
+        QCOMPARE(notifier.m_notices.size(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
         QCOMPARE(notifier.m_notices.at(0).sTitle, QString("WendoAgent"));
-        QCOMPARE(
-            notifier.m_notices.at(0).sText,
-            QString("The web page could not be opened. Please check that a web browser is installed.\n\n") +
-                g_sPage);
+        // The page's address whole, to copy, without the account the query carries.
+        QCOMPARE(notifier.m_notices.at(0).sText, box + "\n\n" + g_sLogged);
         QCOMPARE(notifier.m_notices.at(0).format, Notifier::PLAIN_TEXT);
         QCOMPARE(notifier.m_notices.at(0).nButtons, int(Notifier::OK));
-    } else {
-        QCOMPARE(notifier.m_notices.size(), 0);
-    }
-    if (ending == DesktopHandlerStub::KEEPS_RUNNING) {
-        handler.stopRunning();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            log().contains("[UrlOpener][open] the handler that took " + g_sLogged + " ended"), 60000);
-        QCOMPARE(notifier.m_notices.size(), 0); // its later end is no failure to tell
     }
     // The account in the query stays out of the log, also where the handler's own message quotes it.
     QVERIFY2(!log().contains("c2VjcmV0") && !log().contains("rider"), qUtf8Printable(log()));
+}
+
+// Nothing on this computer opens pages (no xdg-open, no gio): the box says so, not that a browser is
+// missing.
+void TestUrlOpener::noHandlerAtAll()
+{
+    DesktopHandlerStub handler({}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(handler.isValid());
+    RecordingNotifier notifier;
+    QVERIFY(UrlOpener::open(g_sPage));
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QCOMPARE(notifier.m_notices.at(0).sText,
+             QString("The web page could not be opened: nothing on this computer opens web pages. Please "
+                     "install xdg-utils.\n\n") +
+                 g_sLogged);
+}
+
+// The signed-in launcher page: the box shows the site, where the user signs in by hand, never the
+// launcher's address with the account in its query.
+void TestUrlOpener::launcherShowsTheSite()
+{
+    DesktopHandlerStub handler({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS, DesktopHandlerStub::FAILS);
+    QVERIFY(handler.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    RecordingNotifier notifier;
+    const QString sLauncher = "https://www.zeqshare.example/login/agentLauncher?dXNlcm5hbWU9cmlkZXI%3D";
+    QVERIFY(UrlOpener::open(sLauncher, "https://www.zeqshare.example"));
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QVERIFY(handler.waitForCall("xdg-open", 60000));
+    QCOMPARE(handler.calls("xdg-open"), QStringList{sLauncher});
+    QVERIFY2(notifier.m_notices.at(0).sText.endsWith("\n\nhttps://www.zeqshare.example"),
+             qUtf8Printable(notifier.m_notices.at(0).sText));
+    QVERIFY(!notifier.m_notices.at(0).sText.contains("dXNlcm5hbWU9cmlkZXI"));
 }
 
 // Two pages that fail one after the other: the second failure, while the box about the first is still
@@ -126,7 +173,7 @@ void TestUrlOpener::secondFailureWhileTheBoxIsOpen()
     QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
     QVERIFY(bSecondHeard);
     QCOMPARE(notifier.m_notices.size(), 1);
-    QVERIFY(notifier.m_notices.at(0).sText.endsWith("\n\nhttps://www.zeqshare.example/tos?language=en"));
+    QVERIFY(notifier.m_notices.at(0).sText.endsWith("\n\nhttps://www.zeqshare.example/tos"));
 }
 
 QTEST_GUILESS_MAIN(TestUrlOpener)

@@ -2,12 +2,22 @@
 #include "support/DesktopHandlerStub.h"
 #include "support/HandoffRecord.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace
+{
+int openDescriptors()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+} // namespace
+
 // A page or package handed to the desktop's handler: its exit status decides, without anyone waiting,
 // whether the desktop took it; a handler that goes on running has taken over, and its later end is still
-// heard. The handler is a stub first on PATH that ends as each case needs.
+// heard (a failure then counts as one). The handler and what it starts hold nothing of the agent's. The
+// handler is a stub first on PATH that ends as each case needs.
 class TestDesktopHandoff : public QObject
 {
     Q_OBJECT
@@ -16,45 +26,57 @@ private slots:
     void endings_data();
     void endings();
     void noHandler();
+    void handlerHoldsNoDescriptorOfTheAgent();
+    void programLeftBehindWritesOn();
+    void hangingHandlersKeepNoDescriptors();
 };
 
 void TestDesktopHandoff::endings_data()
 {
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("handOverMs");
-    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("what");
     QTest::addColumn<QString>("lateEnd"); // empty: the handler ended before its outcome
+    QTest::addColumn<bool>("lateFailure");
     // The long hand-over time leaves no doubt that the end decides, on any machine.
-    QTest::newRow("ends well") << int(DesktopHandlerStub::ENDS_WELL) << 600000 << true
-                               << QStringList{"\"xdg-open\" ended well for"} << QString();
-    QTest::newRow("fails") << int(DesktopHandlerStub::FAILS) << 600000 << false
+    QTest::newRow("ends well") << int(DesktopHandlerStub::ENDS_WELL) << 600000
+                               << int(HandoffWatch::HANDED_OVER) << QStringList{"\"xdg-open\" ended well for"}
+                               << QString() << false;
+    QTest::newRow("fails") << int(DesktopHandlerStub::FAILS) << 600000 << int(HandoffWatch::NOT_OPENED)
                            << QStringList{"\"xdg-open\" ended with exit status 3 for",
                                           "xdg-open: no method available for opening"}
-                           << QString();
-    QTest::newRow("keeps running") << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << true
+                           << QString() << false;
+    QTest::newRow("keeps running") << int(DesktopHandlerStub::KEEPS_RUNNING) << 50
+                                   << int(HandoffWatch::HANDED_OVER)
                                    << QStringList{"\"xdg-open\" still runs 50 ms after it started for",
                                                   "taken over"}
-                                   << "\"xdg-open\" ended well for";
+                                   << "\"xdg-open\" ended well for" << false;
+    // A slow handler that finds no program after all has failed, though it had counted as taking over.
+    QTest::newRow("fails after the hand-over time")
+        << int(DesktopHandlerStub::FAILS_WHEN_STOPPED) << 50 << int(HandoffWatch::HANDED_OVER)
+        << QStringList{"\"xdg-open\" still runs 50 ms after it started for", "taken over"}
+        << "\"xdg-open\" ended with exit status 3 for" << true;
 }
 
 void TestDesktopHandoff::endings()
 {
     QFETCH(int, ending);
     QFETCH(int, handOverMs);
-    QFETCH(bool, handedOver);
+    QFETCH(int, result);
     QFETCH(QStringList, what);
     QFETCH(QString, lateEnd);
+    QFETCH(bool, lateFailure);
     QTemporaryDir dir;
     const QString sTarget = dir.filePath("WendoAgent_9.0.0.deb");
     DesktopHandlerStub stub({"xdg-open", "gio"}, DesktopHandlerStub::ONLY_STUBS,
                             DesktopHandlerStub::Ending(ending));
     QVERIFY(stub.isValid());
     HandoffRecord record;
-    DesktopHandoff::start(sTarget, dir.path(), record.watch(handOverMs));
+    DesktopHandoff::start(sTarget, dir.path(), record.watch(handOverMs, dir.path()));
     QVERIFY(record.m_lstOutcomes.isEmpty()); // never from within the call
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
-    QCOMPARE(record.m_lstOutcomes.at(0).bHandedOver, handedOver);
+    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), result);
     const QString sWhat = record.m_lstOutcomes.at(0).sWhat;
     for (const QString& sPart : what)
         QVERIFY2(sWhat.contains(sPart), qUtf8Printable(sWhat));
@@ -67,11 +89,15 @@ void TestDesktopHandoff::endings()
         QVERIFY(record.m_pLateEnds->isEmpty());
         stub.stopRunning();
         QTRY_COMPARE_WITH_TIMEOUT(record.m_pLateEnds->size(), 1, 60000);
-        QVERIFY2(record.m_pLateEnds->at(0).contains(lateEnd), qUtf8Printable(record.m_pLateEnds->at(0)));
+        const HandoffRecord::LateEnd late = record.m_pLateEnds->at(0);
+        QVERIFY2(late.sWhat.contains(lateEnd), qUtf8Printable(late.sWhat));
+        QCOMPARE(late.bFailed, lateFailure);
         QCOMPARE(record.m_lstOutcomes.size(), 1);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(record.m_pLateEnds->size(), lateEnd.isEmpty() ? 0 : 1);
+    // What the handler said is read and its file removed: nothing of it stays in the folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestDesktopHandoff::noHandler()
@@ -82,9 +108,77 @@ void TestDesktopHandoff::noHandler()
     DesktopHandoff::start("https://www.zeqshare.example/", QString(), record.watch(600000));
     QVERIFY(record.m_lstOutcomes.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
-    QCOMPARE(record.m_lstOutcomes.at(0).bHandedOver, false);
+    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::NO_HANDLER));
     QCOMPARE(record.m_lstOutcomes.at(0).sWhat,
              QString("no desktop handler (xdg-open or gio) opens \"https://www.zeqshare.example/\""));
+}
+
+// The handler's standard input and output are the null device, its standard error a file of its own,
+// and it holds no pipe, socket or other channel back to the agent.
+void TestDesktopHandoff::handlerHoldsNoDescriptorOfTheAgent()
+{
+    QTemporaryDir dir;
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS, DesktopHandlerStub::KEEPS_RUNNING);
+    QVERIFY(stub.isValid());
+    HandoffRecord record;
+    DesktopHandoff::start("https://www.zeqshare.example/", QString(), record.watch(600000, dir.path()));
+    QVERIFY(stub.waitForCall("xdg-open", 60000));
+    const QStringList lstFds = stub.descriptors("xdg-open");
+    QVERIFY(!lstFds.isEmpty());
+    for (const QString& sLine : lstFds) {
+        QVERIFY2(!sLine.contains("pipe:") && !sLine.contains("socket:") && !sLine.contains("anon_inode:"),
+                 qUtf8Printable(lstFds.join('\n')));
+    }
+    const QString sErrorFile = dir.path() + "/handler-";
+    QVERIFY2(lstFds.filter(QRegularExpression(" 0 -> /dev/null$")).size() == 1,
+             qUtf8Printable(lstFds.join('\n')));
+    QVERIFY2(lstFds.filter(QRegularExpression(" 2 -> " + QRegularExpression::escape(sErrorFile))).size() == 1,
+             qUtf8Printable(lstFds.join('\n')));
+    stub.stopRunning();
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::HANDED_OVER));
+}
+
+// A handler that starts a program (a browser) and ends: the program's writes on the standard error it
+// inherited still succeed after the handler is gone and the agent has heard its end.
+void TestDesktopHandoff::programLeftBehindWritesOn()
+{
+    QTemporaryDir dir;
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS,
+                            DesktopHandlerStub::LEAVES_A_WRITER);
+    QVERIFY(stub.isValid());
+    HandoffRecord record;
+    DesktopHandoff::start("https://www.zeqshare.example/", QString(), record.watch(600000, dir.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::HANDED_OVER));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The handler has ended and is forgotten: now the program it left writes.
+    stub.stopRunning();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stub.writerMarker()), 60000);
+}
+
+// Handlers that never end cost the agent no descriptor each: 50 of them leave its count where it was.
+void TestDesktopHandoff::hangingHandlersKeepNoDescriptors()
+{
+    constexpr int HANDLERS = 50;
+    QTemporaryDir dir;
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS, DesktopHandlerStub::KEEPS_RUNNING);
+    QVERIFY(stub.isValid());
+    HandoffRecord record;
+    const int nBefore = openDescriptors();
+    for (int i = 0; i < HANDLERS; ++i)
+        DesktopHandoff::start(QString("https://www.zeqshare.example/%1").arg(i), QString(),
+                              record.watch(50, dir.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), HANDLERS, 120000);
+    const int nRunning = openDescriptors();
+    QVERIFY2(nRunning <= nBefore + 3,
+             qPrintable(QString("%1 open before, %2 now").arg(nBefore).arg(nRunning)));
+    for (const HandoffRecord::Outcome& outcome : record.m_lstOutcomes)
+        QVERIFY2(outcome.eResult == HandoffWatch::HANDED_OVER, qUtf8Printable(outcome.sWhat));
+    stub.stopRunning();
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_pLateEnds->size(), HANDLERS, 120000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(openDescriptors() <= nBefore + 3);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopHandoff)

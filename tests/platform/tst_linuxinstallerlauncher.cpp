@@ -74,7 +74,7 @@ void TestLinuxInstallerLauncher::opensWithTheDesktopHandler()
     HandoffRecord record;
     launcher.launch(sInstaller, record.watch(600000));
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
-    QCOMPARE(record.m_lstOutcomes.at(0).bHandedOver, taken);
+    QCOMPARE(record.m_lstOutcomes.at(0).handedOver(), taken);
     QVERIFY2(record.m_lstOutcomes.at(0).sWhat.contains(sInstaller),
              qUtf8Printable(record.m_lstOutcomes.at(0).sWhat));
     QCOMPARE(stub.calls(used), args << sInstaller);
@@ -119,7 +119,7 @@ void TestLinuxInstallerLauncher::refusals()
     launcher.launch(sInstaller, record.watch(600000));
     QVERIFY(record.m_lstOutcomes.isEmpty()); // a refusal, too, comes later
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
-    QCOMPARE(record.m_lstOutcomes.at(0).bHandedOver, false);
+    QCOMPARE(record.m_lstOutcomes.at(0).handedOver(), false);
     const QString sWhy = record.m_lstOutcomes.at(0).sWhat;
     QVERIFY2(sWhy.contains(sInstaller) && sWhy.contains(reason), qUtf8Printable(sWhy));
     QCOMPARE(stub.calls("xdg-open"), QStringList());

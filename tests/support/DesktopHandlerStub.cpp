@@ -4,6 +4,7 @@
 #include "TestFolders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode eMode, Ending eEnding)
@@ -14,11 +15,15 @@ DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode 
     const QString sBin = m_dir.filePath("bin");
     for (const QString& sProgram : lstPrograms) {
         const QString sRecord = recordPath(sProgram);
-        // Written whole, then renamed: a reader never sees half a record. Only built-ins and full paths,
-        // so the stub works with the system's programs off PATH.
-        const QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + sRecord.toUtf8() +
-                                  ".tmp' && /bin/mv '" + sRecord.toUtf8() + ".tmp' '" + sRecord.toUtf8() +
-                                  "' || exit 1\n" + ending(eEnding, sProgram);
+        // Written whole under a name of this run's own, then renamed: a reader never sees half a record,
+        // also where many run at once. Only built-ins and full paths, so the stub works with the system's
+        // programs off PATH.
+        const QByteArray fds = descriptorPath(sProgram).toUtf8();
+        const QByteArray record = sRecord.toUtf8();
+        const QByteArray script = "#!/bin/sh\n/bin/ls -l /proc/$$/fd > '" + fds + "'.$$ && /bin/mv '" + fds +
+                                  "'.$$ '" + fds + "' || exit 1\nprintf '%s\\n' \"$@\" > '" + record +
+                                  "'.$$ && /bin/mv '" + record + "'.$$ '" + record + "' || exit 1\n" +
+                                  ending(eEnding, sProgram);
         const QString sPath = sBin + "/" + sProgram;
         if (!TestFolders::writeFile(sPath, script) ||
             !QFile::setPermissions(sPath,
@@ -37,21 +42,57 @@ DesktopHandlerStub::~DesktopHandlerStub()
     qputenv("PATH", m_oldPath);
 }
 
+// Until told to stop, or until the stub's folder is gone (a test that ended early).
+QByteArray DesktopHandlerStub::untilStopped() const
+{
+    return "while [ -d '" + m_dir.path().toUtf8() + "' ] && [ ! -e '" + stopPath().toUtf8() +
+           "' ]; do /bin/sleep 0.1; done\n";
+}
+
 QByteArray DesktopHandlerStub::ending(Ending eEnding, const QString& sProgram) const
 {
+    const QByteArray fail = "printf \"" + sProgram.toUtf8() +
+                            ": no method available for opening '%s'\\n\" \"$*\" >&2\n"
+                            "exit 3\n";
     switch (eEnding) {
     case FAILS:
-        return "printf \"" + sProgram.toUtf8() +
-               ": no method available for opening '%s'\\n\" \"$*\" >&2\n"
-               "exit 3\n";
+        return fail;
     case KEEPS_RUNNING:
-        // Until told to stop, or until the stub's folder is gone (a test that ended early).
-        return "while [ -d '" + m_dir.path().toUtf8() + "' ] && [ ! -e '" + stopPath().toUtf8() +
-               "' ]; do /bin/sleep 0.1; done\nexit 0\n";
+        return untilStopped() + "exit 0\n";
+    case FAILS_WHEN_STOPPED:
+        return untilStopped() + fail;
+    case LEAVES_A_WRITER:
+        // The marker only once the write succeeded: a write into a pipe nobody reads any more ends the
+        // writer (SIGPIPE) or fails (EPIPE).
+        return "(\n" + untilStopped() + "printf 'a browser warns\\n' >&2 && : > '" + writerMarker().toUtf8() +
+               "'\n) &\nexit 0\n";
     case ENDS_WELL:
         break;
     }
     return "exit 0\n";
+}
+
+bool DesktopHandlerStub::alsoReach(const QString& sPath) const
+{
+    return QFile::link(sPath, m_dir.filePath("bin/" + QFileInfo(sPath).fileName()));
+}
+
+QString DesktopHandlerStub::writerMarker() const
+{
+    return m_dir.filePath("writer-wrote");
+}
+
+QString DesktopHandlerStub::descriptorPath(const QString& sProgram) const
+{
+    return m_dir.filePath(sProgram + ".fds");
+}
+
+QStringList DesktopHandlerStub::descriptors(const QString& sProgram) const
+{
+    QFile record(descriptorPath(sProgram));
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 void DesktopHandlerStub::stopRunning() const

@@ -6,16 +6,20 @@
 #include <QTemporaryDir>
 
 // Stands in for the desktop's file handlers ("xdg-open", "gio") while it lives: scripts of those names in
-// a folder put first on PATH, each recording the arguments it was called with, one a line, and then
-// ending as told: well, with a failure (exit status 3 and xdg-open's message on standard error, as where
-// no program opens that kind of file), or not at all (as a handler that runs the program it started in
-// the foreground) until stopRunning() or the stub's end, and then well. ONLY_STUBS leaves the system's own
-// programs off PATH (so a missing stub is a missing handler); the old PATH comes back at the end.
+// a folder put first on PATH, each recording the arguments it was called with, one a line, and its open
+// descriptors, and then ending as told: well, with a failure (exit status 3 and xdg-open's message on
+// standard error, as where no program opens that kind of file), or not at all (as a handler that runs the
+// program it started in the foreground) until stopRunning() or the stub's end, and then well, or then
+// with that failure (a handler that is slow to fail). LEAVES_A_WRITER ends well at once and leaves a
+// program of its own behind (as a browser the handler started): once stopRunning() is called, it writes a
+// line on the standard error it inherited and, when that write succeeded, creates writerMarker().
+// ONLY_STUBS leaves the system's own programs off PATH (so a missing stub is a missing handler); the old
+// PATH comes back at the end.
 class DesktopHandlerStub
 {
 public:
     enum PathMode { STUBS_FIRST, ONLY_STUBS };
-    enum Ending { ENDS_WELL, FAILS, KEEPS_RUNNING };
+    enum Ending { ENDS_WELL, FAILS, KEEPS_RUNNING, FAILS_WHEN_STOPPED, LEAVES_A_WRITER };
 
     DesktopHandlerStub(const QStringList& lstPrograms, PathMode eMode = STUBS_FIRST,
                        Ending eEnding = ENDS_WELL);
@@ -28,8 +32,14 @@ public:
     QStringList calls(const QString& sProgram) const;
     // Waits (within the limit) for the stub of that name to have run.
     bool waitForCall(const QString& sProgram, int nTimeoutMs) const;
+    // The open descriptors of the stub of that name as "ls -l /proc/<pid>/fd" lists them ([] until it ran).
+    QStringList descriptors(const QString& sProgram) const;
     // Ends the stubs that keep running, those running now and those still to start.
     void stopRunning() const;
+    // Keeps the program at sPath reachable under its name while only the stubs are on PATH (ONLY_STUBS).
+    bool alsoReach(const QString& sPath) const;
+    // Created by the program a LEAVES_A_WRITER stub left behind once its late write succeeded.
+    QString writerMarker() const;
 
     // A small real Debian package of the agent at sPath, built with dpkg-deb from a tree made in sWorkDir:
     // what a desktop handler is handed.
@@ -37,6 +47,8 @@ public:
 
 private:
     QString recordPath(const QString& sProgram) const;
+    QString descriptorPath(const QString& sProgram) const;
+    QByteArray untilStopped() const;
     QString stopPath() const;
     QByteArray ending(Ending eEnding, const QString& sProgram) const;
 

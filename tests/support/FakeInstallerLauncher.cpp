@@ -4,11 +4,11 @@ void FakeInstallerLauncher::launch(const QString& sInstallerPath, const HandoffW
 {
     QMutexLocker lock(&m_mutex);
     if (!m_sFailure.isEmpty()) {
-        watch.reportOutcome(false, m_sFailure);
+        watch.reportOutcome(HandoffWatch::NOT_OPENED, m_sFailure);
         return;
     }
     m_lstLaunched.append(sInstallerPath);
-    watch.reportOutcome(true, "taken by the fake launcher");
+    watch.reportOutcome(HandoffWatch::HANDED_OVER, "taken by the fake launcher");
 }
 
 void FakeInstallerLauncher::setFailure(const QString& sWhy)

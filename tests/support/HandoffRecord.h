@@ -2,8 +2,8 @@
 
 #include "platform/HandoffWatch.h"
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
 
 #include <memory>
 
@@ -13,24 +13,33 @@ class HandoffRecord : public QObject
 {
 public:
     struct Outcome {
-        bool bHandedOver = false;
+        HandoffWatch::Result eResult = HandoffWatch::NOT_OPENED;
+        QString sWhat;
+        bool handedOver() const { return eResult == HandoffWatch::HANDED_OVER; }
+    };
+    struct LateEnd {
+        bool bFailed = false;
         QString sWhat;
     };
 
-    HandoffWatch watch(int nHandOverMs)
+    // sScratchDir: where the handler's standard error is kept until its end ("": not kept).
+    HandoffWatch watch(int nHandOverMs, const QString& sScratchDir = QString())
     {
         HandoffWatch watch;
         watch.pContext = this;
         watch.nHandOverMs = nHandOverMs;
-        watch.outcome = [this](bool bHandedOver, const QString& sWhat) {
-            m_lstOutcomes.append({bHandedOver, sWhat});
+        watch.sScratchDir = sScratchDir;
+        watch.outcome = [this](HandoffWatch::Result eResult, const QString& sWhat) {
+            m_lstOutcomes.append({eResult, sWhat});
         };
         // May come after this object is gone: kept apart from it.
-        std::shared_ptr<QStringList> pLateEnds = m_pLateEnds;
-        watch.lateEnd = [pLateEnds](const QString& sWhat) { pLateEnds->append(sWhat); };
+        std::shared_ptr<QList<LateEnd>> pLateEnds = m_pLateEnds;
+        watch.lateEnd = [pLateEnds](bool bFailed, const QString& sWhat) {
+            pLateEnds->append({bFailed, sWhat});
+        };
         return watch;
     }
 
     QList<Outcome> m_lstOutcomes;
-    std::shared_ptr<QStringList> m_pLateEnds = std::make_shared<QStringList>();
+    std::shared_ptr<QList<LateEnd>> m_pLateEnds = std::make_shared<QList<LateEnd>>();
 };

@@ -1,6 +1,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DiskFailure.h"
+#include "core/PackageNotOpened.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
@@ -366,7 +367,9 @@ void TestDeviceInstall::agentOpenedByTheDesktop()
     agent[4] += "?sig=1";
     const Statuses seen = run({agent});
     const bool bTaken = status == INSTALLUPDATE_SUCCESS;
-    QCOMPARE(seen.value(seen.size() - 1), qMakePair(status, QString(bTaken ? "agent" : "true")));
+    QCOMPARE(seen.value(seen.size() - 1),
+             qMakePair(status, bTaken ? QString("agent")
+                                      : PackageNotOpened::result(tempPath("WendoAgent_1.1.0.deb"))));
     QCOMPARE(m_lstErrors.value(0), bTaken ? QString() : QString("E06"));
     QVERIFY(seen.contains(
         {int(DEVICE_INSTALLPROCESS), R"({"file":"WendoAgent_1.1.0.zip?sig=1","unzip":"100"})"}));
@@ -427,9 +430,14 @@ void TestDeviceInstall::agentFailures()
     platform.setInstallerLauncher(&launcher);
     const WorkFile::Row agent = row("AGENT", package);
     const Statuses seen = run({agent});
-    QCOMPARE(seen.value(seen.size() - 1), qMakePair(int(DEVICE_REQUESTERROR), QString("true")));
+    // The desktop did not take the installer: the result names where it stays saved.
+    const QString sInstaller = tempPath(QString(package).replace(".zip", ".deb"));
+    QCOMPARE(seen.value(seen.size() - 1),
+             qMakePair(int(DEVICE_REQUESTERROR),
+                       code == "E06" ? PackageNotOpened::result(sInstaller) : QString("true")));
     QCOMPARE(m_lstErrors.value(0), code);
     QCOMPARE(launcher.launched(), QStringList());
+    QCOMPARE(QFile::exists(sInstaller), code == "E06");
     // A package that is not what it should be is fetched anew next time.
     QCOMPARE(QFile::exists(tempPath(package)), packageKept);
     QCOMPARE(rowsOf(ProcDevUpdateXml::updateListPath()), Rows({agent}));

@@ -1,6 +1,7 @@
 #include "WidgetNotifier.h"
 
 #include "Balloons.h"
+#include "BoxText.h"
 #include "core/DebugLog.h"
 #include "ui/pages/MessageBoxTitleRoom.h"
 
@@ -36,9 +37,10 @@ int WidgetNotifier::showMessage(const QString& sTitle, const QString& sText, int
     box.setWindowTitle(sTitle);
     box.setTextFormat(format == RICH_TEXT ? Qt::RichText : Qt::PlainText);
     box.setText(sText);
-    // A plain text (an address, an error code) can be selected and copied; rich text keeps its links.
+    // A plain text (an address, a path, an error code) can be selected and copied, and is shown whole
+    // (BoxText); rich text keeps its links.
     if (format == PLAIN_TEXT)
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setAttribute(Qt::WA_QuitOnClose, false);
     QMessageBox::StandardButtons buttons;
     for (const auto& button : BUTTONS) {
@@ -48,6 +50,8 @@ int WidgetNotifier::showMessage(const QString& sTitle, const QString& sText, int
     box.setStandardButtons(buttons ? buttons : QMessageBox::StandardButtons(QMessageBox::Ok));
     labelYesNo(&box);
     MessageBoxTitleRoom::apply(&box);
+    if (format == PLAIN_TEXT)
+        BoxText::replaceLabel(&box);
     const int nChosen = box.exec();
     for (const auto& button : BUTTONS) {
         if (nChosen == button.box)

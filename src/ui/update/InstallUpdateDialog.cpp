@@ -7,6 +7,7 @@
 #include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
+#include "core/PackageNotOpened.h"
 #include "core/WorkFile.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/VersionText.h"
@@ -199,7 +200,10 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK : MSG_CONNECTION);
+        m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
+        showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK
+                      : !m_sSavedPackage.isEmpty()  ? MSG_PACKAGE
+                                                    : MSG_CONNECTION);
         break;
     case DEVICE_ITEMINSTALLED:
         ui->label_DeviceUpdate->setTextFormat(Qt::RichText);
@@ -488,8 +492,10 @@ void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sTe
 
 void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
 {
-    const QString sCode =
-        (kind == MSG_CONNECTION || kind == MSG_DEVICE) ? controller->takeErrorCode() : QString();
+    // The package's code is taken too, so that no later box shows it.
+    const QString sCode = (kind == MSG_CONNECTION || kind == MSG_DEVICE || kind == MSG_PACKAGE)
+                              ? controller->takeErrorCode()
+                              : QString();
     auto withCode = [&sCode](const QString& sText) {
         return sCode.isEmpty() ? sText : QString("%1(%2)").arg(sText, sCode);
     };
@@ -502,6 +508,12 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
     case MSG_DISK:
         *pTitle = QObject::tr("Updates");
         *pText = DiskFailure::text();
+        break;
+    case MSG_PACKAGE:
+        writeLog(1, "[InstallUpdateDialog][resultText] the agent's package stays at %s (%s)",
+                 qUtf8Printable(m_sSavedPackage), qUtf8Printable(sCode));
+        *pTitle = PackageNotOpened::title();
+        *pText = PackageNotOpened::text(m_sSavedPackage);
         break;
     case MSG_SUCCESS:
         *pTitle = m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates");

@@ -23,14 +23,22 @@ class ZeqAgentCtrlMgr;
 // on, and while a result is on its way, only the dialog itself ends it (no close button, no Escape).
 //
 // bAgentOnly: the agent's own package alone. Its installer takes over when it starts (the dialog then
-// closes without a box), no map part follows and device changes do not end it.
+// closes without a box), no map part follows and device changes do not end it. A package the desktop
+// would not open is told with the place where it stays saved, never as the Internet.
 class InstallUpdateDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // The result boxes of showResultMsg.
-    enum ResultKind { MSG_CONNECTION = 0, MSG_SUCCESS = 1, MSG_DEVICE = 2, MSG_SPACE = 3, MSG_DISK = 4 };
+    enum ResultKind {
+        MSG_CONNECTION = 0,
+        MSG_SUCCESS = 1,
+        MSG_DEVICE = 2,
+        MSG_SPACE = 3,
+        MSG_DISK = 4,
+        MSG_PACKAGE = 5, // the agent's package was saved, but the desktop did not open it
+    };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);
     ~InstallUpdateDialog() override;
@@ -95,6 +103,8 @@ private:
     bool m_bUnpacked = false;
     // The one result was handled: nothing that arrives afterwards changes anything.
     bool m_bFinished = false;
+    // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE).
+    QString m_sSavedPackage;
     QTimer* m_pPollTimer;
     DialogCloseGuard* m_pCloseGuard;
 };

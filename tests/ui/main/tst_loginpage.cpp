@@ -417,7 +417,8 @@ void TestLoginPage::pageTheDesktopCannotOpen_data()
 }
 
 // The page's links through the desktop's real handler (a stub first on PATH): where no browser can be
-// started, one box says so and shows the address; where the desktop opened the page, nothing is shown.
+// started, one box says so and shows the address without its query; where the desktop opened the page,
+// nothing is shown.
 // The page itself stays as it was.
 void TestLoginPage::pageTheDesktopCannotOpen()
 {
@@ -460,10 +461,11 @@ void TestLoginPage::pageTheDesktopCannotOpen()
     QStringList lstBoxes;
     for (const RecordingNotifier::Notice& notice : m_pFixture->m_notifier.m_notices)
         lstBoxes << notice.sTitle + "|" + notice.sText;
+    // The box shows the page's address without its query: the verification page's carries the password.
     QCOMPARE(lstBoxes,
              box ? QStringList{"WendoAgent|The web page could not be opened. Please check that a web "
                                "browser is installed.\n\n" +
-                               sOpened}
+                               sOpened.section('?', 0, 0)}
                  : QStringList());
     QVERIFY(login.pWidget->isVisible());
     QVERIFY(login.pError->isHidden());

@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 #include <functional>
 
-// The program's own message boxes, run for real offscreen: the Yes/No question with its check box, and
-// the Yes and No labels in the agent's translation.
+// The program's own message boxes, run for real offscreen: the Yes/No question with its check box, the
+// Yes and No labels in the agent's translation, and a plain text with a long address or path shown whole
+// and selectable.
 class TestQuestionBox : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,8 @@ private slots:
     void checkBoxQuestion();
     void yesNoInAgentsLanguage_data();
     void yesNoInAgentsLanguage();
+    void plainTextShownWhole_data();
+    void plainTextShownWhole();
 
 private:
     // Runs pAct on the modal box once it is open; fails the test if none opens.
@@ -122,6 +128,62 @@ void TestQuestionBox::yesNoInAgentsLanguage()
     QCOMPARE(nResult, int(Notifier::NO));
     QCOMPARE(sYes, QString("Ja"));
     QCOMPARE(sNo, QString("Nein"));
+}
+
+void TestQuestionBox::plainTextShownWhole_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("address") << "https://www.zeqshare.example/login/agentLauncher";
+    QTest::newRow("address of one long word")
+        << "https://www.zeqshare.example/" +
+               QString("dXNlcm5hbWU9cmlkZXIlNDBleGFtcGxlLm9yZyZwYXNzd29yZD1z").repeated(6);
+    QTest::newRow("path") << "/home/" + QString("rider").repeated(30) +
+                                 "/.local/share/WendoAgent/temp/WendoAgent_1.10.12.deb";
+}
+
+// Every character of the text lies inside the box (none cut at its edge), the text can be selected with
+// the keyboard as with the mouse, and Return still answers the box.
+void TestQuestionBox::plainTextShownWhole()
+{
+    QFETCH(QString, detail);
+    const QString sText =
+        "The web page could not be opened. Please check that a web browser is installed.\n\n" + detail;
+    QString sShown, sSelected;
+    bool bFound = false, bInside = false, bNoScroll = false, bLabelHidden = false;
+    Qt::TextInteractionFlags flags;
+    whenOpen([&](QMessageBox* pBox) {
+        QPointer<QMessageBox> pGuard(pBox);
+        auto* pText = pBox->findChild<QTextEdit*>("boxText");
+        bFound = pText && pText->isVisible();
+        if (bFound) {
+            sShown = pText->toPlainText();
+            flags = pText->textInteractionFlags();
+            bInside = pBox->rect().contains(pText->geometry()) &&
+                      pText->document()->size().width() <= pText->viewport()->width() &&
+                      pText->document()->size().height() <= pText->viewport()->height();
+            bNoScroll =
+                pText->verticalScrollBar()->maximum() == 0 && pText->horizontalScrollBar()->maximum() == 0;
+            pText->setFocus();
+            QTest::keyClick(pText, Qt::Key_A, Qt::ControlModifier);
+            sSelected = pText->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+        }
+        auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label");
+        bLabelHidden = !pLabel || !pLabel->isVisible();
+        QTest::keyClick(pBox->button(QMessageBox::Ok), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (pGuard && pGuard->isVisible())
+            pGuard->done(-1); // the box did not take Return: closed here so the test goes on
+    });
+    WidgetNotifier notifier;
+    const int nResult = notifier.showMessage("WendoAgent", sText);
+    QVERIFY(bFound);
+    QCOMPARE(sShown, sText);
+    QVERIFY(flags.testFlag(Qt::TextSelectableByMouse) && flags.testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(bInside);
+    QVERIFY(bNoScroll);
+    QVERIFY(bLabelHidden);
+    QCOMPARE(sSelected, sText);
+    QCOMPARE(nResult, int(Notifier::OK));
 }
 
 QTEST_MAIN(TestQuestionBox)

@@ -1,6 +1,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/PackageNotOpened.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/DevicePath.h"
@@ -434,31 +435,50 @@ void TestInstallRoad::agentOnly()
 
 // The agent's own package handed to the desktop's real handler (a stub first on PATH), as the install
 // dialog ends for each way the handler ends: one that fails (no program for Debian packages on this
-// desktop) ends in the dialog's one failure box, one that ends well or goes on running (it took over)
-// ends with no box at all.
+// desktop), also only after the hand-over time, and no handler at all end in one box that says the
+// package was downloaded and where it stays saved, never the Internet; one that ends well or goes on
+// running (it took over) ends with no box at all.
 void TestInstallRoad::agentHandlerEndings_data()
 {
+    QTest::addColumn<QStringList>("handlers");
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("handOverMs");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("handler fails") << int(DesktopHandlerStub::FAILS) << 600000
-                                   << QStringList{g_sConnectionFailed + "(E06)"} << "74 true";
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("result"); // "" for the saved package's result
+    QTest::addColumn<QString>("logged");
+    const QStringList lstXdgOpen{"xdg-open"};
+    QTest::newRow("handler fails") << lstXdgOpen << int(DesktopHandlerStub::FAILS) << 600000 << true << ""
+                                   << "not opened: \"xdg-open\" ended with exit status 3";
+    QTest::newRow("no handler at all")
+        << QStringList() << int(DesktopHandlerStub::FAILS) << 600000 << true << ""
+        << "not opened: no desktop handler (xdg-open or gio)";
+    QTest::newRow("handler fails after the hand-over time")
+        << lstXdgOpen << int(DesktopHandlerStub::FAILS_WHEN_STOPPED) << 50 << true << "72 agent"
+        << "the handler that took the installer ended: \"xdg-open\" ended with exit status 3";
     QTest::newRow("handler keeps running")
-        << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << QStringList() << "72 agent";
+        << lstXdgOpen << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << false << "72 agent"
+        << "the handler that took the installer ended: \"xdg-open\" ended well";
     QTest::newRow("handler ends well")
-        << int(DesktopHandlerStub::ENDS_WELL) << 600000 << QStringList() << "72 agent";
+        << lstXdgOpen << int(DesktopHandlerStub::ENDS_WELL) << 600000 << false << "72 agent"
+        << "\"xdg-open\" ended well";
 }
 
 void TestInstallRoad::agentHandlerEndings()
 {
+    QFETCH(QStringList, handlers);
     QFETCH(int, ending);
     QFETCH(int, handOverMs);
-    QFETCH(QStringList, boxes);
+    QFETCH(bool, box);
     QFETCH(QString, result);
-    DesktopHandlerStub handler({"xdg-open"}, DesktopHandlerStub::STUBS_FIRST,
-                               DesktopHandlerStub::Ending(ending));
+    QFETCH(QString, logged);
+    const QString sInstaller = AgentFolders::tempPath("WendoAgent_setup.deb");
+    // Without any handler only the stubs' folder stays on PATH.
+    DesktopHandlerStub handler(
+        handlers, handlers.isEmpty() ? DesktopHandlerStub::ONLY_STUBS : DesktopHandlerStub::STUBS_FIRST,
+        DesktopHandlerStub::Ending(ending));
     QVERIFY(handler.isValid());
+    if (handlers.isEmpty()) // the archive program still checks the package
+        QVERIFY(handler.alsoReach(m_sRealProgram));
     AgentTiming::set(AgentTiming::HANDLER_HANDOVER, handOverMs);
     const int nLogBefore = m_ui.log().size();
     auto logSince = [this, nLogBefore] { return QString::fromUtf8(m_ui.log().mid(nLogBefore)); };
@@ -480,18 +500,29 @@ void TestInstallRoad::agentHandlerEndings()
     }
     QVERIFY(!bHung);
     QVERIFY(!openDialog());
-    QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
-    QCOMPARE(handler.calls("xdg-open"), QStringList{AgentFolders::tempPath("WendoAgent_setup.deb")});
-    QCOMPARE(notices(), boxes);
-    QCOMPARE(results().value(results().size() - 1), result);
-    // The log says what happened: the desktop took the installer only where it did.
-    QCOMPARE(logSince().contains("the desktop took the agent's installer"), boxes.isEmpty());
-    QCOMPARE(logSince().contains("not opened: \"xdg-open\" ended with exit status 3"), !boxes.isEmpty());
-    if (ending == DesktopHandlerStub::KEEPS_RUNNING) {
-        handler.stopRunning();
-        QTRY_VERIFY_WITH_TIMEOUT(logSince().contains("the handler that took the installer ended"), 60000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!handlers.isEmpty()) {
+        QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
+        QCOMPARE(handler.calls("xdg-open"), QStringList{sInstaller});
     }
+    QCOMPARE(results().value(results().size() - 1),
+             result.isEmpty() ? "74 " + PackageNotOpened::result(sInstaller) : result);
+    if (ending == DesktopHandlerStub::KEEPS_RUNNING || ending == DesktopHandlerStub::FAILS_WHEN_STOPPED) {
+        QCOMPARE(notices(), QStringList()); // the install ended, taken over, with no box
+        handler.stopRunning();
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(logSince().contains(logged), qUtf8Printable(logSince().right(2000)), 60000);
+    const QString sBox = "Updates|The WendoAgent update was downloaded, but the desktop could not open its "
+                         "package. You can install the package by hand; it is saved here:\n\n" +
+                         sInstaller;
+    if (box)
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList{sBox}, 60000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(notices(), box ? QStringList{sBox} : QStringList());
+    // The log says what happened: the desktop took the installer only where it did; a package it did
+    // not take stays saved.
+    QCOMPARE(logSince().contains("the desktop took the agent's installer"), !result.isEmpty());
+    QVERIFY(QFile::exists(sInstaller));
 }
 
 void TestInstallRoad::failures_data()

@@ -1,0 +1,45 @@
+#include "PackageNotOpened.h"
+
+#include "DebugLog.h"
+#include "JsonHelper.h"
+#include "Notifier.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+const char* const KEY = "notOpened";
+} // namespace
+
+QString PackageNotOpened::result(const QString& sPath)
+{
+    return JsonHelper::object({{KEY, sPath}});
+}
+
+QString PackageNotOpened::pathIn(const QString& sResult)
+{
+    if (!sResult.startsWith('{'))
+        return QString();
+    return JsonHelper().parse(sResult).value(KEY).toString();
+}
+
+QString PackageNotOpened::title()
+{
+    return QCoreApplication::translate("QObject", "Updates");
+}
+
+QString PackageNotOpened::text(const QString& sPath)
+{
+    return QString("%1\n\n%2")
+        .arg(QCoreApplication::translate("PackageNotOpened",
+                                         "The WendoAgent update was downloaded, but the desktop could not "
+                                         "open its package. You can install the package by hand; it is "
+                                         "saved here:"),
+             sPath);
+}
+
+void PackageNotOpened::tell(const QString& sPath)
+{
+    writeLog(1, "[PackageNotOpened][tell] %s", qUtf8Printable(sPath));
+    Notifier::instance()->showMessage(title(), text(sPath), Notifier::OK, Notifier::PLAIN_TEXT);
+}
