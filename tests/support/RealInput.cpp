@@ -437,7 +437,11 @@ bool RealInput::button(Qt::MouseButton eButton, bool bPress)
 {
     const unsigned int nButton = eButton == Qt::RightButton ? 3 : eButton == Qt::MiddleButton ? 2 : 1;
     XTestFakeButtonEvent(m_pDisplay, nButton, bPress ? True : False, CurrentTime);
-    return sync();
+    if (!sync())
+        return false;
+    if (bPress && nButton == 1)
+        m_lastPress.start();
+    return true;
 }
 
 bool RealInput::click(QWidget* pWidget, const QPoint& local, Qt::MouseButton eButton)
@@ -459,19 +463,34 @@ bool RealInput::doubleClick(QWidget* pWidget, const QPoint& local)
         return false;
     // Qt sees a double click only when the X server stamped the two presses within the double-click
     // interval. All four button events go out in one batch, so the server stamps them together; should a
-    // loaded machine still part them, the gesture is made again (the next press then pairs with the last).
+    // loaded machine still part them, the gesture is made again. Each try starts once the interval since
+    // the last press is over: its first press must not pair with an earlier one, or its second press
+    // would come after the double click as a press of its own (which drops the word it selected).
     DoubleClickSpy spy(pWidget);
     for (int nTry = 0; nTry < DOUBLE_CLICK_TRIES && !spy.isSeen(); ++nTry) {
+        if (!waitOutDoubleClickInterval())
+            return false;
         for (int nClick = 0; nClick < 2; ++nClick) {
             XTestFakeButtonEvent(m_pDisplay, 1, True, CurrentTime);
             XTestFakeButtonEvent(m_pDisplay, 1, False, CurrentTime);
         }
         if (!sync())
             return false;
+        m_lastPress.start();
     }
     if (!spy.isSeen())
         qWarning("RealInput: no double click reached the widget");
     return spy.isSeen();
+}
+
+// The server stamped the last press before Qt handled it, and stamps the next one after it is sent: once
+// the interval has passed since Qt had the last press, the two cannot pair.
+bool RealInput::waitOutDoubleClickInterval()
+{
+    if (!m_lastPress.isValid())
+        return true;
+    const qint64 nInterval = QApplication::doubleClickInterval();
+    return QTest::qWaitFor([this, nInterval] { return m_lastPress.elapsed() > nInterval; }, EVENT_GUARD_MS);
 }
 
 unsigned char RealInput::keycodeOf(unsigned long nKeysym, int* pLevel) const

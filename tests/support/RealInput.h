@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -84,11 +85,13 @@ private:
     bool button(Qt::MouseButton button, bool bPress);
     unsigned char keycodeOf(unsigned long nKeysym, int* pLevel) const;
     bool modifierKeys(Qt::KeyboardModifiers modifiers, bool bPress);
+    bool waitOutDoubleClickInterval();
 
     _XDisplay* m_pDisplay = nullptr;
     RealInputSyncFilter* m_pFilter = nullptr;
     QWidget* m_pSyncWindow = nullptr;
     long m_nSyncSerial = 0;
+    QElapsedTimer m_lastPress; // since Qt had the last left press handled
 };
 
 #define WENDO_REAL_INPUT_MAIN(TestObject) WENDO_REAL_INPUT_MAIN_WITH(TestObject, false)

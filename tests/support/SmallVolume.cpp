@@ -37,7 +37,9 @@ bool SmallVolume::mount(QString* pWhy)
         return false;
     }
     if (m_kind == TMPFS) {
-        const QString sOptions = QStringList(QStringList{"size=64k", "mode=0700"} + m_lstOptions).join(',');
+        const QString sSize = m_sSize.isEmpty() ? QString("64k") : m_sSize;
+        const QString sOptions =
+            QStringList(QStringList{"size=" + sSize, "mode=0700"} + m_lstOptions).join(',');
         if (!SystemTools::run("mount", {"-t", "tmpfs", "-o", sOptions, "tmpfs", path()}, pWhy))
             return false;
     } else {
@@ -48,7 +50,8 @@ bool SmallVolume::mount(QString* pWhy)
                                               m_lstOptions + QStringList{m_sImage};
         const QStringList lstMount = m_kind == FAT ? QStringList{"-t", "vfat", "-o", "loop", m_sImage, path()}
                                                    : QStringList{"-o", "loop", m_sImage, path()};
-        if (!SystemTools::run("truncate", {"-s", m_sSize, m_sImage}, pWhy) ||
+        if (!SystemTools::run("truncate", {"-s", m_sSize.isEmpty() ? QString("4M") : m_sSize, m_sImage},
+                              pWhy) ||
             !SystemTools::run(lstMkfs.first(), lstMkfs.mid(1), pWhy) ||
             !SystemTools::run("mount", lstMount, pWhy))
             return false;

@@ -15,9 +15,10 @@ public:
     // Mounted on a temporary folder of its own, or on sMountPoint (an existing folder, whose content it
     // hides while mounted): the data folder's "temp", say.
     explicit SmallVolume(Kind kind, const QString& sMountPoint = QString());
-    // Before mount(): the image's size for truncate ("4M" unless set) and what is added to the image's
-    // mkfs command line ("-N", "32" for an ext4 of few inodes; "-s", "64" for FAT clusters of 64
-    // sectors), or to the tmpfs's mount options ("nr_inodes=0" for no limit of files).
+    // Before mount(): the image's size for truncate ("4M" unless set) or the tmpfs's ("64k" unless set),
+    // and what is added to the image's mkfs command line ("-N", "32" for an ext4 of few inodes; "-s",
+    // "64" for FAT clusters of 64 sectors), or to the tmpfs's mount options ("nr_inodes=0" for no limit
+    // of files).
     void setFormat(const QString& sSize, const QStringList& lstOptions);
     ~SmallVolume();
     SmallVolume(const SmallVolume&) = delete;
@@ -36,7 +37,7 @@ private:
     bool fillUntilFull(const QString& sPath);
 
     Kind m_kind;
-    QString m_sSize = "4M";
+    QString m_sSize; // the kind's own when empty
     QStringList m_lstOptions;
     QTemporaryDir m_mountDir;
     QString m_sMountPoint;

@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QtTest>
 
+// A serial ride of this many points makes a GPX file of about 65 KB.
+static const int BIG_RIDE_POINTS = 200;
+
 class TestSyncWorker : public QObject
 {
     Q_OBJECT
@@ -60,6 +63,8 @@ private slots:
     void workFilesReplacedByLinks();
     void computerDiskFull_data();
     void computerDiskFull();
+    void rideCopyMeetsAFullDisk_data();
+    void rideCopyMeetsAFullDisk();
     void deviceFillsDuringARoute();
 
 private:
@@ -933,6 +938,75 @@ void TestSyncWorker::computerDiskFull()
     QCOMPARE(queue, QList<int>({SYNC_PROCESS, SYNC_PROCESS, SYNC_PROCESS, SYNC_SUCCESS}));
     QCOMPARE(uploadCount(), uploads + 2);
     QVERIFY(!QFile::exists(sRide) && !QFile::exists(sSecond)); // confirmed this time, and not kept
+}
+
+void TestSyncWorker::rideCopyMeetsAFullDisk_data()
+{
+    QTest::addColumn<QList<int>>("points"); // per ride on the device, in the order it lists them
+    QTest::newRow("the only ride") << QList<int>{BIG_RIDE_POINTS};
+    QTest::newRow("after a small ride") << QList<int>{1, BIG_RIDE_POINTS};
+    QTest::newRow("before a small ride") << QList<int>{BIG_RIDE_POINTS, 1};
+}
+
+// A serial-family device's ride is copied into the data folder's "temp" during the check. One ride does
+// not fit there, though the catalogue, the envelope and the service's answer would: the check ends once,
+// saying the computer's disk is full, and the device keeps every ride. Once there is room the same rides
+// go up and leave the device.
+void TestSyncWorker::rideCopyMeetsAFullDisk()
+{
+    QFETCH(QList<int>, points);
+    SyncFixture f;
+    SmallVolume volume(SmallVolume::TMPFS, f.folders.tempDir());
+    volume.setFormat("512k", {});
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    SerialDeviceSim sim;
+    QVERIFY(sim.start());
+    SerialRideScript script(sim);
+    QList<quint16> ids;
+    for (int i = 0; i < points.size(); ++i) {
+        SerialRideScript::Ride ride;
+        ride.header.nSecond = i;
+        ride.header.nDuration = 100;
+        ride.header.nLength = 10;
+        for (int n = 0; n < points.at(i); ++n) {
+            SerialRideScript::Point point;
+            point.nLat = 1000000 + n;
+            point.nLon = 2000000;
+            ride.points.append(point);
+        }
+        ride.laps = {{0, quint16(points.at(i) - 1)}};
+        ride.nId = quint16(i + 1);
+        ids.append(ride.nId);
+        script.addRide(ride);
+    }
+    // The service asks for every ride it was told of.
+    f.service.setReturnMaker("getRouteSyncList", [](const FakeShareService::Call& call) {
+        QStringList items;
+        const QRegularExpression hash("\"o_hash\":\"([0-9A-Fa-f]+)\"");
+        QRegularExpressionMatchIterator it = hash.globalMatch(call.params.value("RCFMetaData"));
+        while (it.hasNext())
+            items.append(SyncItems::item("upload", it.next().captured(1)));
+        return list(items);
+    });
+
+    // Room for every file of the check but the big ride's copy (about 65 KB).
+    QVERIFY2(volume.fillLeaving(10, &sWhy), qPrintable(sWhy));
+    QCOMPARE(codes(f.run(true, f.checkRequest("100", sim.portName()))), QList<int>{SYNC_DISKFULL});
+    QCOMPARE(f.service.calls("getRouteSyncList").size(), 0);
+    QCOMPARE(script.rideCount(), points.size());
+    QCOMPARE(script.deletedIds(), QList<quint16>());
+
+    QVERIFY(volume.makeRoom());
+    const QList<Status> check = f.run(true, f.checkRequest("100", sim.portName()));
+    QCOMPARE(codes(check), QList<int>{SYNC_CHECKSUCCESS});
+    QCOMPARE(check.first().sText,
+             QString("{\"records\":\"%1\",\"tracks\":\"0\",\"delete\":\"0\"}").arg(points.size()));
+    const QList<Status> queue = f.run(false, f.queueRequest("100", sim.portName(), false));
+    QCOMPARE(codes(queue).last(), int(SYNC_SUCCESS));
+    QCOMPARE(f.service.calls("uploadRec").size(), points.size());
+    QCOMPARE(script.deletedIds(), ids);
 }
 
 // The device's drive said it had room, but the route does not fit: that is the device's full memory, not a

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrlQuery>
@@ -81,6 +82,7 @@ private:
 
     std::unique_ptr<UiFixture> m_pFixture;
     std::unique_ptr<QSignalSpy> m_pLoginSpy;
+    QTcpSocket m_closedPort; // bound, never listening: every connection to it is refused at once
 };
 
 void TestMainWindow::initTestCase()
@@ -88,12 +90,20 @@ void TestMainWindow::initTestCase()
     m_pFixture.reset(new UiFixture(QUORVANE));
     QCOMPARE(ZeqAgentCtrlMgr::getInstance()->isQuorvane(), QUORVANE);
     m_pLoginSpy.reset(new QSignalSpy(ZeqAgentCtrlMgr::getInstance(), &ZeqAgentCtrlMgr::emitLogin));
+    QVERIFY(m_closedPort.bind(QHostAddress(QHostAddress::LocalHost), 0));
 }
 
 void TestMainWindow::init()
 {
     m_pFixture->reset();
     m_pLoginSpy->clear();
+    // A sign-in starts the update check, the country list and the account's device list. Their requests
+    // meet a refused connection here, whatever the machine's name service or network would make of the
+    // service's names, and so end the same way on every machine.
+    const QString sNowhere = QString("http://127.0.0.1:%1/").arg(m_closedPort.localPort());
+    AgentSettings settings; // one save for all
+    for (const char* szKey : {"WebApi", "DevUpdate", "MapUpdate", "Eshop", "MapLanguage", "CountryXml"})
+        settings.setValue("URL", szKey, sNowhere + szKey);
 }
 
 void TestMainWindow::cleanup()
