@@ -37,6 +37,7 @@ private slots:
     void failedSyncKeepsTheOldFile();
     void fullQuotaIsToldAsSuch();
     void folderIsSyncedAfterTheRename();
+    void failedFolderSyncIsTold();
     void kindIsToldWithoutOpening_data();
     void kindIsToldWithoutOpening();
     void setAsideKeepsWhatStood_data();
@@ -365,6 +366,26 @@ void TestNoFollowFile::folderIsSyncedAfterTheRename()
     QCOMPARE(result, NoFollowFile::FAILED);
     QVERIFY2(sError.startsWith("open folder"), qPrintable(sError));
     QCOMPARE(NoFollowFile::replace(sPath, "rows\n", NoFollowFile::KEEP_MODE, 0, &sError), NoFollowFile::DONE);
+}
+
+// A folder whose sync fails after the rename may bring back the old file after a power cut: the replace
+// says so instead of passing for a lasting write, and leaves no temporary file.
+void TestNoFollowFile::failedFolderSyncIsTold()
+{
+    const QString sPath = path("Update.script");
+    QVERIFY(NoFollowFile::replace(sPath, "old\n", NoFollowFile::KEEP_MODE, 0, nullptr) == NoFollowFile::DONE);
+    NoFollowFile::Result result = NoFollowFile::DONE;
+    QString sError;
+    QString sWhy;
+    const bool bRan = SyscallFault::runFailingFolderSync(
+        EIO, [&] { result = NoFollowFile::replace(sPath, "new\n", NoFollowFile::KEEP_MODE, 0, &sError); },
+        &sWhy);
+    if (!bRan)
+        QSKIP(qPrintable(sWhy));
+    QCOMPARE(result, NoFollowFile::FAILED);
+    QVERIFY2(sError.startsWith("sync folder"), qPrintable(sError));
+    const QStringList lstLeft = QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(lstLeft, QStringList{"Update.script"});
 }
 
 void TestNoFollowFile::kindIsToldWithoutOpening_data()

@@ -18,6 +18,10 @@ public:
     // openat with O_DIRECTORY in its flags (argument 2), say.
     static bool runWhenArgHas(long nSyscall, int nArg, unsigned int nBits, int nError,
                               const std::function<void()>& call, QString* pWhy);
+    // Only an fsync of a folder fails with nError; an fsync of a file goes on as usual. The two cannot be
+    // told apart by their arguments (a folder opened right after a file is closed gets its number), so
+    // every fsync of the thread is trapped and the descriptor looked at.
+    static bool runFailingFolderSync(int nError, const std::function<void()>& call, QString* pWhy);
 
 private:
     struct Rule {
