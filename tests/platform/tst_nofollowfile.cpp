@@ -34,10 +34,10 @@ private slots:
     void openAppendKeepsOnlyAFile_data();
     void openAppendKeepsOnlyAFile();
     void fullDiskIsToldAsSuch();
-    void failedSyncKeepsTheOldFile();
+    void failedSyncIsTold_data();
+    void failedSyncIsTold();
     void fullQuotaIsToldAsSuch();
     void folderIsSyncedAfterTheRename();
-    void failedFolderSyncIsTold();
     void kindIsToldWithoutOpening_data();
     void kindIsToldWithoutOpening();
     void setAsideKeepsWhatStood_data();
@@ -304,26 +304,6 @@ void TestNoFollowFile::fullDiskIsToldAsSuch()
     QVERIFY(volume.makeRoom());
 }
 
-// A disk that fails to write back shows it only at the sync: the replace fails and the old file stays.
-void TestNoFollowFile::failedSyncKeepsTheOldFile()
-{
-    const QString sPath = path("settings.ini");
-    QVERIFY(NoFollowFile::replace(sPath, "old\n", NoFollowFile::KEEP_MODE, 0, nullptr) == NoFollowFile::DONE);
-    NoFollowFile::Result result = NoFollowFile::DONE;
-    QString sError;
-    QString sWhy;
-    const bool bRan = SyscallFault::run(
-        SYS_fsync, EIO,
-        [&] { result = NoFollowFile::replace(sPath, "new\n", NoFollowFile::KEEP_MODE, 0, &sError); }, &sWhy);
-    if (!bRan)
-        QSKIP(qPrintable(sWhy));
-    QCOMPARE(result, NoFollowFile::FAILED);
-    QVERIFY2(sError.startsWith("sync"), qPrintable(sError));
-    QCOMPARE(read(sPath), QByteArray("old\n"));
-    const QStringList lstLeft = QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(lstLeft, QStringList{"settings.ini"});
-}
-
 // Over the quota a write fails with its own error, where the disk still has room: a full disk all the same.
 void TestNoFollowFile::fullQuotaIsToldAsSuch()
 {
@@ -368,24 +348,40 @@ void TestNoFollowFile::folderIsSyncedAfterTheRename()
     QCOMPARE(NoFollowFile::replace(sPath, "rows\n", NoFollowFile::KEEP_MODE, 0, &sError), NoFollowFile::DONE);
 }
 
-// A folder whose sync fails after the rename may bring back the old file after a power cut: the replace
-// says so instead of passing for a lasting write, and leaves no temporary file.
-void TestNoFollowFile::failedFolderSyncIsTold()
+void TestNoFollowFile::failedSyncIsTold_data()
 {
-    const QString sPath = path("Update.script");
+    QTest::addColumn<bool>("bFolder");       // the folder's sync fails, after the rename, not the file's
+    QTest::addColumn<QString>("sCause");     // how the error starts
+    QTest::addColumn<QByteArray>("content"); // what the file holds afterwards
+    QTest::newRow("the file's sync: the old file stays") << false << "sync" << QByteArray("old\n");
+    QTest::newRow("the folder's sync, after the rename") << true << "sync folder" << QByteArray("new\n");
+}
+
+// A disk that fails to write back shows it only at a sync: a failed sync of the file keeps the old file; a
+// failed sync of the folder after the rename may bring the old file back after a power cut. Either way the
+// replace fails, never passing for a lasting write, and leaves no temporary file.
+void TestNoFollowFile::failedSyncIsTold()
+{
+    QFETCH(bool, bFolder);
+    QFETCH(QString, sCause);
+    QFETCH(QByteArray, content);
+    const QString sPath = path("settings.ini");
     QVERIFY(NoFollowFile::replace(sPath, "old\n", NoFollowFile::KEEP_MODE, 0, nullptr) == NoFollowFile::DONE);
     NoFollowFile::Result result = NoFollowFile::DONE;
     QString sError;
+    const auto replace = [&] {
+        result = NoFollowFile::replace(sPath, "new\n", NoFollowFile::KEEP_MODE, 0, &sError);
+    };
     QString sWhy;
-    const bool bRan = SyscallFault::runFailingFolderSync(
-        EIO, [&] { result = NoFollowFile::replace(sPath, "new\n", NoFollowFile::KEEP_MODE, 0, &sError); },
-        &sWhy);
+    const bool bRan = bFolder ? SyscallFault::runFailingFolderSync(EIO, replace, &sWhy)
+                              : SyscallFault::run(SYS_fsync, EIO, replace, &sWhy);
     if (!bRan)
         QSKIP(qPrintable(sWhy));
     QCOMPARE(result, NoFollowFile::FAILED);
-    QVERIFY2(sError.startsWith("sync folder"), qPrintable(sError));
+    QVERIFY2(sError.startsWith(sCause), qPrintable(sError));
+    QCOMPARE(read(sPath), content);
     const QStringList lstLeft = QDir(m_pDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(lstLeft, QStringList{"Update.script"});
+    QCOMPARE(lstLeft, QStringList{"settings.ini"});
 }
 
 void TestNoFollowFile::kindIsToldWithoutOpening_data()
