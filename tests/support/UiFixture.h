@@ -53,7 +53,13 @@ public:
             QObject::disconnect(pCtrl, &ZeqAgentCtrlMgr::emitRegDev, nullptr, nullptr);
         }
     }
-    ~UiFixture() { TrayIcon::setFactory(TrayIcon::Factory()); }
+    // The workers end with the test, as they do at the agent's own exit, while the service their requests go
+    // to still runs: a request still under way while the process tears down its statics would crash it.
+    ~UiFixture()
+    {
+        ZeqAgentCtrlMgr::getInstance()->terminateAllWorker();
+        TrayIcon::setFactory(TrayIcon::Factory());
+    }
 
     // Between cases: no settings, no account, no recorded notices.
     void reset()
