@@ -25,8 +25,6 @@ const unsigned int OWN_ARCH = AUDIT_ARCH_AARCH64;
 #error "SyscallFault knows no audit architecture for this machine"
 #endif
 
-// The filter set on the calling thread: the rule's calls give its error, every other call goes on as usual.
-// An argument's low 32 bits are what is tested (flags and descriptors fit).
 // An fsync whose second argument (which fsync ignores) is this goes through the trap's filter untouched.
 const unsigned int LET_THROUGH = 0x5ca1ab1eU;
 int g_nFolderSyncError = 0;
@@ -95,6 +93,8 @@ bool trapSyncs(QString* pWhy)
     return setFilter(program, pWhy);
 }
 
+// The filter set on the calling thread: the rule's calls give its error, every other call goes on as usual.
+// An argument's low 32 bits are what is tested (flags and descriptors fit).
 bool failSyscall(long nSyscall, int nArg, unsigned int nBits, int nError, QString* pWhy)
 {
     // The last two statements: fail, allow. Each test that does not match jumps to "allow".
@@ -115,6 +115,22 @@ bool failSyscall(long nSyscall, int nArg, unsigned int nBits, int nError, QStrin
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ((unsigned int)nError & SECCOMP_RET_DATA)));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     return setFilter(program, pWhy);
+}
+
+// Runs call in a thread of its own once setThreadFilter has set its filter there.
+bool runFiltered(const std::function<bool(QString*)>& setThreadFilter, const std::function<void()>& call,
+                 QString* pWhy)
+{
+    bool bSet = false;
+    QString sWhy;
+    std::thread([&] {
+        bSet = setThreadFilter(&sWhy);
+        if (bSet)
+            call();
+    }).join();
+    if (pWhy)
+        *pWhy = sWhy;
+    return bSet;
 }
 } // namespace
 
@@ -142,29 +158,16 @@ bool SyscallFault::runFailingFolderSync(int nError, const std::function<void()>&
             *pWhy = QString("no handler for SIGSYS: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    bool bSet = false;
-    QString sWhy;
-    std::thread([&] {
-        bSet = trapSyncs(&sWhy);
-        if (bSet)
-            call();
-    }).join();
+    const bool bSet = runFiltered(trapSyncs, call, pWhy);
     ::sigaction(SIGSYS, &before, nullptr);
-    if (pWhy)
-        *pWhy = sWhy;
     return bSet;
 }
 
 bool SyscallFault::runWith(const Rule& rule, const std::function<void()>& call, QString* pWhy)
 {
-    bool bSet = false;
-    QString sWhy;
-    std::thread([&] {
-        bSet = failSyscall(rule.nSyscall, rule.nArg, rule.nBits, rule.nError, &sWhy);
-        if (bSet)
-            call();
-    }).join();
-    if (pWhy)
-        *pWhy = sWhy;
-    return bSet;
+    return runFiltered(
+        [&rule](QString* pReason) {
+            return failSyscall(rule.nSyscall, rule.nArg, rule.nBits, rule.nError, pReason);
+        },
+        call, pWhy);
 }
