@@ -1,0 +1,258 @@
+#include "backup/BackupFiles.h"
+#include "controller/ZeqAgentCtrlMgr.h"
+#include "core/AgentSettings.h"
+#include "core/AgentTiming.h"
+#include "platform/ArchiveTool.h"
+#include "support/BackupDialogFixture.h"
+#include "support/FakeArchivePrograms.h"
+#include "support/LiveWorkers.h"
+#include "support/RealInput.h"
+#include "support/RecordingDialogOpener.h"
+#include "support/TestFolders.h"
+#include "support/UiFixture.h"
+#include "ui/main/AgentResources.h"
+#include "ui/main/TitleBar.h"
+#include "ui/main/ZeqAgentMainDialog.h"
+#include "ui/pages/BackupRestoreDailog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+// The tray's menu while a backup or a restore writes, chosen as a person does on a desktop under a window
+// manager: with a tray host the menu opens from the icon, without one from a right-click on the main
+// window's title strip (under the job's modal dialog), and its items are clicked with the real mouse. The
+// archive program waits at a gate until the test opens it, so the job surely writes while the items are
+// chosen, and then runs the real 7z to its end.
+//
+// "Check for Updates" and "Sign out" start nothing over the job and its dialog says why; "Exit WendoAgent"
+// is remembered, the dialog says so, and the program ends right after the job's result box, not before.
+class TestRunningJobByHand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuWaitsForTheJob_data();
+    void menuWaitsForTheJob();
+
+private:
+    // Opens the menu as the desktop offers it and clicks the item; true once the menu has closed again.
+    bool choose(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog, bool bTrayHost,
+                const char* szItem);
+    // What the job's dialog says about the waiting item ("" when it says nothing).
+    static QString waitingLine(QWidget* pDialog);
+    // The archive program: waits until gate() exists, then hands its arguments to the real 7z.
+    QString gatedArchiveProgram();
+    QString gate() const { return m_pPrograms->dir() + "/gate"; }
+    bool makeGoodBackup();
+
+    std::unique_ptr<UiFixture> m_pUi;
+    std::unique_ptr<RecordingDialogOpener> m_pOpener;
+    std::unique_ptr<FakeArchivePrograms> m_pPrograms;
+    std::unique_ptr<BackupDialogFixture> m_pDevice;
+    QTcpSocket m_closedPort; // bound, never listening: every connection to it is refused at once
+};
+
+namespace
+{
+const QString SESSION = "SESSION-JOB";
+const QString g_sCheckWaits = "\"Check for Updates\" is not possible until this job has finished. "
+                              "Interrupting it could damage the data on your device or its backup.";
+const QString g_sSignOutWaits = "\"Sign out\" is not possible until this job has finished. Interrupting "
+                                "it could damage the data on your device or its backup.";
+const QString g_sExitWaits = "WendoAgent will exit as soon as this job has finished.";
+} // namespace
+
+void TestRunningJobByHand::initTestCase()
+{
+    if (!RealInput::isAvailable())
+        QSKIP(qPrintable("no display for real input: " + RealInput::unavailableReason()));
+    if (!RealInput::hasWindowManager())
+        QSKIP("no window manager (openbox) on the display");
+    if (ArchiveTool::findProgram(QString()).isEmpty())
+        QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
+    AgentResources::init();
+    m_pUi.reset(new UiFixture);
+    QVERIFY(m_closedPort.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    AgentTiming::set(AgentTiming::BACKUP_PART_PAUSE, 0);
+    AgentTiming::set(AgentTiming::BACKUP_DONE_PAUSE, 0);
+}
+
+void TestRunningJobByHand::init()
+{
+    m_pUi->reset();
+    AgentTiming::set(AgentTiming::EXIT_ENABLE, 0);
+    // The sign-in starts the update check and the country list: they meet a refused connection.
+    const QString sNowhere = QString("http://127.0.0.1:%1/").arg(m_closedPort.localPort());
+    AgentSettings settings;
+    for (const char* szKey : {"WebApi", "DevUpdate", "MapUpdate", "Eshop", "MapLanguage", "CountryXml"})
+        settings.setValue("URL", szKey, sNowhere + szKey);
+    QDir(BackupFiles::backupDir()).removeRecursively();
+    m_pOpener.reset(new RecordingDialogOpener);
+    m_pPrograms.reset(new FakeArchivePrograms);
+    m_pDevice.reset(new BackupDialogFixture);
+    m_pDevice->plug();
+}
+
+void TestRunningJobByHand::cleanup()
+{
+    m_pUi->m_platform.setArchiveProgram(QString());
+    m_pUi->m_notifier.m_whileOpen = nullptr;
+    if (QWidget* pPopup = QApplication::activePopupWidget())
+        pPopup->close();
+    QFile::remove(gate()); // opened: a program still waiting there ends
+    BackupDialogFixture::unplug();
+    ZeqAgentCtrlMgr::getInstance()->terminateAllWorker();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_pDevice.reset();
+    m_pPrograms.reset();
+    m_pOpener.reset();
+}
+
+QString TestRunningJobByHand::gatedArchiveProgram()
+{
+    const QString sPid = m_pPrograms->pidFile();
+    return m_pPrograms->script("7z-gated", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\n"
+                                                   "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                                                   "exec '%3' \"$@\"\n")
+                                               .arg(sPid, gate(), ArchiveTool::findProgram(QString())));
+}
+
+bool TestRunningJobByHand::makeGoodBackup()
+{
+    const bool bOk = BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP) == QDialog::Accepted &&
+                     BackupDialogFixture::backupFolder() == BackupDialogFixture::committedArchives();
+    m_pUi->m_notifier.m_notices.clear();
+    return bOk;
+}
+
+QString TestRunningJobByHand::waitingLine(QWidget* pDialog)
+{
+    const QLabel* pLine = pDialog->findChild<QLabel*>("label_waiting");
+    return pLine && pLine->isVisible() ? pLine->text() : QString();
+}
+
+bool TestRunningJobByHand::choose(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog,
+                                  bool bTrayHost, const char* szItem)
+{
+    QMenu* pMenu = window.findChild<QMenu*>("TrayMenu");
+    QAction* pItem = pMenu ? pMenu->findChild<QAction*>(szItem) : nullptr;
+    if (!pItem)
+        return false;
+    if (bTrayHost) {
+        // The tray host opens the icon's menu where the icon was clicked.
+        pMenu->popup(QPoint(40, 40));
+    } else {
+        // A right press on a part of the strip that the job's dialog leaves in sight.
+        TitleBar* pStrip = window.findChild<TitleBar*>();
+        const QRect covered(RealInput::screenPosition(pDialog), pDialog->frameGeometry().size());
+        QPoint at(-1, -1);
+        for (int nX = 10; nX < pStrip->width() - 10 && at.x() < 0; nX += 10) {
+            const QPoint local(nX, pStrip->height() / 2);
+            if (!covered.contains(pStrip->mapToGlobal(local)))
+                at = local;
+        }
+        if (at.x() < 0 || !input.click(pStrip, at, Qt::RightButton))
+            return false;
+    }
+    if (!QTest::qWaitFor([pMenu] { return QApplication::activePopupWidget() == pMenu; }, 30000) ||
+        !QTest::qWaitForWindowExposed(pMenu, 30000))
+        return false;
+    if (!input.click(pMenu, pMenu->actionGeometry(pItem).center()))
+        return false;
+    return QTest::qWaitFor([pMenu] { return !pMenu->isVisible(); }, 30000) && input.sync();
+}
+
+void TestRunningJobByHand::menuWaitsForTheJob_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("trayHost");
+    QTest::addColumn<QString>("result");
+    const int nBackup = BackupRestoreDailog::MODE_BACKUP;
+    const int nRestore = BackupRestoreDailog::MODE_RESTORE;
+    const QString sBackedUp = "Device backup|Backup completed successfully";
+    const QString sRestored = "Device restore|Restored successfully";
+    QTest::newRow("backup, tray") << nBackup << true << sBackedUp;
+    QTest::newRow("backup, title strip") << nBackup << false << sBackedUp;
+    QTest::newRow("restore, tray") << nRestore << true << sRestored;
+    QTest::newRow("restore, title strip") << nRestore << false << sRestored;
+}
+
+void TestRunningJobByHand::menuWaitsForTheJob()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, trayHost);
+    QFETCH(QString, result);
+    if (mode == BackupRestoreDailog::MODE_RESTORE) {
+        QVERIFY(makeGoodBackup());
+        QVERIFY(m_pDevice->device().damage());
+    }
+    const QByteArray sysArchive =
+        TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid()));
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram());
+
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    ZeqAgentMainDialog window;
+    m_pUi->m_pTray->setHostPresent(trayHost);
+    pCtrl->slotHandleResults(LOGIN_SUCCESS, SESSION);
+    RealInput input;
+    QVERIFY(input.showWindow(&window));
+    QTRY_VERIFY(window.findChild<QAction*>("actionExit")->isEnabled());
+
+    QStringList lstSteps;
+    bool bRunningAtBox = false;
+    m_pUi->m_notifier.m_whileOpen = [&] {
+        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
+    };
+    auto byHand = [&](BackupRestoreDailog* pDialog) {
+        if (!input.showWindow(pDialog) ||
+            !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
+            lstSteps << "not writing";
+            return;
+        }
+        for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit"}) {
+            const bool bChosen = choose(input, window, pDialog, trayHost, szItem);
+            lstSteps << QString("%1 %2: %3").arg(szItem).arg(bChosen).arg(waitingLine(pDialog));
+        }
+        // The job still writes, under its dialog, and nothing else was started.
+        lstSteps << QString("open %1, writing %2, dialogs %3, session %4")
+                        .arg(pDialog->isVisible())
+                        .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
+                        .arg(m_pOpener->m_calls.size())
+                        .arg(pCtrl->currentSession());
+        TestFolders::writeFile(gate(), "");
+    };
+    int nResult = -2;
+    QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
+    QTimer::singleShot(180000, [] { QCoreApplication::exit(1); }); // hang guard only
+    const int nExit = QCoreApplication::exec();
+
+    QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                                    "actionExit 1: " + g_sExitWaits,
+                                    "open 1, writing 1, dialogs 0, session " + SESSION}));
+    // The job ended whole and told its result while the program still ran; then the program ended.
+    QCOMPARE(nExit, 0);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sTitle + "|" + m_pUi->m_notifier.m_notices.first().sText,
+             result);
+    QVERIFY(bRunningAtBox);
+    QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
+    if (mode == BackupRestoreDailog::MODE_RESTORE)
+        QCOMPARE(TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid())), sysArchive);
+    // Sign out was not carried out later; the exit was, as Exit does it.
+    QCOMPARE(pCtrl->currentSession(), SESSION);
+    QVERIFY(m_pOpener->m_calls.isEmpty());
+    QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+WENDO_REAL_INPUT_MAIN_WITH_WINDOW_MANAGER(TestRunningJobByHand)
+#include "tst_runningjobbyhand.moc"
