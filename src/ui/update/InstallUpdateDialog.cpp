@@ -255,8 +255,8 @@ void InstallUpdateDialog::onDeviceDone(const QString& sResult)
         showResultMsg(MSG_DEVICE);
         return;
     }
-    // The map part asks and downloads before it writes anything.
-    endWrite();
+    // A write that just ended stays one until the map part downloads: when the map part has nothing to
+    // download, the result follows at once and an Exit chosen during the write waits for its box.
     doInstallMapUpdate();
 }
 

@@ -1,19 +1,26 @@
 #include "backup/BackupFiles.h"
 #include "controller/ZeqAgentCtrlMgr.h"
+#include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
+#include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
+#include "platform/DevicePath.h"
 #include "support/BackupDialogFixture.h"
+#include "support/DriveTree.h"
 #include "support/FakeArchivePrograms.h"
 #include "support/LiveWorkers.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
 #include "support/TestFolders.h"
+#include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
+#include "support/ZipBuilder.h"
 #include "ui/main/AgentResources.h"
 #include "ui/main/TitleBar.h"
 #include "ui/main/ZeqAgentMainDialog.h"
 #include "ui/pages/BackupRestoreDailog.h"
+#include "ui/update/InstallUpdateDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +31,8 @@
 
 #include <memory>
 
-// The tray's menu while a backup or a restore writes, chosen as a person does on a desktop under a window
-// manager: with a tray host the menu opens from the icon, without one from a right-click on the main
+// The tray's menu while a backup, a restore or an install writes, chosen as a person does on a desktop under
+// a window manager: with a tray host the menu opens from the icon, without one from a right-click on the main
 // window's title strip (under the job's modal dialog), and its items are clicked with the real mouse. The
 // archive program waits at a gate until the test opens it, so the job surely writes while the items are
 // chosen, and then runs the real 7z to its end.
@@ -42,15 +49,23 @@ private slots:
     void cleanup();
     void menuWaitsForTheJob_data();
     void menuWaitsForTheJob();
+    void menuWaitsForTheInstall_data();
+    void menuWaitsForTheInstall();
 
 private:
+    // Chooses Check for Updates, Sign out and Exit by hand while the job writes and records what the
+    // job's dialog says to each, then opens the gate.
+    QStringList chooseWhileWriting(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog,
+                                   bool bTrayHost);
+    // The main window, signed in, shown; with or without a tray host.
+    void openWindow(RealInput& input, ZeqAgentMainDialog& window, bool bTrayHost);
     // Opens the menu as the desktop offers it and clicks the item; true once the menu has closed again.
     bool choose(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog, bool bTrayHost,
                 const char* szItem);
     // What the job's dialog says about the waiting item ("" when it says nothing).
     static QString waitingLine(QWidget* pDialog);
     // The archive program: waits until gate() exists, then hands its arguments to the real 7z.
-    QString gatedArchiveProgram();
+    QString gatedArchiveProgram(bool bUnpackOnly = false);
     QString gate() const { return m_pPrograms->dir() + "/gate"; }
     bool makeGoodBackup();
 
@@ -117,13 +132,48 @@ void TestRunningJobByHand::cleanup()
     m_pOpener.reset();
 }
 
-QString TestRunningJobByHand::gatedArchiveProgram()
+// bUnpackOnly: the install's checks and listings of a package pass at once, only its unpack waits.
+QString TestRunningJobByHand::gatedArchiveProgram(bool bUnpackOnly)
 {
     const QString sPid = m_pPrograms->pidFile();
-    return m_pPrograms->script("7z-gated", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\n"
+    return m_pPrograms->script("7z-gated", QString("if %4; then\n"
+                                                   "echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\n"
                                                    "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                                                   "fi\n"
                                                    "exec '%3' \"$@\"\n")
-                                               .arg(sPid, gate(), ArchiveTool::findProgram(QString())));
+                                               .arg(sPid, gate(), ArchiveTool::findProgram(QString()),
+                                                    bUnpackOnly ? "[ \"$1\" = x ]" : "true"));
+}
+
+void TestRunningJobByHand::openWindow(RealInput& input, ZeqAgentMainDialog& window, bool bTrayHost)
+{
+    m_pUi->m_pTray->setHostPresent(bTrayHost);
+    ZeqAgentCtrlMgr::getInstance()->slotHandleResults(LOGIN_SUCCESS, SESSION);
+    QVERIFY(input.showWindow(&window));
+    QTRY_VERIFY(window.findChild<QAction*>("actionExit")->isEnabled());
+}
+
+QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentMainDialog& window,
+                                                     QWidget* pDialog, bool bTrayHost)
+{
+    QStringList lstSteps;
+    if (!input.showWindow(pDialog) ||
+        !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
+        TestFolders::writeFile(gate(), "");
+        return {"not writing"};
+    }
+    for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit"}) {
+        const bool bChosen = choose(input, window, pDialog, bTrayHost, szItem);
+        lstSteps << QString("%1 %2: %3").arg(szItem).arg(bChosen).arg(waitingLine(pDialog));
+    }
+    // The job still writes, under its dialog, and nothing else was started.
+    lstSteps << QString("open %1, writing %2, dialogs %3, session %4")
+                    .arg(pDialog->isVisible())
+                    .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
+                    .arg(m_pOpener->m_calls.size())
+                    .arg(ZeqAgentCtrlMgr::getInstance()->currentSession());
+    TestFolders::writeFile(gate(), "");
+    return lstSteps;
 }
 
 bool TestRunningJobByHand::makeGoodBackup()
@@ -201,11 +251,8 @@ void TestRunningJobByHand::menuWaitsForTheJob()
 
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     ZeqAgentMainDialog window;
-    m_pUi->m_pTray->setHostPresent(trayHost);
-    pCtrl->slotHandleResults(LOGIN_SUCCESS, SESSION);
     RealInput input;
-    QVERIFY(input.showWindow(&window));
-    QTRY_VERIFY(window.findChild<QAction*>("actionExit")->isEnabled());
+    openWindow(input, window, trayHost);
 
     QStringList lstSteps;
     bool bRunningAtBox = false;
@@ -213,22 +260,7 @@ void TestRunningJobByHand::menuWaitsForTheJob()
         bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
     };
     auto byHand = [&](BackupRestoreDailog* pDialog) {
-        if (!input.showWindow(pDialog) ||
-            !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
-            lstSteps << "not writing";
-            return;
-        }
-        for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit"}) {
-            const bool bChosen = choose(input, window, pDialog, trayHost, szItem);
-            lstSteps << QString("%1 %2: %3").arg(szItem).arg(bChosen).arg(waitingLine(pDialog));
-        }
-        // The job still writes, under its dialog, and nothing else was started.
-        lstSteps << QString("open %1, writing %2, dialogs %3, session %4")
-                        .arg(pDialog->isVisible())
-                        .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
-                        .arg(m_pOpener->m_calls.size())
-                        .arg(pCtrl->currentSession());
-        TestFolders::writeFile(gate(), "");
+        lstSteps = chooseWhileWriting(input, window, pDialog, trayHost);
     };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
@@ -250,6 +282,77 @@ void TestRunningJobByHand::menuWaitsForTheJob()
         QCOMPARE(TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid())), sysArchive);
     // Sign out was not carried out later; the exit was, as Exit does it.
     QCOMPARE(pCtrl->currentSession(), SESSION);
+    QVERIFY(m_pOpener->m_calls.isEmpty());
+    QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+void TestRunningJobByHand::menuWaitsForTheInstall_data()
+{
+    QTest::addColumn<bool>("trayHost");
+    QTest::newRow("tray") << true;
+    QTest::newRow("title strip") << false;
+}
+
+// The same while the install unpacks a device package onto the device.
+void TestRunningJobByHand::menuWaitsForTheInstall()
+{
+    QFETCH(bool, trayHost);
+    // The device of the install: a system drive of its own with the update's folder.
+    BackupDialogFixture::unplug();
+    DriveTree drive;
+    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
+    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
+    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
+    // The device package, served on loopback and named by the work list the offer left.
+    ZipBuilder zip;
+    const QByteArray program(150000, 'p');
+    zip.addFile("KORVO/Program/program.bin", program);
+    const QByteArray package = zip.bytes();
+    TestHttpServer server;
+    QVERIFY(server.start());
+    server.setHandler([package](const TestHttpServer::Request& request) {
+        return TestHttpServer::fileAnswer(request, package);
+    });
+    QDir(AgentFolders::tempDir()).removeRecursively();
+    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
+    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
+                                  server.url("/App_1.zip"), "notes"}}));
+    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+
+    ZeqAgentMainDialog window;
+    RealInput input;
+    openWindow(input, window, trayHost);
+    QStringList lstSteps;
+    bool bRunningAtBox = false;
+    m_pUi->m_notifier.m_whileOpen = [&] {
+        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
+    };
+    int nResult = -2;
+    QTimer::singleShot(0, [&] {
+        InstallUpdateDialog dialog(false, false, nullptr);
+        QTimer::singleShot(0, &dialog,
+                           [&] { lstSteps = chooseWhileWriting(input, window, &dialog, trayHost); });
+        nResult = dialog.exec();
+    });
+    QTimer::singleShot(180000, [] { QCoreApplication::exit(1); }); // hang guard only
+    const int nExit = QCoreApplication::exec();
+    m_pUi->m_notifier.m_whileOpen = nullptr;
+
+    QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                                    "actionExit 1: " + g_sExitWaits,
+                                    "open 1, writing 1, dialogs 0, session " + SESSION}));
+    QCOMPARE(nExit, 0);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
+             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
+                     "device now in order to complete the update process."));
+    QVERIFY(bRunningAtBox);
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
+    QCOMPARE(ZeqAgentCtrlMgr::getInstance()->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
