@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private:
     QString gatedArchiveProgram(bool bUnpackOnly = false);
     QString gate() const { return m_pPrograms->dir() + "/gate"; }
     bool makeGoodBackup();
+    // The whole screen, for a person to look at (WENDO_SCREENSHOT_DIR); nothing is asserted on it.
+    static void screenshot(const QString& sName);
 
     std::unique_ptr<UiFixture> m_pUi;
     std::unique_ptr<RecordingDialogOpener> m_pOpener;
@@ -166,6 +169,7 @@ QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentM
         const bool bChosen = choose(input, window, pDialog, bTrayHost, szItem);
         lstSteps << QString("%1 %2: %3").arg(szItem).arg(bChosen).arg(waitingLine(pDialog));
     }
+    screenshot(QString("runningjob-%1-%2").arg(pDialog->metaObject()->className()).arg(bTrayHost));
     // The job still writes, under its dialog, and nothing else was started.
     lstSteps << QString("open %1, writing %2, dialogs %3, session %4")
                     .arg(pDialog->isVisible())
@@ -174,6 +178,15 @@ QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentM
                     .arg(ZeqAgentCtrlMgr::getInstance()->currentSession());
     TestFolders::writeFile(gate(), "");
     return lstSteps;
+}
+
+void TestRunningJobByHand::screenshot(const QString& sName)
+{
+    const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
+    if (sDir.isEmpty())
+        return;
+    QDir().mkpath(sDir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(sDir + "/" + sName + ".png");
 }
 
 bool TestRunningJobByHand::makeGoodBackup()
