@@ -574,11 +574,16 @@ bool ZeqAgentMainDialog::waitForJob(const QAction* pItem)
     writeLog(1, "[ZeqAgentMainDialog][waitForJob] %s waits for the job that must finish",
              qUtf8Printable(pItem->objectName()));
     showWindow();
-    pJob->tellWaiting(pItem == m_pExitAction
-                          ? QObject::tr("WendoAgent will exit as soon as this job has finished.")
-                          : QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
-                                        "could damage the data on your device or its backup.")
-                                .arg(pItem->text()));
+    const QString sExit = QObject::tr("WendoAgent will exit as soon as this job has finished.");
+    if (pItem == m_pExitAction) {
+        pJob->tellWaiting(sExit);
+        return true;
+    }
+    const QString sWhy = QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
+                                     "could damage the data on your device or its backup.")
+                             .arg(pItem->text());
+    // An exit that waits stays told.
+    pJob->tellWaiting(m_bExitWaits ? sWhy + "\n" + sExit : sWhy);
     return true;
 }
 

@@ -165,7 +165,8 @@ QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentM
         TestFolders::writeFile(gate(), "");
         return {"not writing"};
     }
-    for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit"}) {
+    // Once Exit waits, the dialog keeps saying so whatever else is chosen.
+    for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit", "actionCheck"}) {
         const bool bChosen = choose(input, window, pDialog, bTrayHost, szItem);
         lstSteps << QString("%1 %2: %3").arg(szItem).arg(bChosen).arg(waitingLine(pDialog));
     }
@@ -254,6 +255,8 @@ void TestRunningJobByHand::menuWaitsForTheJob()
     QFETCH(int, mode);
     QFETCH(bool, trayHost);
     QFETCH(QString, result);
+    // What the device holds when it is backed up, and so what the restore gives back.
+    const QMap<QString, QByteArray> backedUp = m_pDevice->device().snapshot();
     if (mode == BackupRestoreDailog::MODE_RESTORE) {
         QVERIFY(makeGoodBackup());
         QVERIFY(m_pDevice->device().damage());
@@ -282,6 +285,7 @@ void TestRunningJobByHand::menuWaitsForTheJob()
 
     QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
                                     "actionExit 1: " + g_sExitWaits,
+                                    "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
                                     "open 1, writing 1, dialogs 0, session " + SESSION}));
     // The job ended whole and told its result while the program still ran; then the program ended.
     QCOMPARE(nExit, 0);
@@ -291,8 +295,12 @@ void TestRunningJobByHand::menuWaitsForTheJob()
              result);
     QVERIFY(bRunningAtBox);
     QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
-    if (mode == BackupRestoreDailog::MODE_RESTORE)
+    if (mode == BackupRestoreDailog::MODE_RESTORE) {
         QCOMPARE(TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid())), sysArchive);
+        const QMap<QString, QByteArray> restored = m_pDevice->device().snapshot();
+        for (auto entry = backedUp.constBegin(); entry != backedUp.constEnd(); ++entry)
+            QVERIFY2(restored.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+    }
     // Sign out was not carried out later; the exit was, as Exit does it.
     QCOMPARE(pCtrl->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
@@ -356,6 +364,7 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
 
     QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
                                     "actionExit 1: " + g_sExitWaits,
+                                    "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
                                     "open 1, writing 1, dialogs 0, session " + SESSION}));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
