@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -129,6 +130,7 @@ void TestRunningJobByHand::cleanup()
     QFile::remove(gate()); // opened: a program still waiting there ends
     BackupDialogFixture::unplug();
     ZeqAgentCtrlMgr::getInstance()->terminateAllWorker();
+    ControllerTestDevices::install()->m_volumes.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pDevice.reset();
     m_pPrograms.reset();
@@ -151,7 +153,22 @@ QString TestRunningJobByHand::gatedArchiveProgram(bool bUnpackOnly)
 void TestRunningJobByHand::openWindow(RealInput& input, ZeqAgentMainDialog& window, bool bTrayHost)
 {
     m_pUi->m_pTray->setHostPresent(bTrayHost);
-    ZeqAgentCtrlMgr::getInstance()->slotHandleResults(LOGIN_SUCCESS, SESSION);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    LiveWorkers workers;
+    QSignalSpy finish(pCtrl, &ZeqAgentCtrlMgr::actionFinish);
+    pCtrl->slotHandleResults(LOGIN_SUCCESS, SESSION);
+    // The sign-in asks for the country list (which the refused service fails) and the device's updates:
+    // both end before the job starts, as their results would reach the job's dialog too.
+    QVERIFY(QTest::qWaitFor(
+        [&finish] {
+            for (const QList<QVariant>& args : finish) {
+                if (args.at(0).value<ACTION_STATUS>() == MAP_REQUESTERROR)
+                    return true;
+            }
+            return false;
+        },
+        30000));
+    QVERIFY(workers.waitUntilNone());
     QVERIFY(input.showWindow(&window));
     QTRY_VERIFY(window.findChild<QAction*>("actionExit")->isEnabled());
 }
@@ -160,10 +177,11 @@ QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentM
                                                      QWidget* pDialog, bool bTrayHost)
 {
     QStringList lstSteps;
-    if (!input.showWindow(pDialog) ||
-        !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
+    // Whether the job's dialog also got the focus does not matter here: the menu is reached without it.
+    const bool bShown = QTest::qWaitForWindowExposed(pDialog, 30000);
+    if (!bShown || !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
         TestFolders::writeFile(gate(), "");
-        return {"not writing"};
+        return {QString("not writing, shown %1").arg(bShown)};
     }
     // Once Exit waits, the dialog keeps saying so whatever else is chosen.
     for (const char* szItem : {"actionCheck", "actionSignIn", "actionExit", "actionCheck"}) {
@@ -280,13 +298,16 @@ void TestRunningJobByHand::menuWaitsForTheJob()
     };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
-    QTimer::singleShot(180000, [] { QCoreApplication::exit(1); }); // hang guard only
+    QObject caseScope; // the hang guard ends with the case
+    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
     const int nExit = QCoreApplication::exec();
 
-    QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                                    "actionExit 1: " + g_sExitWaits,
-                                    "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                                    "open 1, writing 1, dialogs 0, session " + SESSION}));
+    QCOMPARE(
+        lstSteps.join(" / "),
+        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
+                     "open 1, writing 1, dialogs 0, session " + SESSION})
+            .join(" / "));
     // The job ended whole and told its result while the program still ran; then the program ended.
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
@@ -358,14 +379,17 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
                            [&] { lstSteps = chooseWhileWriting(input, window, &dialog, trayHost); });
         nResult = dialog.exec();
     });
-    QTimer::singleShot(180000, [] { QCoreApplication::exit(1); }); // hang guard only
+    QObject caseScope; // the hang guard ends with the case
+    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
     const int nExit = QCoreApplication::exec();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(lstSteps, QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                                    "actionExit 1: " + g_sExitWaits,
-                                    "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                                    "open 1, writing 1, dialogs 0, session " + SESSION}));
+    QCOMPARE(
+        lstSteps.join(" / "),
+        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
+                     "open 1, writing 1, dialogs 0, session " + SESSION})
+            .join(" / "));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
