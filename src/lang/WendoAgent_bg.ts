@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>версия</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent ще се затвори веднага щом тази задача приключи.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; не е възможно, докато тази задача не приключи. Прекъсването ѝ може да повреди данните на устройството или на неговото резервно копие.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

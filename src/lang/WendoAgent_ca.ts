@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versió</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent es tancarà tan aviat com acabi aquesta tasca.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; no és possible fins que acabi aquesta tasca. Interrompre-la podria malmetre les dades del dispositiu o de la seva còpia de seguretat.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

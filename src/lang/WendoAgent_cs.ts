@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>verze</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent se ukončí, jakmile tato úloha skončí.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; není možné, dokud tato úloha neskončí. Jejím přerušením by se mohla poškodit data v zařízení nebo v jeho záloze.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

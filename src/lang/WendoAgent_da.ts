@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent afsluttes, så snart dette job er færdigt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; er ikke muligt, før dette job er færdigt. Hvis det afbrydes, kan dataene på din enhed eller dens sikkerhedskopi blive beskadiget.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent wird beendet, sobald dieser Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; ist erst möglich, wenn dieser Vorgang abgeschlossen ist. Ein Abbruch könnte die Daten auf Ihrem Gerät oder in seiner Sicherung beschädigen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

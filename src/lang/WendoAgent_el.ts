@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>έκδοση</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>Το WendoAgent θα κλείσει μόλις ολοκληρωθεί αυτή η εργασία.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>Το &quot;%1&quot; δεν είναι δυνατό μέχρι να ολοκληρωθεί αυτή η εργασία. Η διακοπή της μπορεί να καταστρέψει τα δεδομένα της συσκευής σας ή του αντιγράφου ασφαλείας της.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versión</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent se cerrará en cuanto termine esta tarea.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; no es posible hasta que termine esta tarea. Interrumpirla podría dañar los datos del dispositivo o de su copia de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

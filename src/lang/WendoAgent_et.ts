@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versioon</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent suletakse kohe, kui see toiming on lõppenud.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; pole võimalik enne, kui see toiming on lõppenud. Selle katkestamine võib kahjustada seadme või selle varukoopia andmeid.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versio</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent suljetaan heti, kun tämä työ on valmis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; ei ole mahdollista ennen kuin tämä työ on valmis. Sen keskeyttäminen voi vahingoittaa laitteen tai sen varmuuskopion tietoja.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent se fermera dès que cette opération sera terminée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; n&apos;est pas possible tant que cette opération n&apos;est pas terminée. L&apos;interrompre pourrait endommager les données de votre appareil ou de sa sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>verzió</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>A WendoAgent kilép, amint ez a művelet befejeződött.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nem lehetséges, amíg ez a művelet be nem fejeződik. Megszakítása károsíthatja az eszközön vagy a biztonsági mentésben lévő adatokat.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

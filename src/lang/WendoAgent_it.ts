@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versione</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent si chiuderà non appena questa operazione sarà terminata.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; non è possibile finché questa operazione non è terminata. Interromperla potrebbe danneggiare i dati del dispositivo o del suo backup.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versija</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent bus uždaryta, kai tik ši užduotis baigsis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; negalima, kol ši užduotis nesibaigė. Ją nutraukus gali būti sugadinti įrenginio arba jo atsarginės kopijos duomenys.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

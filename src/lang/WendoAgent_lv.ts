@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versija</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent tiks aizvērts, tiklīdz šis darbs būs pabeigts.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nav iespējams, kamēr šis darbs nav pabeigts. Tā pārtraukšana var sabojāt ierīces vai tās dublējuma datus.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versie</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent wordt afgesloten zodra deze taak is voltooid.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; is pas mogelijk als deze taak is voltooid. Onderbreken kan de gegevens op uw apparaat of in de back-up ervan beschadigen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

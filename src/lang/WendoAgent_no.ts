@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versjon</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent avsluttes så snart denne jobben er ferdig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; er ikke mulig før denne jobben er ferdig. Hvis den avbrytes, kan dataene på enheten eller sikkerhetskopien av den bli skadet.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

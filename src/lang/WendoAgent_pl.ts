@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>wersja</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent zakończy działanie, gdy tylko to zadanie się zakończy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nie jest możliwe, dopóki to zadanie się nie zakończy. Przerwanie go mogłoby uszkodzić dane na urządzeniu lub w jego kopii zapasowej.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

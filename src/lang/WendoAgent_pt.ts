@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versão</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>O WendoAgent será encerrado assim que esta tarefa terminar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; não é possível até esta tarefa terminar. Interrompê-la pode danificar os dados do dispositivo ou da sua cópia de segurança.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

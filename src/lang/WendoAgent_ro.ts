@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>versiune</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent se va închide imediat ce această operațiune se termină.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nu este posibil până când această operațiune nu se termină. Întreruperea ei ar putea deteriora datele de pe dispozitiv sau din copia sa de rezervă.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

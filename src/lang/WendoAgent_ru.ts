@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>версия</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent завершит работу, как только эта задача будет выполнена.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; невозможно, пока эта задача не будет выполнена. Её прерывание может повредить данные на устройстве или в его резервной копии.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>verzia</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent sa ukončí, hneď ako sa táto úloha skončí.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nie je možné, kým sa táto úloha neskončí. Jej prerušenie by mohlo poškodiť údaje v zariadení alebo v jeho zálohe.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>različica</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent se bo zaprl, takoj ko se to opravilo konča.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; ni mogoče, dokler se to opravilo ne konča. Prekinitev bi lahko poškodovala podatke v napravi ali v njeni varnostni kopiji.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

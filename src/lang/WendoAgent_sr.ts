@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>verzija</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent će se zatvoriti čim se ovaj posao završi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; nije moguće dok se ovaj posao ne završi. Njegov prekid mogao bi da ošteti podatke na uređaju ili u njegovoj rezervnoj kopiji.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent avslutas så snart det här jobbet är klart.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; är inte möjligt förrän det här jobbet är klart. Om det avbryts kan data på enheten eller i dess säkerhetskopia skadas.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>sürüm</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>WendoAgent bu iş biter bitmez kapanacak.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>&quot;%1&quot; bu iş bitene kadar mümkün değil. İşi yarıda kesmek cihazınızdaki veya yedeğindeki verilere zarar verebilir.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>版本</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>此任务完成后，WendoAgent 将立即退出。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>此任务完成前无法执行&quot;%1&quot;。中断它可能会损坏设备或其备份中的数据。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,14 @@
         <source>version</source>
         <translation>版本</translation>
     </message>
+    <message>
+        <source>WendoAgent will exit as soon as this job has finished.</source>
+        <translation>此工作完成後，WendoAgent 將立即結束。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
+        <translation>此工作完成前無法執行&quot;%1&quot;。中斷它可能會損壞裝置或其備份中的資料。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

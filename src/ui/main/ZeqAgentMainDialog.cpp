@@ -21,11 +21,9 @@
 #include "core/Notifier.h"
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
-#include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/PageLoops.h"
 #include "ui/pages/ZeqAgentInfoWidget.h"
-#include "ui/update/InstallUpdateDialog.h"
 #include "ui/update/NewUpdateAvailableDialog.h"
 #include "ui_ZeqAgentMainDialog.h"
 
@@ -465,8 +463,9 @@ void ZeqAgentMainDialog::doProcUpdateCheck(bool bAuto)
                     QObject::tr("New update available. Click here for more information."));
         return;
     }
-    // The user's own check offers the update itself; an open update dialog is never joined by a second.
-    if (!bAuto || m_pCtrl->isUpdateDialogShown())
+    // The user's own check offers the update itself; an open update dialog is never joined by a second, and
+    // a job that must finish never by an offer that could start a backup or an install over it.
+    if (!bAuto || m_pCtrl->isUpdateDialogShown() || DialogCloseGuard::mustFinishJob())
         return;
     {
         PageLoops::Scope scope(this);
@@ -507,6 +506,10 @@ void ZeqAgentMainDialog::login()
     showWindow();
     if (m_pSignAction->text() == QObject::tr("Sign in"))
         return; // the sign-in page on show takes over
+    // The job writes for this account's device: the sign-out is not kept for later, the rider chooses
+    // it again once the job has ended.
+    if (waitForJob(m_pSignAction))
+        return;
     // An open update dialog works for this account (and may be writing to the device): the sign-out
     // waits, silently, until it has closed.
     if (m_pCtrl->isUpdateDialogShown()) {
@@ -519,6 +522,9 @@ void ZeqAgentMainDialog::login()
 void ZeqAgentMainDialog::checkupdate()
 {
     writeLog(1, "[ZeqAgentMainDialog][checkupdate]");
+    // A check leads to a backup or an install of its own, which would cut the running job off.
+    if (waitForJob(m_pCheckAction))
+        return;
     if (m_pCtrl->isUpdateDialogShown())
         return;
     if (!m_pCtrl->isDevicePresent()) {
@@ -556,34 +562,45 @@ void ZeqAgentMainDialog::closeModalWindows()
     }
 }
 
-// A visible install or backup whose job must not be cut off half way (writing to the device, or its
-// result on its way): its close guard holds it. A check only asks a service and may be cut off.
-QDialog* ZeqAgentMainDialog::dialogThatMustFinish()
+// The item chosen waits for a job that writes to the device or to the computer's backup: ending it half
+// way leaves the device or its backup worse off than either end. Its dialog comes to the front and says
+// why, in a line of its own rather than a box: a box would run a loop of its own above the job's, and the
+// job's end (its own result box, its dialog closing) would then run inside it.
+bool ZeqAgentMainDialog::waitForJob(const QAction* pItem)
 {
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        auto* pDialog = qobject_cast<QDialog*>(pWidget);
-        if (!pDialog || !pDialog->isVisible())
-            continue;
-        if (!qobject_cast<InstallUpdateDialog*>(pDialog) && !qobject_cast<BackupRestoreDailog*>(pDialog))
-            continue;
-        const auto* pGuard = pDialog->findChild<DialogCloseGuard*>(QString(), Qt::FindDirectChildrenOnly);
-        if (pGuard && pGuard->isJobRunning())
-            return pDialog;
+    DialogCloseGuard* pJob = DialogCloseGuard::mustFinishJob();
+    if (!pJob)
+        return false;
+    writeLog(1, "[ZeqAgentMainDialog][waitForJob] %s waits for the job that must finish",
+             qUtf8Printable(pItem->objectName()));
+    showWindow();
+    const QString sExit = QObject::tr("WendoAgent will exit as soon as this job has finished.");
+    if (pItem == m_pExitAction) {
+        pJob->tellWaiting(sExit);
+        return true;
     }
-    return nullptr;
+    const QString sWhy = QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
+                                     "could damage the data on your device or its backup.")
+                             .arg(pItem->text());
+    // An exit that waits stays told.
+    pJob->tellWaiting(m_bExitWaits ? sWhy + "\n" + sExit : sWhy);
+    return true;
 }
 
 void ZeqAgentMainDialog::exit()
 {
     writeLog(1, "[ZeqAgentMainDialog][exit][Entry]");
-    // The menu is reachable under every dialog; ending the program would cut the job off as closing the
-    // dialog by hand would. The job's dialog comes to the front instead, and Exit works once it ended.
-    if (QDialog* pBusy = dialogThatMustFinish()) {
-        writeLog(1, "[ZeqAgentMainDialog][exit] %s must finish first: no exit",
-                 qUtf8Printable(pBusy->accessibleName()));
-        showWindow();
-        pBusy->raise();
-        pBusy->activateWindow();
+    // The menu is reachable under every dialog; ending the program now would cut the job off as closing
+    // its dialog by hand would. The exit follows once the job has ended, its result shown.
+    if (DialogCloseGuard* pJob = DialogCloseGuard::mustFinishJob()) {
+        waitForJob(m_pExitAction);
+        if (!m_bExitWaits) {
+            m_bExitWaits = true;
+            // Queued: the job's dialog ends its own work (its result, its close) before the exit closes
+            // whatever is still open and ends the loops.
+            connect(pJob, &DialogCloseGuard::mustFinishEnded, this, &ZeqAgentMainDialog::exitAfterJob,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
         return;
     }
     if (m_pExitAction)
@@ -592,6 +609,15 @@ void ZeqAgentMainDialog::exit()
     // Ends every running loop, nested ones first; doExitSequence follows when the last has ended.
     QCoreApplication::exit(0);
     writeLog(1, "[ZeqAgentMainDialog][exit][End]");
+}
+
+void ZeqAgentMainDialog::exitAfterJob()
+{
+    if (!m_bExitWaits || m_bExitDone)
+        return;
+    m_bExitWaits = false;
+    writeLog(1, "[ZeqAgentMainDialog][exitAfterJob] the job has ended: the exit chosen meanwhile follows");
+    exit();
 }
 
 void ZeqAgentMainDialog::doExitSequence()

@@ -62,6 +62,8 @@ private slots:
     void checkupdate();
     void zeqshareweb();
     void exit();
+    // An Exit chosen while a job that must finish ran: carried out once that job has ended.
+    void exitAfterJob();
     void RunAtStartup();
     void SetRunAtStartup(bool bStat);
     void iconActivated(QSystemTrayIcon::ActivationReason active);
@@ -75,7 +77,8 @@ private slots:
 private:
     bool trayHostPresent() const;
     bool titleStripOpensMenu() const;
-    static QDialog* dialogThatMustFinish();
+    // True when a job that must finish runs: its dialog comes forward and says why pItem waits.
+    bool waitForJob(const QAction* pItem);
     bool isOutOfSight() const;
     void createTray();
     void completeTrayMenu();
@@ -128,4 +131,6 @@ private:
     bool m_bDragging = false;
     TRAY_MESSAGE m_eTrayState = TRAY_NONE;
     bool m_bExitDone = false;
+    // Exit was chosen while a job that must finish ran.
+    bool m_bExitWaits = false;
 };

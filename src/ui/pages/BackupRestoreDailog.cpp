@@ -88,7 +88,7 @@ void BackupRestoreDailog::doBackup()
     m_sSysArchive = BackupFiles::systemArchive(m_sUUID);
     m_sDataArchive = BackupFiles::dataArchive(m_sUUID);
     m_bJobRunning = true;
-    m_pCloseGuard->setJobRunning(true);
+    startJob();
     m_pCtrl->backupDev(sParam);
     writeLog(1, "[BackupRestoreDailog][doBackup][End]");
 }
@@ -104,7 +104,7 @@ void BackupRestoreDailog::restoreDev()
         return;
     }
     m_bJobRunning = true;
-    m_pCloseGuard->setJobRunning(true);
+    startJob();
     m_pCtrl->restoreDev(sParam);
     writeLog(1, "[BackupRestoreDailog][restoreDev][End]");
 }
@@ -286,8 +286,17 @@ void BackupRestoreDailog::slotStop()
     writeLog(1, "[BackupRestoreDailog][slotStop][End]");
 }
 
+// From the first write to the end of its result box the job must finish: nothing the rider chooses in
+// the tray's menu starts, stops or ends anything over it, and an Exit chosen meanwhile follows its end.
+void BackupRestoreDailog::startJob()
+{
+    m_pCloseGuard->setJobRunning(true);
+    m_pCloseGuard->setMustFinish(true);
+}
+
 void BackupRestoreDailog::endJob()
 {
+    m_pCloseGuard->setMustFinish(false);
     m_pCloseGuard->setJobRunning(false);
 }
 

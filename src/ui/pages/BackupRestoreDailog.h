@@ -16,9 +16,11 @@ class Ui_BacukupRestoreDailog;
 // (through Notifier), a Cancel (no box), or, for a backup before an update, the install dialog.
 //
 // While the job runs, only Cancel (backups only) or the job's end closes the dialog: Escape and the
-// window system's close are refused. A new backup replaces the old archives only when it succeeded; the
-// controller commits them before it reports the success. What a failed or cancelled backup left
-// (temporary archives, the keep list's staging folder) is removed.
+// window system's close are refused. It is a job that must finish (DialogCloseGuard::mustFinishJob) from
+// its start until its result box has closed: the tray's menu waits for it, and so does Exit. A new backup
+// replaces the old archives only when it succeeded; the controller commits them before it reports the
+// success. What a failed or cancelled backup left (temporary archives, the keep list's staging folder) is
+// removed.
 class BackupRestoreDailog : public QDialog
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ private:
     // The full bar for a moment before the result; false when the dialog is gone meanwhile.
     bool pauseWithFullBar();
     void showResult(Result result);
+    void startJob();
     void endJob();
     void removeTemporaryFiles();
     bool isJobDevicePresent() const;

@@ -215,6 +215,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_DOWNLOADPROCESS:
     case MAP_DOWNLOADPROCESS:
+        endWrite(); // the next package downloads: nothing is written, a cancel or Exit may cut it
         showDownloadProgress(status, sResult);
         break;
     case DEVICE_INSTALLPROCESS:
@@ -241,6 +242,7 @@ void InstallUpdateDialog::onDeviceDone(const QString& sResult)
         writeLog(1, "[InstallUpdateDialog][slotWorkFinish] the desktop took the agent's installer");
         m_bFinished = true;
         m_pPollTimer->stop();
+        endWrite();
         accept();
         return;
     }
@@ -253,6 +255,8 @@ void InstallUpdateDialog::onDeviceDone(const QString& sResult)
         showResultMsg(MSG_DEVICE);
         return;
     }
+    // A write that just ended stays one until the map part downloads: when the map part has nothing to
+    // download, the result follows at once and an Exit chosen during the write waits for its box.
     doInstallMapUpdate();
 }
 
@@ -360,9 +364,9 @@ void InstallUpdateDialog::showUnpackProgress(ACTION_STATUS status, const QString
 
 void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile)
 {
-    // An install cut off half way leaves the device worse off than either end: from now on only its end
-    // closes the dialog.
-    m_pCloseGuard->setJobRunning(true);
+    // An install cut off half way leaves the device worse off than either end: until this package is on
+    // the device only its end closes the dialog, and Exit waits for it.
+    m_pCloseGuard->setMustFinish(true);
     // The maps unpack one after the other: the OSM row is done when the TA or HERE package starts.
     if (status == MAP_INSTALLPROCESS && (sFile.contains("TeleAtlas") || sFile.contains("NQ")) &&
         !m_sOSMMapText.isEmpty()) {
@@ -487,7 +491,15 @@ void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sTe
     if (!self)
         return;
     m_bMsgShowing = false;
+    // The job has ended with its box: the dialog may be closed again, and an Exit that waited follows.
+    endWrite();
+    m_pCloseGuard->setJobRunning(false);
     accept();
+}
+
+void InstallUpdateDialog::endWrite()
+{
+    m_pCloseGuard->setMustFinish(false);
 }
 
 void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)

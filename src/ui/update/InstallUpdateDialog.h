@@ -18,9 +18,11 @@ class ZeqAgentCtrlMgr;
 // box, after which it closes itself. The opener builds it without parent, runs exec() and destroys it.
 //
 // The install starts once exec() runs: an install with nothing to do finishes at once, and its result
-// box must be able to close a dialog that is already shown. While the packages download, Escape and the
-// window's close cancel the install (nothing is on the device yet; no box follows); from the first unpack
-// on, and while a result is on its way, only the dialog itself ends it (no close button, no Escape).
+// box must be able to close a dialog that is already shown. While a package downloads, Escape and the
+// window's close cancel the install (nothing of it is on the device yet; no box follows); while a package
+// is unpacked onto the device, and while a result is on its way, only the dialog itself ends it (no close
+// button, no Escape). The unpack is a job that must finish (DialogCloseGuard::mustFinishJob): the tray's
+// menu and Exit wait for it; an unpack that ends with the install waits on until its result box closed.
 //
 // bAgentOnly: the agent's own package alone. Its installer takes over when it starts (the dialog then
 // closes without a box), no map part follows and device changes do not end it. A package the desktop
@@ -67,6 +69,8 @@ private:
     void runResultBox(const QString& sTitle, const QString& sText, bool bDisk);
     void delRedundantFile(const QString& sFile);
     void cancelDownloads();
+    // Nothing is written onto the device any more (a download follows, or the job has ended).
+    void endWrite();
 
     void onDeviceDone(const QString& sResult);
     void showDownloadProgress(ACTION_STATUS status, const QString& sResult);

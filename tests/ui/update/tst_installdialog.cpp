@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -793,6 +794,9 @@ void TestInstallDialog::closeRequests_data()
         << "download" << false << int(QDialog::Rejected) << QStringList();
     QTest::newRow("Escape while unpacking") << "unpack" << true << int(QDialog::Accepted) << lstUpdated;
     QTest::newRow("close while unpacking") << "unpack" << false << int(QDialog::Accepted) << lstUpdated;
+    // The first package is on the device; the next one downloads, and nothing is written meanwhile.
+    QTest::newRow("Escape while the next package downloads")
+        << "next download" << true << int(QDialog::Rejected) << QStringList();
     QTest::newRow("Escape while the result is on its way")
         << "result" << true << int(QDialog::Accepted) << lstConnection;
 }
@@ -810,9 +814,12 @@ void TestInstallDialog::closeRequests()
     const int nLogBefore = m_ui.log().size();
     bool bOpenAfterRequest = false;
     const int nResult = run([&](InstallUpdateDialog* pDialog) {
-        if (phase == "unpack")
+        if (phase == "unpack" || phase == "next download")
             feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
-        else if (phase == "result")
+        if (phase == "next download") {
+            feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "1"));
+            feed(MAP_DOWNLOADPROCESS, json("b_TeleAtlas.zip", "1048576", "4194304"));
+        } else if (phase == "result")
             feed(MAP_REQUESTERROR, QString());
         if (escape)
             QTest::keyClick(pDialog, Qt::Key_Escape);
@@ -825,7 +832,7 @@ void TestInstallDialog::closeRequests()
         }
     });
     QCOMPARE(nResult, result);
-    QCOMPARE(bOpenAfterRequest, phase != "download");
+    QCOMPARE(bOpenAfterRequest, result == int(QDialog::Accepted));
     QCOMPARE(this->notices(), notices);
     if (phase != "download")
         return;
@@ -837,31 +844,43 @@ void TestInstallDialog::closeRequests()
 }
 
 // The tray's "Exit WendoAgent" while a package is unpacked onto the device: the program does not end
-// half way through the write; the window and the install come to the front, and the install ends as
-// ever, with its one box.
+// half way through the write; the install's dialog comes to the front and says that the agent exits once
+// the job has finished; the install ends as ever, with its one box, and right after that box the program
+// ends as Exit ends it.
 void TestInstallDialog::exitWaitsForTheUnpack()
 {
     AgentTiming::set(AgentTiming::EXIT_ENABLE, 0);
     ZeqAgentMainDialog window;
     QAction* pExit = window.findChild<QAction*>("actionExit");
     QTRY_VERIFY_WITH_TIMEOUT(pExit->isEnabled(), 30000);
-    const int nLogBefore = m_ui.log().size();
     bool bOpenAfterExit = false;
-    const int nResult = run([&](InstallUpdateDialog* pDialog) {
-        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
-        pExit->trigger();
-        QCoreApplication::processEvents();
-        bOpenAfterExit = pDialog->isVisible() && QApplication::activeModalWidget() == pDialog;
-        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "1"));
-        feed(MAP_INSTALLSUCCESS, QString());
+    QString sNote;
+    bool bRunningAtBox = false;
+    int nResult = -2;
+    m_ui.m_notifier.m_whileOpen = [&] { bRunningAtBox = window.findChild<QMenu*>("TrayMenu") != nullptr; };
+    QTimer::singleShot(0, [&] {
+        nResult = run([&](InstallUpdateDialog* pDialog) {
+            feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
+            pExit->trigger();
+            QCoreApplication::processEvents();
+            bOpenAfterExit = pDialog->isVisible() && QApplication::activeModalWidget() == pDialog;
+            const QLabel* pNote = pDialog->findChild<QLabel*>("label_waiting");
+            sNote = pNote && pNote->isVisible() ? pNote->text() : QString();
+            feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "1"));
+            feed(MAP_INSTALLSUCCESS, QString());
+        });
     });
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); }); // hang guard only
+    const int nExit = QCoreApplication::exec();
+    m_ui.m_notifier.m_whileOpen = nullptr;
+    QCOMPARE(nExit, 0);
     QVERIFY(bOpenAfterExit);
+    QCOMPARE(sNote, QString("WendoAgent will exit as soon as this job has finished."));
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(notices().size(), 1);
-    QVERIFY(window.isVisible());
-    QVERIFY(pExit->isEnabled());
-    QVERIFY(
-        m_ui.log().mid(nLogBefore).contains("[ZeqAgentMainDialog][exit] InstallUpdateDialog must finish"));
+    QVERIFY(bRunningAtBox);
+    // Then the exit ran its course: the tray's menu went with the rest.
+    QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
 
 // The device leaves while the device part still downloads: that download ends too, one box.
