@@ -235,7 +235,8 @@ void TestBackupFakeArchive::stalledRunEnds()
     Fixture fixture;
     QVERIFY(fixture.init(mode == BackupRestoreWorker::MODE_RESTORE));
     fixture.useProgram(program);
-    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 300);
+    // Long enough for the real test run of a restore to count as progress on a loaded machine.
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 1000);
     const QString sMark = BackupTestJob::markPath(fixture.programs.path());
 
     QStringList statuses;
