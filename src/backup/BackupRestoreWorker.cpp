@@ -4,14 +4,15 @@
 #include "BackupLinks.h"
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
-#include "core/DiskFailure.h"
 #include "core/DiskFullWatch.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/Platform.h"
+#include "platform/StallWatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +24,6 @@ namespace
 {
 const int g_nPollMs = 100;           // how often a running 7z is checked for a stop request
 const int g_nWaitLogMs = 30000;      // a long run logs that it is still waiting this often
-const int g_nKillWaitMs = 10000;     // a killed 7z is reaped within this time
 const int g_nOutputTailBytes = 4096; // the end of 7z's output, logged when a run fails
 
 bool isUnder(const QString& sPath, const QString& sRoot)
@@ -133,7 +133,7 @@ void BackupRestoreWorker::emitFinal(bool bOk)
     const bool bSuccess = bOk && !m_bFailed;
     if (m_nMode == MODE_BACKUP)
         emit emitStatus(bSuccess ? BACKUP_SUCCESS : BACKUP_FAIL,
-                        !bSuccess && m_bDiskFull ? QString(DiskFailure::RESULT) : QString());
+                        DiskFullWatch::failureResult(!bSuccess && m_bDiskFull, QString()));
     else
         emit emitStatus(bSuccess ? RESTORE_SUCCESS : RESTORE_FAIL, QString());
 }
@@ -143,8 +143,7 @@ void BackupRestoreWorker::doBackup(const QString& sParam)
     writeLog(1, "[BackupRestoreWorker][doBackup][Entry]");
     const DiskFullWatch watch;
     const bool bOk = backupParts(sParam);
-    if (!bOk && watch.seen())
-        m_bDiskFull = true;
+    m_bDiskFull = m_bDiskFull || (!bOk && watch.seen());
     writeLog(1, "[BackupRestoreWorker][doBackup][End] %s", bOk ? "ok" : "failed");
     emitFinal(bOk);
 }
@@ -418,8 +417,9 @@ bool BackupRestoreWorker::runArchiveProgram(QProcess** ppProcess, const QStringL
             &BackupRestoreWorker::slotProcessFinish, Qt::DirectConnection);
     pProcess->start(sProgram, args, QIODevice::ReadWrite);
     const bool bOk = waitProcess(pProcess, szPrefix);
-    delete pProcess;
+    // A program stopped, or given up for making no progress, is not waited for.
     *ppProcess = nullptr;
+    ChildProcess::killAndRelease(pProcess);
     return bOk;
 }
 
@@ -434,18 +434,28 @@ bool BackupRestoreWorker::waitProcess(QProcess* pProcess, const char* szPrefix)
     QElapsedTimer sinceLog;
     sinceLog.start();
     QByteArray tail;
+    StallWatch stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG));
+    stall.watch(pProcess->processId());
     while (!m_bRunFinished && pProcess->state() != QProcess::NotRunning) {
         if (isStopRequested()) {
             writeLog(1, "%s stopped: killing 7z", szPrefix);
-            pProcess->kill();
-            pProcess->waitForFinished(g_nKillWaitMs);
             return false;
         }
-        if (!pProcess->waitForFinished(g_nPollMs) && sinceLog.elapsed() >= g_nWaitLogMs) {
+        // The download's watchdog is the model: a device that no longer answers must not hold the job.
+        if (stall.stalled()) {
+            writeLog(1, "%s 7z made no progress for %d ms: killing it", szPrefix, stall.boundMs());
+            m_bFailed = true;
+            return false;
+        }
+        if (!pProcess->waitForFinished(qMin(g_nPollMs, stall.pollMs())) &&
+            sinceLog.elapsed() >= g_nWaitLogMs) {
             writeLog(1, "%s waiting process finish", szPrefix);
             sinceLog.restart();
         }
-        tail = (tail + pProcess->readAll()).right(g_nOutputTailBytes);
+        const QByteArray output = pProcess->readAll();
+        if (!output.isEmpty())
+            stall.noteOutput();
+        tail = (tail + output).right(g_nOutputTailBytes);
     }
     tail = (tail + pProcess->readAll()).right(g_nOutputTailBytes);
     const bool bOk = m_bRunFinished && m_runExitStatus == QProcess::NormalExit && m_nRunExitCode == 0;

@@ -24,7 +24,10 @@ class RestoreSwap;
 // both extractions succeeded, so a failed or stopped restore leaves the device as it was.
 //
 // Stopping: requestStop() (or deleting the worker, which calls it) makes the thread kill a running 7z
-// and end the job with its failure status; neither waits for 7z to finish its work.
+// and end the job with its failure status; neither waits for 7z to finish its work. A 7z run that makes
+// no progress for AgentTiming::ARCHIVE_WATCHDOG (it reads, writes, computes and prints nothing: its
+// device no longer answers) is killed the same way and fails the job. A killed 7z that does not end at
+// once is left to end by itself (ChildProcess::killAndRelease), so the job still ends.
 class BackupRestoreWorker : public QThread
 {
     Q_OBJECT

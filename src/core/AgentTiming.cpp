@@ -50,6 +50,10 @@ int defaultMs(AgentTiming::Delay delay)
         return 1024;
     case AgentTiming::HANDLER_HANDOVER:
         return 5000;
+    case AgentTiming::ARCHIVE_WATCHDOG:
+        // Twice the download's: a device's own command time-out and reset (30 s in the kernel's SCSI
+        // layer) is no dead device.
+        return 60000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

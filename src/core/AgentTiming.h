@@ -32,6 +32,8 @@ public:
         DOWNLOAD_FLOOR_RATE,   // the floor rate in bytes per second (a rate, not ms) (1024)
         HANDLER_HANDOVER,      // a desktop handler (xdg-open) still running this long after its start has
                                // taken over the page or package it was given (5000)
+        ARCHIVE_WATCHDOG,      // the archive program that reads, writes, computes and prints nothing for
+                               // this long is stopped: its device or disk no longer answers (60000)
         DELAY_COUNT
     };
 

@@ -1,5 +1,7 @@
 #include "DiskFullWatch.h"
 
+#include "DiskFailure.h"
+
 namespace
 {
 // Per thread: a thread's writes never count for another thread's work.
@@ -16,4 +18,9 @@ bool DiskFullWatch::seen() const
 void DiskFullWatch::noteFullDisk()
 {
     ++t_nFullDiskWrites;
+}
+
+QString DiskFullWatch::failureResult(bool bDiskFull, const QString& sOther)
+{
+    return bDiskFull ? QString::fromLatin1(DiskFailure::RESULT) : sOther;
 }

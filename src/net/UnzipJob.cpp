@@ -1,6 +1,7 @@
 #include "UnzipJob.h"
 
 #include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
@@ -9,8 +10,10 @@
 #include <QDir>
 
 UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir)
-    : m_sArchive(sArchive), m_sOutputDir(sOutputDir)
+    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG))
 {
+    m_watchTimer.setInterval(m_stall.pollMs());
+    connect(&m_watchTimer, &QTimer::timeout, this, &UnzipJob::slotWatch);
 }
 
 UnzipJob::~UnzipJob()
@@ -42,6 +45,7 @@ void UnzipJob::start()
     connect(m_pProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &UnzipJob::slotFinished);
     connect(m_pProcess, &QProcess::errorOccurred, this, &UnzipJob::slotError);
+    connect(m_pProcess, &QProcess::started, this, &UnzipJob::slotStarted);
     const QStringList lstArgs = ArchiveTool::extractArgs(m_sArchive, m_sOutputDir);
     writeLog(1, "[WorkerThread][doUnzip] %s %s", qUtf8Printable(sProgram), qUtf8Printable(lstArgs.join(' ')));
     m_pProcess->start(sProgram, lstArgs, QIODevice::ReadOnly);
@@ -49,26 +53,43 @@ void UnzipJob::start()
 
 void UnzipJob::stop()
 {
+    m_watchTimer.stop();
     if (!m_pProcess)
         return;
-    m_pProcess->disconnect(this);
-    if (m_pProcess->state() != QProcess::NotRunning) {
+    if (m_pProcess->state() != QProcess::NotRunning)
         writeLog(1, "[WorkerThread][~WorkerThread] killing the archive program");
-        m_pProcess->kill();
-        m_pProcess->waitForFinished(30000);
-    }
-    delete m_pProcess;
+    ChildProcess::killAndRelease(m_pProcess);
     m_pProcess = nullptr;
+}
+
+void UnzipJob::slotStarted()
+{
+    m_stall.watch(m_pProcess->processId());
+    m_watchTimer.start();
+}
+
+// The model is the download's watchdog: a program that moved nothing for the bound is given up. Its
+// device's failure is the likely cause, so the owner ends as for a failed unpack.
+void UnzipJob::slotWatch()
+{
+    if (!m_stall.stalled())
+        return;
+    writeLog(1, "[WorkerThread][doUnzip] the archive program made no progress for %d ms: stopping it",
+             m_stall.boundMs());
+    stop();
+    report(NO_PROGRESS, QProcess::CrashExit);
 }
 
 void UnzipJob::slotDisplay()
 {
+    m_stall.noteOutput();
     while (m_pProcess->canReadLine())
         writeLog(1, "[WorkerThread][slotDisplay] %s", m_pProcess->readLine().trimmed().constData());
 }
 
 void UnzipJob::slotFinished(int nExitCode, QProcess::ExitStatus eExitStatus)
 {
+    m_watchTimer.stop();
     slotDisplay();
     const QByteArray rest = m_pProcess->readAll().trimmed();
     if (!rest.isEmpty())

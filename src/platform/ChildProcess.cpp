@@ -1,5 +1,8 @@
 #include "ChildProcess.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -11,4 +14,29 @@ void ChildProcess::setupChildProcess()
 {
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid)
         ::_exit(127);
+}
+
+void ChildProcess::killAndRelease(QProcess* pProcess, int nGraceMs)
+{
+    if (!pProcess)
+        return;
+    // Whoever listened is done with it: nothing it does from now on may reach them.
+    pProcess->disconnect();
+    if (pProcess->state() != QProcess::NotRunning) {
+        pProcess->kill();
+        pProcess->waitForFinished(nGraceMs);
+    }
+    if (pProcess->state() == QProcess::NotRunning) {
+        delete pProcess;
+        return;
+    }
+    // Deleting it now would wait for the child (QProcess's destructor waits up to 30 s). Without an
+    // application, the object stays as it is: the system reaps the child when the agent ends.
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp)
+        return;
+    pProcess->setParent(nullptr);
+    connect(pProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), pProcess,
+            &QObject::deleteLater);
+    pProcess->moveToThread(pApp->thread());
 }

@@ -11,7 +11,18 @@ class ChildProcess : public QProcess
     Q_OBJECT
 
 public:
+    // How long a killed child is waited for before it is left to end by itself.
+    static constexpr int KILL_GRACE_MS = 1000;
+
     explicit ChildProcess(QObject* pParent = nullptr);
+
+    // Ends pProcess (any QProcess, from the thread it lives in) without waiting for it beyond nGraceMs,
+    // and disposes of the object; the caller must not use it afterwards, and it reports
+    // nothing more. A child killed by SIGKILL that has not ended by then is asleep in a system call that
+    // cannot be cut short (a write to a device that no longer answers): the object then moves to the
+    // application's main thread, whose event loop reaps the child and deletes the object once the call
+    // returns. Neither the caller, nor the main thread, nor the agent's exit waits for that.
+    static void killAndRelease(QProcess* pProcess, int nGraceMs = KILL_GRACE_MS);
 
 protected:
     void setupChildProcess() override;

@@ -7,11 +7,11 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
-#include "core/DiskFailure.h"
 #include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
 #include "core/JsonHelper.h"
 #include "core/PackageNotOpened.h"
+#include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
 #include "platform/InstallerLauncher.h"
 #include "platform/Platform.h"
@@ -122,7 +122,7 @@ bool DeviceUpdateWorker::procDevUpdateXml()
         break;
     }
     // The list could not be written for a full disk: that is the cause to tell, not the device.
-    finish(DEVICE_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "true");
+    finish(DEVICE_CHECKERROR, watch.failureResult("true"));
     return false;
 }
 
@@ -212,12 +212,12 @@ void DeviceUpdateWorker::slotDownloadProcess(qint64 nRead, qint64 nTotal)
 
 void DeviceUpdateWorker::netFinish(bool bSuccess)
 {
-    const bool bDiskFull = !bSuccess && m_pThread && m_pThread->diskFull();
+    // The answer or the package could not be written: the computer's disk, not the Internet.
+    const QString sFailure = DiskFullWatch::failureResult(m_pThread && m_pThread->diskFull(), "true");
     dropThread();
     if (!bSuccess) {
         writeLog(1, "[DeviceUpdateWorker][netFinish] step %d failed", m_nStep);
-        // The answer or the package could not be written: the computer's disk, not the Internet.
-        finish(DEVICE_REQUESTERROR, bDiskFull ? DiskFailure::RESULT : "true");
+        finish(DEVICE_REQUESTERROR, sFailure);
         return;
     }
     if (m_nStep == STEP_CHECK) {
@@ -310,6 +310,11 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eExi
 {
     writeLog(1, "[DeviceUpdateWorker][slotProcFinish][Entry] nExitCode :%d", nExitCode);
     dropThread();
+    if (nExitCode == UnzipJob::NO_PROGRESS) {
+        noteError("E07", "no progress");
+        failUnpack();
+        return;
+    }
     if (eExitStatus != QProcess::NormalExit || nExitCode != 0) {
         noteError(QString("E02-%1").arg(nExitCode), "unzip issue");
         failUnpack();

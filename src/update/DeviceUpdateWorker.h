@@ -30,8 +30,9 @@ class WorkerThread;
 // and its installer (named by installerName) handed to the desktop: 72 "agent" once the desktop's handler
 // ended well or still runs after AgentTiming::HANDLER_HANDOVER (it took over). Failures: 74 "true"
 // (list unreadable, bad row, download failed or of the wrong size, list not writable; the row stays) and
-// 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03"; a
-// refused package is removed and nothing of it is unpacked). The agent's update has nothing to do with a
+// 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03", an
+// unpack that made no progress for AgentTiming::ARCHIVE_WATCHDOG "E07"; a refused package is removed and
+// nothing of it is unpacked). The agent's update has nothing to do with a
 // device, so every failure of its package ends as 74 with its code (also "E03" for a package without
 // its installer, "E06" for an installer the desktop did not take, whose result is then
 // PackageNotOpened::result with the installer's path: it stays saved for the user to install by hand),

@@ -12,7 +12,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
 #include "core/DebugLog.h"
-#include "core/DiskFailure.h"
 #include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
 #include "core/JsonHelper.h"
@@ -244,7 +243,7 @@ bool MapFreeUpdateWorker::addMapListHasRows() const
 void MapFreeUpdateWorker::netFinish(bool bSuccess)
 {
     m_downloadDigest = m_pThread ? m_pThread->downloadDigest() : QByteArray();
-    const bool bDiskFull = !bSuccess && m_pThread && m_pThread->diskFull();
+    const QString sFailure = DiskFullWatch::failureResult(m_pThread && m_pThread->diskFull(), "true");
     dropThread();
     // The country file's step goes on whether or not the file came.
     if (m_eState == GETCOUNTRYXML) {
@@ -253,7 +252,7 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
     }
     if (!bSuccess) {
         writeLog(1, "[MapFreeUpdateWorker][netFinish] state %d failed", int(m_eState));
-        finish(MAP_REQUESTERROR, bDiskFull ? DiskFailure::RESULT : "true");
+        finish(MAP_REQUESTERROR, sFailure);
         return;
     }
     dispatch();
@@ -306,7 +305,7 @@ void MapFreeUpdateWorker::procFreeMap()
         noteError(bRead ? QString() : reader.m_sCode, bRead ? QString() : reader.m_sError);
     }
     if (!bRead) {
-        finish(MAP_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "proc map error");
+        finish(MAP_CHECKERROR, watch.failureResult("proc map error"));
         return;
     }
     doCheckMapHistoryUpdate();
@@ -318,7 +317,7 @@ void MapFreeUpdateWorker::procHistoryMap()
     DebugLog::exportFile(sAnswer);
     const DiskFullWatch watch;
     if (!ProcMapHistoryXml().open(sAnswer) || !MapSelection::generateMapScript(m_device)) {
-        finish(MAP_CHECKERROR, watch.seen() ? DiskFailure::RESULT : "proc history map error");
+        finish(MAP_CHECKERROR, watch.failureResult("proc history map error"));
         return;
     }
     finish(MAP_CHECKSUCCESS, m_bAutoCheck ? "AutoCheck" : "success");

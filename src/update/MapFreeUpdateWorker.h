@@ -31,6 +31,8 @@ class WorkerThread;
 // Nothing that reads a whole archive runs in the GUI thread: the MD5 is worked out while the bytes arrive
 // (on the download's thread), the room check's listings run on a helper thread, and the archive program
 // tests and unpacks in processes of its own.
+// An unpack onto the device that makes no progress for AgentTiming::ARCHIVE_WATCHDOG (a device that no
+// longer answers) is stopped and ends as a failed unpack, 76 or 86 with the code "E07", nothing recorded.
 // Deleting the worker stops it: a transfer is abandoned and the archive program killed.
 // The install's bookkeeping: an archive left in the work folder is resumed or only verified, never fetched
 // whole again; the rows stay in "map.script" and "DevDownload.script" until each is installed, and then

@@ -12,6 +12,7 @@
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/JsonHelper.h"
+#include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
@@ -369,6 +370,11 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eEx
 {
     writeLog(1, "[MapFreeUpdateWorker][slotProcFinish][Entry] nExitCode :%d", nExitCode);
     dropThread();
+    // A program that moved nothing for the watchdog's bound: most likely the device stopped answering.
+    if (nExitCode == UnzipJob::NO_PROGRESS) {
+        failItem("E07", "no progress");
+        return;
+    }
     if (eExitStatus != QProcess::NormalExit || nExitCode != 0) {
         failItem(QString("E02-%1").arg(nExitCode), "unzip issue");
         return;

@@ -2,6 +2,7 @@
 #include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
+#include "core/AgentTiming.h"
 #include "core/Worker.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
@@ -18,6 +19,9 @@ const char* const g_szExit1 = "exit 1";
 const char* const g_szCrash = "kill -SEGV $$";
 const char* const g_szHang = "echo $$ > '@MARK@.part' && mv '@MARK@.part' '@MARK@'\nexec sleep 600";
 const char* const g_szTestThen = "if [ \"$1\" = t ]; then exec '@REAL@' \"$@\"; fi\n";
+// The real 7z, stopped before it reads or writes anything: a device that no longer answers.
+const char* const g_szStopped = "echo $$ > '@MARK@.part' && mv '@MARK@.part' '@MARK@'\nkill -STOP $$\n"
+                                "exec '@REAL@' \"$@\"";
 const char* const g_szDataBackupFails = "case \"$*\" in *-data_tmp.7z*) exit 1;; esac\nexec '@REAL@' \"$@\"";
 // Extracts for real, then fails: a partly written output.
 const char* const g_szExtractThenFail = "'@REAL@' \"$@\"\nexit 2";
@@ -98,6 +102,8 @@ private slots:
     void restoreFails();
     void stopKillsHangingRun_data();
     void stopKillsHangingRun();
+    void stalledRunEnds_data();
+    void stalledRunEnds();
 };
 
 void TestBackupFakeArchive::initTestCase()
@@ -205,6 +211,57 @@ void TestBackupFakeArchive::stopKillsHangingRun()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(statuses, QStringList({mode == BackupRestoreWorker::MODE_BACKUP ? "52:" : "57:"}));
     QVERIFY(!QFileInfo::exists("/proc/" + sPid));
+    QVERIFY(fixture.unchanged());
+}
+
+void TestBackupFakeArchive::stalledRunEnds_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("backup, 7z stopped") << int(BackupRestoreWorker::MODE_BACKUP) << g_szStopped;
+    QTest::newRow("backup, 7z hangs") << int(BackupRestoreWorker::MODE_BACKUP) << g_szHang;
+    QTest::newRow("restore extraction, 7z stopped")
+        << int(BackupRestoreWorker::MODE_RESTORE) << QString(g_szTestThen) + g_szStopped;
+    QTest::newRow("restore extraction, 7z hangs")
+        << int(BackupRestoreWorker::MODE_RESTORE) << QString(g_szTestThen) + g_szHang;
+}
+
+// A 7z run that makes no progress ends the job by itself with its failure status, which the dialog tells
+// as the device's connection; the program is gone and the device and the backup are as they were.
+void TestBackupFakeArchive::stalledRunEnds()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, program);
+    Fixture fixture;
+    QVERIFY(fixture.init(mode == BackupRestoreWorker::MODE_RESTORE));
+    fixture.useProgram(program);
+    // Long enough for the real test run of a restore to count as progress on a loaded machine.
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 1000);
+    const QString sMark = BackupTestJob::markPath(fixture.programs.path());
+
+    QStringList statuses;
+    QObject receiver;
+    BackupRestoreWorker worker;
+    connect(&worker, &BackupRestoreWorker::emitStatus, &receiver,
+            [&statuses](ACTION_STATUS status, const QString& sText) {
+                statuses.append(QString("%1:%2").arg(static_cast<int>(status)).arg(sText));
+            });
+    worker.setMode(mode);
+    worker.setParam(fixture.param(mode));
+    worker.setDriveRoots(fixture.device.drives());
+    worker.setPartPause(0);
+    worker.start();
+    // Only a guard: without the watchdog the job would wait for the program for good.
+    const bool bEnded = worker.wait(60000);
+    AgentTiming::resetDefaults();
+    if (!bEnded)
+        worker.requestStop();
+    QVERIFY(bEnded);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(statuses, QStringList({mode == BackupRestoreWorker::MODE_BACKUP ? "52:" : "57:"}));
+    const QString sPid = QString::fromLatin1(TestFolders::readFile(sMark).trimmed());
+    QVERIFY(!sPid.isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists("/proc/" + sPid));
     QVERIFY(fixture.unchanged());
 }
 

@@ -57,6 +57,8 @@ private slots:
     void driveGoneBeforeVersion();
     void deletedMidUnpack();
     void roomCheckLeavesTheLoopRunning();
+    void stalledUnpack_data();
+    void stalledUnpack();
 
 private:
     bool makeZip(const QString& sName, const QStringList& lstMembers);
@@ -583,6 +585,56 @@ void TestMapInstall::roomCheckLeavesTheLoopRunning()
     for (const QList<QVariant>& args : spy)
         QCOMPARE(args.at(0).value<ACTION_STATUS>(), MAP_DOWNLOADPROCESS);
     QCOMPARE(rowsOf(ProcMapXml::mapListPath()).size(), 1);
+}
+
+void TestMapInstall::stalledUnpack_data()
+{
+    QTest::addColumn<bool>("device");  // a device package, else a map
+    QTest::addColumn<bool>("stopped"); // the real program stopped by SIGSTOP, else one that only sleeps
+    QTest::newRow("map, archive program stopped") << false << true;
+    QTest::newRow("map, archive program hangs") << false << false;
+    QTest::newRow("device package, archive program stopped") << true << true;
+}
+
+// An unpack onto a device that stopped answering: the archive program moves nothing, the watchdog stops
+// it, the install ends as a failed unpack (the device's text) and nothing is recorded as installed.
+void TestMapInstall::stalledUnpack()
+{
+    QFETCH(bool, device);
+    QFETCH(bool, stopped);
+    FakeArchivePrograms fakes;
+    const QString sReal = ArchiveTool::findProgram(QString());
+    const QString sHang =
+        stopped ? QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'; kill -STOP $$; exec \"%2\" \"$@\"")
+                      .arg(fakes.pidFile(), sReal)
+                : QString("exec \"%1\"").arg(fakes.hanging());
+    PlatformOverride platform;
+    platform.setArchiveProgram(fakes.script(
+        "stall7z", QString("if [ \"$1\" = x ]; then %1; fi; exec \"%2\" \"$@\"\n").arg(sHang, sReal)));
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 300);
+    const QByteArray versionBefore = TestFolders::readFile(m_pDrive->root() + "KORVO/version.bm");
+    QVERIFY(!versionBefore.isEmpty());
+    Rows maps;
+    Rows devices;
+    if (device) {
+        QVERIFY(QFile::copy(m_root.filePath("App_2.zip"), AgentFolders::tempPath("App_2.zip")));
+        devices << deviceRow("APPLICATION", "App_2.zip");
+    } else {
+        maps << mapRow("BM-EU.zip", "BM-EU");
+    }
+    const Statuses seen = run(maps, devices);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last(), qMakePair(int(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR), QString()));
+    QCOMPARE(m_lstErrors.value(0), QString("E07"));
+    // Nothing recorded: the rows stay listed, no version file was written or changed.
+    QCOMPARE(rowsOf(ProcMapXml::mapListPath()), maps);
+    QCOMPARE(rowsOf(AgentFolders::tempPath("DevDownload.script")), devices);
+    QCOMPARE(TestFolders::readFile(m_pDrive->root() + "KORVO/version.bm"), versionBefore);
+    QVERIFY(!QFileInfo::exists(m_pDrive->root() + "KORVO/version.app"));
+    // The program was stopped and reaped.
+    const qint64 nPid = fakes.hangingPid();
+    QVERIFY(nPid != 0);
+    QTRY_VERIFY(!FakeArchivePrograms::isProcessAlive(nPid));
 }
 
 QTEST_GUILESS_MAIN(TestMapInstall)

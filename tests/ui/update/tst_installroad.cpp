@@ -48,7 +48,7 @@ const QString g_sUpdated = "Updates|Update successfully. Device should have been
                            "disconnect the device now in order to complete the update process.";
 
 // How an install goes wrong.
-enum class Trouble { None, NoArchiveProgram, ArchiveProgramFails, Http500, Stalled, Cut };
+enum class Trouble { None, NoArchiveProgram, ArchiveProgramFails, Http500, Stalled, Cut, UnpackStalls };
 
 InstallUpdateDialog* openDialog()
 {
@@ -549,6 +549,9 @@ void TestInstallRoad::failures_data()
     QTest::newRow("archive program exits 2")
         << "App_1.zip"
         << "" << Trouble::ArchiveProgramFails << g_sDeviceFailed + "(E02-2)";
+    // The archive program stopped before it unpacks, as over a device that no longer answers.
+    QTest::newRow("unpack makes no progress") << "App_1.zip"
+                                              << "" << Trouble::UnpackStalls << g_sDeviceFailed + "(E07)";
     QTest::newRow("archive reaching outside")
         << ""
         << "escape_OSM.zip" << Trouble::None << g_sDeviceFailed + "(E03)";
@@ -600,6 +603,12 @@ void TestInstallRoad::failures()
         });
         devices[0][4] = m_server.url("/App_1.zip");
         break;
+    case Trouble::UnpackStalls:
+        AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 300);
+        m_ui.m_platform.setArchiveProgram(m_pPrograms->script(
+            "stall7z",
+            QString("if [ \"$1\" = x ]; then kill -STOP $$; fi; exec \"%1\" \"$@\"\n").arg(m_sRealProgram)));
+        break;
     case Trouble::None:
         break;
     }
@@ -613,6 +622,13 @@ void TestInstallRoad::failures()
     QVERIFY(!QFile::exists(above.filePath("x.txt")));
     QVERIFY(!QFile::exists(m_pDrive->root() + "x.txt"));
     QVERIFY(!QFile::exists(m_pDrive->root() + "KORVO/x.txt"));
+    // A package not unpacked whole is not recorded as installed.
+    if (trouble == Trouble::UnpackStalls) {
+        QVERIFY(onDrive("Korvo/version.app").isEmpty());
+        Rows downloaded;
+        QVERIFY(WorkFile::readRows(AgentFolders::tempPath("DevDownload.script"), &downloaded));
+        QCOMPARE(downloaded.size(), 1);
+    }
 }
 
 // The device goes while the archive program hangs over the device part's package: the program is
