@@ -96,6 +96,11 @@ public:
     // True when the last transfer failed because its answer or file could not be written: the disk it
     // goes to is full.
     bool diskFull() const { return m_bDiskFull; }
+    // The requests that follow keep their answers here instead of in the answer file, for an owner that
+    // only reads the answer once: a full disk then cannot fail a request the service has carried out.
+    void setAnswerInMemory(bool bInMemory) { m_bAnswerInMemory = bInMemory; }
+    // The last request's answer when answers are kept in memory; empty after a failure.
+    QByteArray answer() const { return m_answer; }
 
 signals:
     void emitRequestFinish(bool bSuccess);
@@ -149,6 +154,8 @@ private:
 
     QString m_sResponseFile;
     QFile m_answerFile;
+    bool m_bAnswerInMemory = false;
+    QByteArray m_answer;
     // Both files are opened without following a link; they know no name of their own, their paths do.
     QFile m_downloadFile;
     QString m_sDownloadPath;
