@@ -7,6 +7,7 @@
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DiskFullWatch.h"
+#include "core/FolderFailure.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/DevicePath.h"
@@ -142,9 +143,15 @@ void BackupRestoreWorker::doBackup(const QString& sParam)
 {
     writeLog(1, "[BackupRestoreWorker][doBackup][Entry]");
     const DiskFullWatch watch;
+    const FolderFailure::Watch folderWatch;
     const bool bOk = backupParts(sParam);
     m_bDiskFull = m_bDiskFull || (!bOk && watch.seen());
     writeLog(1, "[BackupRestoreWorker][doBackup][End] %s", bOk ? "ok" : "failed");
+    // The backup folder could not be made: that folder is the cause to tell, not the device.
+    if (!bOk && !m_bDiskFull && folderWatch.seen()) {
+        emit emitStatus(BACKUP_FAIL, FolderFailure::result(folderWatch.folder()));
+        return;
+    }
     emitFinal(bOk);
 }
 

@@ -7,6 +7,7 @@
 #include "core/AgentSettings.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -135,6 +136,9 @@ bool MapActions::handleResult(const QObject* pSender, ACTION_STATUS status, cons
         releaseSender(pSender);
         if (DiskFailure::isCause(sResult))
             DiskFailure::tell(); // the lists found no room on the computer: not the Internet
+        else if (FolderFailure::isCause(sResult))
+            FolderFailure::tell(QString(),
+                                FolderFailure::folderIn(sResult)); // nor when a folder stood in the way
         else
             ConnectionMessage::show(m_bQuorvane, m_errorInfo);
         return true;

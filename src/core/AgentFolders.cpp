@@ -1,6 +1,7 @@
 #include "AgentFolders.h"
 
 #include "DebugLog.h"
+#include "FolderFailure.h"
 #include "FolderTools.h"
 #include "platform/NoFollowFolder.h"
 
@@ -90,8 +91,27 @@ bool AgentFolders::makeOwnDir(const QString& sDir)
     for (const QString& sAside : qAsConst(lstSetAside))
         writeLog(1, "[AgentFolders][makeOwnDir] no real folder on the way to %s, set aside as %s",
                  qUtf8Printable(sDir), qUtf8Printable(sAside));
-    if (!bMade)
+    if (!bMade) {
         writeLog(1, "[AgentFolders][makeOwnDir] %s not made: %s", qUtf8Printable(sDir),
                  qUtf8Printable(sError));
+        const QString sBlocking = blockingItem(sRoot, QDir::cleanPath(QFileInfo(sDir).absoluteFilePath()));
+        if (!sBlocking.isEmpty())
+            FolderFailure::noteRefused(sBlocking);
+    }
     return bMade;
+}
+
+// The first item on the way from sRoot to sDir that stands there and is no folder (a file, a FIFO), or "".
+QString AgentFolders::blockingItem(const QString& sRoot, const QString& sDir)
+{
+    QString sPath = sRoot;
+    for (const QString& sPart : sDir.mid(sRoot.size() + 1).split('/', Qt::SkipEmptyParts)) {
+        sPath += '/' + sPart;
+        const QFileInfo info(sPath);
+        if (info.isSymLink() || !info.exists())
+            return QString();
+        if (!info.isDir())
+            return sPath;
+    }
+    return QString();
 }

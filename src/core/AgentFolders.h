@@ -28,11 +28,15 @@ public:
     // folders on its way. Below the data folder none of them may be a link: a link is set aside under a new
     // name (and logged) and a real private folder takes its place, so nothing is ever written where a link
     // points; a file or FIFO in the way is left as it is and the folder is not made. Elsewhere (a device's
-    // drive) the folders are simply made. False when the folder is not there afterwards.
+    // drive) the folders are simply made. False when the folder is not there afterwards; an item in the
+    // way is noted for the thread's FolderFailure::Watch.
     static bool makeOwnDir(const QString& sDir);
 
     static QString programPath(const QString& sRelative) { return programDir() + sRelative; }
     static QString dataPath(const QString& sRelative) { return dataDir() + sRelative; }
     static QString tempDir() { return dataDir() + "/temp"; }
     static QString tempPath(const QString& sName) { return tempDir() + "/" + sName; }
+
+private:
+    static QString blockingItem(const QString& sRoot, const QString& sDir);
 };

@@ -7,6 +7,7 @@
 
 const char* const DiskFailure::RESULT = "disk";
 bool DiskFailure::s_bOpen = false;
+QStringList DiskFailure::s_lstWaiting;
 
 bool DiskFailure::isCause(const QString& sResult)
 {
@@ -33,8 +34,28 @@ bool DiskFailure::tell(const QString& sTitle)
         return false;
     }
     writeLog(1, "[DiskFailure][tell] the computer's disk takes no file");
-    s_bOpen = true;
-    Notifier::instance()->showMessage(sTitle.isEmpty() ? title() : sTitle, text());
-    s_bOpen = false;
+    show(sTitle.isEmpty() ? title() : sTitle);
     return true;
+}
+
+bool DiskFailure::tellAction(const QString& sTitle)
+{
+    if (s_bOpen) {
+        writeLog(1, "[DiskFailure][tellAction] %s waits for the open disk box", qUtf8Printable(sTitle));
+        s_lstWaiting.append(sTitle);
+        return false;
+    }
+    writeLog(1, "[DiskFailure][tellAction] the computer's disk takes no file");
+    show(sTitle);
+    return true;
+}
+
+// The first box, then each action's box that came while one was open, one after another.
+void DiskFailure::show(const QString& sTitle)
+{
+    s_bOpen = true;
+    Notifier::instance()->showMessage(sTitle, text());
+    while (!s_lstWaiting.isEmpty())
+        Notifier::instance()->showMessage(s_lstWaiting.takeFirst(), text());
+    s_bOpen = false;
 }

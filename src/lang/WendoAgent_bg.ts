@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>Папка на WendoAgent</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>WendoAgent не може да използва една от своите папки: на нейното място стои нещо, което не е папка. Преместете го и опитайте отново. Папката:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

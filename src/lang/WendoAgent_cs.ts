@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>Složka aplikace WendoAgent</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>WendoAgent nemůže použít jednu ze svých složek: na jejím místě je něco, co není složka. Přesuňte to jinam a zkuste to znovu. Složka:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>Φάκελος του WendoAgent</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>Το WendoAgent δεν μπορεί να χρησιμοποιήσει έναν από τους φακέλους του: στη θέση του βρίσκεται κάτι που δεν είναι φάκελος. Μετακινήστε το και δοκιμάστε ξανά. Ο φάκελος:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

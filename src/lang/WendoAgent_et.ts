@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>WendoAgenti kaust</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>WendoAgent ei saa kasutada üht oma kaustadest: selle kohal on midagi, mis ei ole kaust. Teisaldage see mujale ja proovige uuesti. Kaust:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>Priečinok aplikácie WendoAgent</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>WendoAgent nemôže použiť jeden zo svojich priečinkov: na jeho mieste je niečo, čo nie je priečinok. Presuňte to inam a skúste to znova. Priečinok:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

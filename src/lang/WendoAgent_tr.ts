@@ -141,6 +141,17 @@
     </message>
 </context>
 <context>
+    <name>FolderFailure</name>
+    <message>
+        <source>WendoAgent&apos;s folder</source>
+        <translation>WendoAgent klasörü</translation>
+    </message>
+    <message>
+        <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
+        <translation>WendoAgent kendi klasörlerinden birini kullanamıyor: yerinde klasör olmayan bir şey duruyor. Onu başka bir yere taşıyın ve yeniden deneyin. Klasör:</translation>
+    </message>
+</context>
+<context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>

@@ -12,9 +12,11 @@
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTimer>
 
@@ -65,7 +67,11 @@ void GeneralWorker::sendNext()
     const QPair<int, QString> next = m_pending.dequeue();
     m_curStatus = next.first;
     m_bInFlight = true;
+    // The save's answer is only read: kept in memory, it cannot fail a save the service took.
+    m_pNetInterface->setAnswerInMemory(m_curStatus == KIND_SETSETTING);
+    const FolderFailure::Watch watch;
     m_pNetInterface->sendRequest(m_sUrl, next.second);
+    m_sRefusedFolder = watch.folder();
 }
 
 void GeneralWorker::slotNetFinish(bool bSuccess)
@@ -188,9 +194,12 @@ void GeneralWorker::doGetCustomSetting(const QString& sRequest)
 
 // ---- answers ----
 
-// The result text of a failed request: the disk's cause when its answer could not be written.
-QString GeneralWorker::diskCause() const
+// The result text of a failed request: the disk's cause when its answer could not be written, the
+// folder's when the agent's own folder for it could not be made.
+QString GeneralWorker::failureCause() const
 {
+    if (!m_sRefusedFolder.isEmpty())
+        return FolderFailure::result(m_sRefusedFolder);
     return m_pNetInterface->diskFull() ? QString(DiskFailure::RESULT) : QString();
 }
 
@@ -200,7 +209,7 @@ void GeneralWorker::procLogin(bool bSuccess)
     if (!bSuccess) {
         // No answer arrived at all: the network, not the password, is the problem; or the answer came and
         // the computer's disk took none of it.
-        emit emitStatus(LOGIN_INTERNETERROR, diskCause());
+        emit emitStatus(LOGIN_INTERNETERROR, failureCause());
         return;
     }
     ProcLoginXml reader;
@@ -258,17 +267,26 @@ void GeneralWorker::procDeRegDev()
         emit emitStatus(DEVICE_DEREGERROR, "true");
 }
 
+// The save has two parts: the service takes the choices, and "settings.ini" holds them (the section wrote
+// them when it sent the request; a write the disk refused then is tried once more here). Its one box says
+// the choices are saved, or names the part that failed: the disk only where the file could not be written.
 void GeneralWorker::procSetCustomSetting()
 {
-    ProcSoapReturnXml reader("setCustomerSetting");
-    const bool bSaved = reader.open(m_sResponseFile) && !isUnlistedError(reader.m_sResult);
-    const bool bDiskFull = !bSaved && m_pNetInterface->diskFull();
+    const QByteArray answer = m_pNetInterface->answer();
+    QDomDocument doc;
+    QString sReturn;
+    const bool bTaken = XMLParserBase::loadBytes(answer, &doc) &&
+                        XMLParserBase::readSoapReturn(doc, "setCustomerSetting", &sReturn) &&
+                        !isUnlistedError(sReturn);
+    const bool bStored = AgentSettings().sync();
+    writeLog(1, "[GeneralWorker][procSetCustomSetting] taken by the service %d, stored %d", int(bTaken),
+             int(bStored));
     // Shown once the client's signal has returned, so no nested loop runs inside the client's emission.
-    QTimer::singleShot(0, this, [bSaved, bDiskFull] {
-        if (bSaved)
+    QTimer::singleShot(0, this, [bTaken, bStored] {
+        if (!bStored)
+            DiskFailure::tellAction(QObject::tr("Settings"));
+        else if (bTaken)
             Notifier::instance()->showMessage(QObject::tr("Settings"), QObject::tr("Saved successfully"));
-        else if (bDiskFull)
-            DiskFailure::tell(QObject::tr("Settings"));
         else
             Notifier::instance()->showMessage(ConnectionFailure::title(), connectionFailureText());
     });
@@ -278,7 +296,7 @@ void GeneralWorker::procGetCustomSetting()
 {
     ProcGetCustomSettingXml reader;
     if (!reader.open(m_sResponseFile)) {
-        emit emitStatus(GETSETTING_ERROR, diskCause());
+        emit emitStatus(GETSETTING_ERROR, failureCause());
         return;
     }
     emit emitStatus(GETSETTING_SUCCESS,

@@ -60,7 +60,7 @@ private:
     void procDeRegDev();
     void procSetCustomSetting();
     void procGetCustomSetting();
-    QString diskCause() const;
+    QString failureCause() const;
 
     void sendOrQueue(int nKind, const QString& sEnvelope);
     void sendNext();
@@ -71,4 +71,6 @@ private:
     NetInterface* m_pNetInterface = nullptr;
     QQueue<QPair<int, QString>> m_pending;
     bool m_bInFlight = false;
+    // The agent's folder that stood in the way of the request in flight (it was not sent), or "".
+    QString m_sRefusedFolder;
 };

@@ -181,7 +181,8 @@ bool NetInterface::startPost(const char* szMethod, const QNetworkRequest& reques
         return false;
     }
     m_bDiskFull = false;
-    if (!openAnswerFile() || !isHttpUrl(request.url())) {
+    m_answer.clear();
+    if ((!m_bAnswerInMemory && !openAnswerFile()) || !isHttpUrl(request.url())) {
         writeLog(1, "[NetInterface][%s] refused: bad address or answer file", szMethod);
         // The answer file may already have been created empty; after a failure there is none.
         m_answerFile.close();
@@ -280,6 +281,10 @@ void NetInterface::slotAnswerReadyRead()
     if (!answerFits(m_nReceived + data.size()))
         return;
     m_nReceived += data.size();
+    if (m_bAnswerInMemory) {
+        m_answer += data;
+        return;
+    }
     if (m_answerFile.write(data) != data.size()) {
         writeLog(1, "[NetInterface][httpRequestFinished] answer file write error");
         noteWriteFailure(NoFollowFile::isNoRoom(m_answerFile));
@@ -312,8 +317,10 @@ void NetInterface::endRequest(bool bSuccess)
         bSuccess = false;
     }
     m_answerFile.close();
-    if (!bSuccess)
+    if (!bSuccess && !m_bAnswerInMemory)
         QFile::remove(m_sResponseFile);
+    if (!bSuccess)
+        m_answer.clear();
     m_nSent = m_nReceived = m_nLastTick = 0;
     m_eState = STATE_IDLE;
     writeLog(1, bSuccess ? "[NetInterface][httpRequestFinished] Request Finish"

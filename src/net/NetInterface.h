@@ -21,9 +21,10 @@ class QNetworkRequest;
 //
 // Requests: sendRequest posts a SOAP envelope as one gzip member, sendRequestEx posts a plain body. The
 // answer is streamed into the answer file given to the constructor; the old file is removed before each
-// request, so after a failure there is no answer file at all. Status 200, 301, 302, 303 and 307 pass and
-// redirects are not followed: the redirect's own body is the answer. Anything else, a broken connection
-// or a TLS failure is a failure (certificate errors are never ignored).
+// request, so after a failure there is no answer file at all. An owner that only reads an answer once may
+// have it kept in memory instead (setAnswerInMemory): no file, so no disk, is needed for it. Status 200,
+// 301, 302, 303 and 307 pass and redirects are not followed: the redirect's own body is the answer.
+// Anything else, a broken connection or a TLS failure is a failure (certificate errors are never ignored).
 //
 // Downloads: getFile asks HEAD (logged only), then GETs with the resume rule: a shorter local file is
 // continued with "Range: bytes=N-", a longer one is fetched anew, one of exactly the expected size is
@@ -96,6 +97,11 @@ public:
     // True when the last transfer failed because its answer or file could not be written: the disk it
     // goes to is full.
     bool diskFull() const { return m_bDiskFull; }
+    // The requests that follow keep their answers here instead of in the answer file, for an owner that
+    // only reads the answer once: a full disk then cannot fail a request the service has carried out.
+    void setAnswerInMemory(bool bInMemory) { m_bAnswerInMemory = bInMemory; }
+    // The last request's answer when answers are kept in memory; empty after a failure.
+    QByteArray answer() const { return m_answer; }
 
 signals:
     void emitRequestFinish(bool bSuccess);
@@ -149,6 +155,8 @@ private:
 
     QString m_sResponseFile;
     QFile m_answerFile;
+    bool m_bAnswerInMemory = false;
+    QByteArray m_answer;
     // Both files are opened without following a link; they know no name of their own, their paths do.
     QFile m_downloadFile;
     QString m_sDownloadPath;

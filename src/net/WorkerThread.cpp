@@ -3,6 +3,7 @@
 #include "NetInterface.h"
 #include "UnzipJob.h"
 #include "core/DebugLog.h"
+#include "core/FolderFailure.h"
 #include "core/Worker.h"
 
 namespace
@@ -82,10 +83,15 @@ void WorkerThread::runTransfer()
 {
     // The client lives exactly as long as this thread's event loop.
     NetInterface client(this, m_sResponseFile, 60000);
+    const FolderFailure::Watch folderWatch;
     // Connected first, so it runs before the owner's netFinish is queued.
     connect(
         &client, &NetInterface::emitRequestFinish, &client,
-        [this, &client] { m_bDiskFull = client.diskFull(); }, Qt::DirectConnection);
+        [this, &client, &folderWatch] {
+            m_bDiskFull = client.diskFull();
+            m_sRefusedFolder = folderWatch.folder();
+        },
+        Qt::DirectConnection);
     connectOwner(&client, SIGNAL(emitRequestFinish(bool)), NET_FINISH);
     if (m_nMode == MODE_DOWNLOAD) {
         connectOwner(&client, SIGNAL(emitDownloadProcess(qint64, qint64)), DOWNLOAD_PROCESS);

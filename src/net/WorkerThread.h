@@ -52,6 +52,9 @@ public:
     // True when the request or download failed because its answer or file could not be written: the disk
     // it goes to is full. Set before netFinish is sent.
     bool diskFull() const { return m_bDiskFull; }
+    // The agent's own folder that stood in the way of the request or download (its answer or file could
+    // not be made), or "". Set before netFinish is sent.
+    QString refusedFolder() const { return m_sRefusedFolder; }
 
 signals:
     void emitUnzipProcess(int nVal);
@@ -77,6 +80,7 @@ private:
     QByteArray m_downloadDigest;
     bool m_bDownloadFileFailed = false;
     std::atomic<bool> m_bDiskFull{false};
+    QString m_sRefusedFolder;
     QString m_sArchive;
     QString m_sOutputDir;
 };

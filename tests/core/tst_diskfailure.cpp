@@ -13,6 +13,8 @@ private slots:
     void resultNamesTheCause();
     void followUpsWhileTheBoxIsOpenAddNoBox();
     void aLaterActionIsToldAgain();
+    void anActionEndingUnderAnOpenBoxHasItsOwnAfterIt();
+    void anActionWithNoBoxOpenIsToldAtOnce();
 };
 
 void TestDiskFailure::resultNamesTheCause_data()
@@ -65,6 +67,49 @@ void TestDiskFailure::aLaterActionIsToldAgain()
     QCOMPARE(notifier.m_notices.size(), 2);
     QCOMPARE(notifier.m_notices.at(0).sTitle, DiskFailure::title());
     QCOMPARE(notifier.m_notices.at(1).sTitle, QString("Device backup"));
+}
+
+// A backup and a save that fail on the same disk while the sync's box stands open (they end inside its
+// loop): each gets a box of its own under its own title, once the open one has closed, in the order they
+// ended; a follow-up meanwhile still adds none.
+void TestDiskFailure::anActionEndingUnderAnOpenBoxHasItsOwnAfterIt()
+{
+    RecordingNotifier notifier;
+    bool bNested = false;
+    bool bBackupShownAtOnce = true;
+    int nBoxesWhenBackupEnded = -1;
+    notifier.m_whileOpen = [&] {
+        if (bNested)
+            return;
+        bNested = true;
+        nBoxesWhenBackupEnded = notifier.m_notices.size();
+        bBackupShownAtOnce = DiskFailure::tellAction(QStringLiteral("Device backup"));
+        DiskFailure::tell(QStringLiteral("Updates"));
+        DiskFailure::tellAction(QStringLiteral("Settings"));
+        QVERIFY(DiskFailure::isOpen());
+    };
+    QVERIFY(DiskFailure::tell(QStringLiteral("ZeqShare synchronisation")));
+    QVERIFY(!bBackupShownAtOnce);
+    QCOMPARE(nBoxesWhenBackupEnded, 1);
+    QStringList lstTitles;
+    for (const RecordingNotifier::Notice& notice : qAsConst(notifier.m_notices)) {
+        lstTitles << notice.sTitle;
+        QCOMPARE(notice.sText, DiskFailure::text());
+    }
+    QCOMPARE(lstTitles, QStringList({"ZeqShare synchronisation", "Device backup", "Settings"}));
+    QVERIFY(!DiskFailure::isOpen());
+}
+
+void TestDiskFailure::anActionWithNoBoxOpenIsToldAtOnce()
+{
+    RecordingNotifier notifier;
+    bool bOpenMeanwhile = false;
+    notifier.m_whileOpen = [&] { bOpenMeanwhile = DiskFailure::isOpen(); };
+    QVERIFY(DiskFailure::tellAction(QStringLiteral("Device restore")));
+    QVERIFY(bOpenMeanwhile);
+    QCOMPARE(notifier.m_notices.size(), 1);
+    QCOMPARE(notifier.m_notices.at(0).sTitle, QString("Device restore"));
+    QVERIFY(!DiskFailure::isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestDiskFailure)

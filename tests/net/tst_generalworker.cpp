@@ -2,6 +2,7 @@
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/Worker.h"
 #include "net/EnumDevWorker.h"
 #include "net/GeneralWorker.h"
@@ -11,9 +12,13 @@
 #include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Kind = FakeShareService::Kind;
 Q_DECLARE_METATYPE(FakeShareService::Kind)
@@ -51,7 +56,10 @@ private slots:
     void dripEndsTheSignInAsNetworkFailure();
     void fullComputerDiskIsTheDisk_data();
     void fullComputerDiskIsTheDisk();
-    void fullComputerDiskFailsTheSaveAsTheDisk();
+    void saveOnAFullDisk_data();
+    void saveOnAFullDisk();
+    void refusedTempFolderIsTheCause_data();
+    void refusedTempFolderIsTheCause();
 
 private:
     // Answers every request with sOperation's SOAP answer grown to exactly nSize bytes: by its return
@@ -596,22 +604,98 @@ void TestGeneralWorker::fullComputerDiskIsTheDisk()
     QVERIFY(m_pStatus->at(1).at(1).toString() != QString(DiskFailure::RESULT));
 }
 
-// Saving the sync choices has no status: its one box names the disk, not the Internet.
-void TestGeneralWorker::fullComputerDiskFailsTheSaveAsTheDisk()
+void TestGeneralWorker::saveOnAFullDisk_data()
 {
-    SmallVolume volume(SmallVolume::TMPFS, m_pFolders->tempDir());
+    QTest::addColumn<bool>("settingsFull");
+    QTest::addColumn<QString>("box");
+    // The answer finds no room where answers are kept, but it is only read: the service took the choices
+    // and "settings.ini" holds them, so the save is told as done.
+    QTest::newRow("no room for the answer") << false << "Settings|Saved successfully";
+    // "settings.ini" cannot take the choices: that part failed, and the disk is told.
+    QTest::newRow("no room for settings.ini") << true << "Settings|" + DiskFailure::text();
+}
+
+// Saving the sync choices has no status: its one box says what became of them.
+void TestGeneralWorker::saveOnAFullDisk()
+{
+    QFETCH(bool, settingsFull);
+    QFETCH(QString, box);
+    SmallVolume volume(SmallVolume::TMPFS, settingsFull ? m_pFolders->dataDir() : m_pFolders->tempDir());
     QString sWhy;
     if (!volume.mount(&sWhy))
         QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
     QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
     AgentTiming::set(AgentTiming::NET_WATCHDOG, 30000);
     RecordingNotifier notifier;
+    // The section stores the choices as it sends them.
+    AgentSettings().setValue("SYNC", "KeptHistory", "true");
     m_pService->setAnswer("setCustomerSetting", Kind::RETURN, "SUCCESS" + QString(64 * 1024, ' '));
     m_pWorker->slotSetCustomSetting(R"({"session":"S","user":"u","kept":"true","sync":"true"})");
-    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 20000);
-    QCOMPARE(notifier.m_notices.at(0).sTitle, QString("Settings"));
-    QCOMPARE(notifier.m_notices.at(0).sText, DiskFailure::text());
+    QStringList lstBoxes;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            lstBoxes.clear();
+            for (const RecordingNotifier::Notice& notice : qAsConst(notifier.m_notices)) {
+                if (!notice.bBalloon)
+                    lstBoxes << notice.sTitle + "|" + notice.sText;
+            }
+            return !lstBoxes.isEmpty();
+        }(),
+        20000);
+    QCOMPARE(lstBoxes, QStringList{box});
+    QCOMPARE(m_pService->calls("setCustomerSetting").size(), 1);
     QCOMPARE(m_pStatus->count(), 0);
+    QVERIFY(volume.makeRoom());
+    QVERIFY(AgentSettings().sync());
+}
+
+// A file or FIFO where the agent's "temp" folder belongs: no request can leave, and the result names that
+// folder, not the network.
+void TestGeneralWorker::refusedTempFolderIsTheCause_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("fifo");
+    for (const bool bFifo : {false, true}) {
+        const QString sHow = bFifo ? " (FIFO)" : " (file)";
+        QTest::newRow(qPrintable("sign-in" + sHow))
+            << "slotLogin"
+            << R"({"user":"a@b.c","password":"pw"})" << int(LOGIN_INTERNETERROR) << bFifo;
+        QTest::newRow(qPrintable("sync choices" + sHow))
+            << "slotGetCustomSetting"
+            << R"({"session":"S","user":"u"})" << int(GETSETTING_ERROR) << bFifo;
+    }
+}
+
+void TestGeneralWorker::refusedTempFolderIsTheCause()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, request);
+    QFETCH(int, status);
+    QFETCH(bool, fifo);
+    const QString sTemp = m_pFolders->tempDir();
+    QDir(sTemp).removeRecursively();
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(sTemp).constData(), 0600), 0);
+    else
+        QVERIFY(TestFolders::writeFile(sTemp, "not a folder"));
+    m_pService->setAnswer("login", Kind::RETURN, "SESSION-1");
+    m_pService->setAnswer("getCustomerSetting", Kind::RETURN,
+                          R"({"afterUpload":"delete_after_upload","syncType":"auto_sync"})");
+    const int nCalls = m_pService->calls().size();
+    QMetaObject::invokeMethod(m_pWorker.data(), qPrintable(slot), Q_ARG(QString, request));
+    QVERIFY(m_pStatus->wait(20000));
+    QCOMPARE(m_pStatus->count(), 1);
+    QCOMPARE(m_pStatus->at(0).at(0).value<ACTION_STATUS>(), ACTION_STATUS(status));
+    QCOMPARE(FolderFailure::folderIn(m_pStatus->at(0).at(1).toString()), sTemp);
+    QCOMPARE(m_pService->calls().size(), nCalls);
+    // With the folder free again the same request goes through.
+    QVERIFY(QFile::remove(sTemp));
+    QMetaObject::invokeMethod(m_pWorker.data(), qPrintable(slot), Q_ARG(QString, request));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pStatus->count(), 2, 20000);
+    QVERIFY(m_pStatus->at(1).at(0).value<ACTION_STATUS>() != ACTION_STATUS(status));
+    QVERIFY(!FolderFailure::isCause(m_pStatus->at(1).at(1).toString()));
 }
 
 QTEST_GUILESS_MAIN(TestGeneralWorker)

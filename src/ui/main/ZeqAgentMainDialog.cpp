@@ -17,6 +17,7 @@
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "platform/Autostart.h"
@@ -334,7 +335,7 @@ void ZeqAgentMainDialog::showSignInView()
     placeView(m_pLoginWidget);
 }
 
-void ZeqAgentMainDialog::skinLogin(int nStatus, bool bDiskCause)
+void ZeqAgentMainDialog::skinLogin(int nStatus, const QString& sCause)
 {
     writeLog(1, "[ZeqAgentMainDialog][skinLogin] status %d", nStatus);
     switch (nStatus) {
@@ -345,8 +346,10 @@ void ZeqAgentMainDialog::skinLogin(int nStatus, bool bDiskCause)
         m_pSignAction->setText(QObject::tr("Sign out"));
         break;
     case LOGIN_INTERNETERROR:
-        if (bDiskCause)
+        if (DiskFailure::isCause(sCause))
             DiskFailure::tell(); // the answer came; the computer's disk took none of it
+        else if (FolderFailure::isCause(sCause))
+            FolderFailure::tell(QString(), FolderFailure::folderIn(sCause)); // no request could leave
         else
             Notifier::instance()->showMessage(ConnectionFailure::title(),
                                               ConnectionFailure::text(m_pCtrl->isQuorvane()));
@@ -401,7 +404,7 @@ void ZeqAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case LOGIN_ERROR:
     case LOGIN_INTERNETERROR:
         m_pCheckAction->setEnabled(false);
-        skinLogin(status, DiskFailure::isCause(sResult));
+        skinLogin(status, sResult);
         break;
     case LOGIN_REJECTED:
         // The sign-in page opens the verification page; a refusal of the automatic sign-in at start

@@ -89,7 +89,7 @@ private:
     void startAutoLogin();
 
     void doProcUpdateCheck(bool bAuto);
-    void skinLogin(int nStatus, bool bDiskCause = false);
+    void skinLogin(int nStatus, const QString& sCause = QString());
     void skinLogout();
     void showSignInView();
     void placeView(QWidget* pPage);

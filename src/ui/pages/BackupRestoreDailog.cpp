@@ -10,6 +10,7 @@
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/Notifier.h"
 #include "ui_BackupRestoreDailog.h"
 
@@ -146,13 +147,14 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
     m_bJobRunning = false; // the controller has let the worker go
     // The result is shown from a queued call: the other windows hear this status without waiting for
     // the box or the pause.
-    const bool bDisk = DiskFailure::isCause(sResult);
     QMetaObject::invokeMethod(
-        this, [this, status, bDisk] { handleFinal(status, bDisk); }, Qt::QueuedConnection);
+        this, [this, status, sResult] { handleFinal(status, sResult); }, Qt::QueuedConnection);
 }
 
-void BackupRestoreDailog::handleFinal(ACTION_STATUS status, bool bDisk)
+void BackupRestoreDailog::handleFinal(ACTION_STATUS status, const QString& sCause)
 {
+    // A folder of the agent's own that stood in the way is told with its place, not the device.
+    const QString sFolder = FolderFailure::folderIn(sCause);
     writeLog(1, "[BackupRestoreDailog][handleFinal][Entry] status %d", int(status));
     switch (status) {
     case BACKUP_SUCCESS:
@@ -161,13 +163,13 @@ void BackupRestoreDailog::handleFinal(ACTION_STATUS status, bool bDisk)
     case BACKUP_FAIL:
         removeTemporaryFiles();
         // The archive found no room on the computer: the device's cable is not to blame.
-        showResult(bDisk ? BACKUP_NOROOM : BACKUP_FAILED);
+        showResult(DiskFailure::isCause(sCause) ? BACKUP_NOROOM : BACKUP_FAILED, sFolder);
         break;
     case RESTORE_SUCCESS:
         finishRestore();
         break;
     default:
-        showResult(RESTORE_FAILED);
+        showResult(RESTORE_FAILED, sFolder);
         break;
     }
 }
@@ -222,7 +224,7 @@ bool BackupRestoreDailog::pauseWithFullBar()
     return self && !PageLoops::isRetired(this);
 }
 
-void BackupRestoreDailog::showResult(Result result)
+void BackupRestoreDailog::showResult(Result result, const QString& sFolder)
 {
     writeLog(1, "[BackupRestoreDailog][showResult][Entry] %d", int(result));
     const bool bBackup = result == BACKUP_DONE || result == BACKUP_FAILED || result == BACKUP_NOROOM;
@@ -256,7 +258,9 @@ void BackupRestoreDailog::showResult(Result result)
     {
         PageLoops::Scope scope(this);
         if (result == BACKUP_NOROOM)
-            DiskFailure::tell(sTitle);
+            DiskFailure::tellAction(sTitle);
+        else if (!sFolder.isEmpty())
+            FolderFailure::tell(sTitle, sFolder);
         else
             Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
     }

@@ -51,12 +51,13 @@ private:
     // The job cannot start: nothing was started or touched, the failure is shown once exec runs.
     void refuseStart();
     bool isFinalStatus(ACTION_STATUS status) const;
-    void handleFinal(ACTION_STATUS status, bool bDisk);
+    void handleFinal(ACTION_STATUS status, const QString& sCause);
     void finishBackup();
     void finishRestore();
     // The full bar for a moment before the result; false when the dialog is gone meanwhile.
     bool pauseWithFullBar();
-    void showResult(Result result);
+    // sFolder: the agent's folder that stood in the way; its box replaces the device's text.
+    void showResult(Result result, const QString& sFolder = QString());
     void startJob();
     void endJob();
     void removeTemporaryFiles();

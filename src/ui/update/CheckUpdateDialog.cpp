@@ -9,6 +9,7 @@
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/WorkFile.h"
@@ -180,15 +181,16 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         listChecked();
         break;
     case DEVICE_CHECKERROR:
-        showMsg(DiskFailure::isCause(sResult) ? 3 : 2);
+        showMsg(failureMessage(sResult, MSG_DEVICE), FolderFailure::folderIn(sResult));
         break;
     case MAP_CHECKERROR:
-        // The controller has told the computer's disk already: the check ends without a second box.
-        showMsg(DiskFailure::isCause(sResult) ? 4 : 2);
+        // The controller has told the computer's disk or the folder already: no second box.
+        showMsg(DiskFailure::isCause(sResult) || FolderFailure::isCause(sResult) ? MSG_CAUSE_TOLD
+                                                                                 : MSG_DEVICE);
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        showMsg(DiskFailure::isCause(sResult) ? 3 : 0);
+        showMsg(failureMessage(sResult, MSG_CONNECTION), FolderFailure::folderIn(sResult));
         break;
     default:
         break;
@@ -216,10 +218,10 @@ void CheckUpdateDialog::listChecked()
 {
     switch (checkUpdateAvailable()) {
     case NOTHING_LISTED:
-        showMsg(1);
+        showMsg(MSG_UP_TO_DATE);
         return;
     case LIST_UNUSABLE:
-        showMsg(2);
+        showMsg(MSG_DEVICE);
         return;
     case LISTED:
         break;
@@ -255,9 +257,19 @@ void CheckUpdateDialog::openFollowUp(FollowUp eFollowUp)
     }
 }
 
-void CheckUpdateDialog::showMsg(int kind)
+// The failure's own cause when the result names one (the disk, a folder of the agent's), else eOther.
+CheckUpdateDialog::Message CheckUpdateDialog::failureMessage(const QString& sResult, Message eOther)
 {
-    writeLog(1, "[%s][showMsg] type %d", qUtf8Printable(logName()), kind);
+    if (DiskFailure::isCause(sResult))
+        return MSG_DISK;
+    if (FolderFailure::isCause(sResult))
+        return MSG_FOLDER;
+    return eOther;
+}
+
+void CheckUpdateDialog::showMsg(Message kind, const QString& sFolder)
+{
+    writeLog(1, "[%s][showMsg] type %d", qUtf8Printable(logName()), int(kind));
     endCheck();
     hide();
     QString sTitle = QObject::tr("Updates");
@@ -265,7 +277,7 @@ void CheckUpdateDialog::showMsg(int kind)
     QString sCode;
     QString sError;
     switch (kind) {
-    case 0:
+    case MSG_CONNECTION:
         sCode = m_pCtrl->takeErrorCode();
         sError = m_pCtrl->takeErrorString();
         sTitle = ConnectionFailure::title();
@@ -273,10 +285,14 @@ void CheckUpdateDialog::showMsg(int kind)
         if (!sCode.isEmpty())
             sText = QString("%1(%2)").arg(sText, sCode);
         break;
-    case 1:
+    case MSG_UP_TO_DATE:
         sText = QObject::tr("The device's software is up-to-date.");
         break;
-    default:
+    case MSG_DISK:
+    case MSG_FOLDER:
+    case MSG_CAUSE_TOLD:
+        break;
+    case MSG_DEVICE:
         sText = QObject::tr("Update failed. Please ensure that your %1 is still connected to your computer. "
                             "If this problem persists, contact Zeq support.")
                     .arg(m_device.devInfo.sHWName);
@@ -284,12 +300,16 @@ void CheckUpdateDialog::showMsg(int kind)
     }
     {
         PageLoops::Scope scope(this);
-        if (kind == 3)
-            DiskFailure::tell(QObject::tr("Updates")); // the computer's disk: once for one full disk
-        else if (kind != 4)
+        if (kind == MSG_DISK)
+            DiskFailure::tellAction(sTitle);
+        else if (kind == MSG_FOLDER)
+            FolderFailure::tell(sTitle, sFolder);
+        else if (kind == MSG_CAUSE_TOLD && DiskFailure::isOpen())
+            DiskFailure::tellAction(sTitle); // the controller's box was folded into the open one
+        else if (kind != MSG_CAUSE_TOLD)
             Notifier::instance()->showMessage(sTitle, sText);
     }
-    if (kind == 0)
+    if (kind == MSG_CONNECTION)
         writeLog(1, "[%s][showMsg] errCode %s ErrString %s", qUtf8Printable(logName()),
                  sCode.toLatin1().constData(), sError.toLatin1().constData());
     accept();

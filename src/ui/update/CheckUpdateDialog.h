@@ -41,6 +41,8 @@ private slots:
 private:
     enum Listing { NOTHING_LISTED, LISTED, LIST_UNUSABLE };
     enum FollowUp { AGENT_OFFER, DEVICE_OFFER, RECOVER_INSTALL };
+    // The one box a check ends with. MSG_CAUSE_TOLD: the controller has told the disk or the folder.
+    enum Message { MSG_CONNECTION, MSG_UP_TO_DATE, MSG_DEVICE, MSG_DISK, MSG_FOLDER, MSG_CAUSE_TOLD };
 
     void checkDeviceUpdate();
     void checkMapUpdate();
@@ -52,7 +54,9 @@ private:
     void deviceChecked();
     void listChecked();
     void openFollowUp(FollowUp eFollowUp);
-    void showMsg(int kind);
+    static Message failureMessage(const QString& sResult, Message eOther);
+    // sFolder: the agent's folder that stood in the way (MSG_FOLDER).
+    void showMsg(Message kind, const QString& sFolder = QString());
     // Ends the check: from now on the dialog ignores every result and device change.
     void endCheck();
     bool isSerialFamily() const;

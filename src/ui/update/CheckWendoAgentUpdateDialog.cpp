@@ -7,6 +7,7 @@
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "ui/pages/DialogCloseGuard.h"
@@ -84,26 +85,37 @@ void CheckWendoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
         break;
     }
     case DEVICE_CHECKERROR:
-        showMsg(DiskFailure::isCause(sResult) ? 3 : 2);
+        showMsg(failureMessage(sResult, MSG_DEVICE), FolderFailure::folderIn(sResult));
         break;
     case DEVICE_REQUESTERROR:
-        showMsg(DiskFailure::isCause(sResult) ? 3 : 0);
+        showMsg(failureMessage(sResult, MSG_CONNECTION), FolderFailure::folderIn(sResult));
         break;
     default:
         break;
     }
 }
 
-void CheckWendoAgentUpdateDialog::showMsg(int kind)
+// The failure's own cause when the result names one (the disk, a folder of the agent's), else eOther.
+CheckWendoAgentUpdateDialog::Message CheckWendoAgentUpdateDialog::failureMessage(const QString& sResult,
+                                                                                 Message eOther)
 {
-    writeLog(1, "[CheckWendoAgentUpdateDialog][showMsg] type %d", kind);
+    if (DiskFailure::isCause(sResult))
+        return MSG_DISK;
+    if (FolderFailure::isCause(sResult))
+        return MSG_FOLDER;
+    return eOther;
+}
+
+void CheckWendoAgentUpdateDialog::showMsg(Message kind, const QString& sFolder)
+{
+    writeLog(1, "[CheckWendoAgentUpdateDialog][showMsg] type %d", int(kind));
     endCheck();
     hide();
     QString sTitle;
     QString sText;
     QString sCode;
     QString sError;
-    if (kind == 0) {
+    if (kind == MSG_CONNECTION) {
         sCode = m_pCtrl->takeErrorCode();
         sError = m_pCtrl->takeErrorString();
         sTitle = ConnectionFailure::title();
@@ -118,12 +130,14 @@ void CheckWendoAgentUpdateDialog::showMsg(int kind)
     }
     {
         PageLoops::Scope scope(this);
-        if (kind == 3)
-            DiskFailure::tell(QObject::tr("Updates")); // the computer's disk: once for one full disk
+        if (kind == MSG_DISK)
+            DiskFailure::tell(sTitle); // the computer's disk: once for one full disk
+        else if (kind == MSG_FOLDER)
+            FolderFailure::tell(sTitle, sFolder);
         else
             Notifier::instance()->showMessage(sTitle, sText);
     }
-    if (kind == 0)
+    if (kind == MSG_CONNECTION)
         writeLog(1, "[CheckWendoAgentUpdateDialog][showMsg] errCode %s ErrString %s",
                  sCode.toLatin1().constData(), sError.toLatin1().constData());
     accept();

@@ -29,7 +29,11 @@ private slots:
 
 private:
     void doCheckUpdate();
-    void showMsg(int kind);
+    // The one box a failed check ends with.
+    enum Message { MSG_CONNECTION, MSG_DEVICE, MSG_DISK, MSG_FOLDER };
+    static Message failureMessage(const QString& sResult, Message eOther);
+    // sFolder: the agent's folder that stood in the way (MSG_FOLDER).
+    void showMsg(Message kind, const QString& sFolder = QString());
     void endCheck();
 
     Ui_CheckWendoAgentUpdateDialog* ui;

@@ -485,7 +485,7 @@ void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sTe
     m_bMsgShowing = true;
     QPointer<InstallUpdateDialog> self(this);
     if (bDisk)
-        DiskFailure::tell(sTitle); // once for one full disk
+        DiskFailure::tellAction(sTitle); // after another disk box, if one is open
     else if (!sText.isEmpty())
         Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
     if (!self)

@@ -1,5 +1,6 @@
 #include "controller/ShareWebLauncher.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "platform/LinuxAutostart.h"
 #include "support/FakeDesktopNotifications.h"
@@ -332,6 +333,18 @@ void TestMainWindow::trayReactions_data()
     QTest::newRow("page, full computer disk")
         << "signin" << true << int(LOGIN_INTERNETERROR) << QString(DiskFailure::RESULT) << QStringList()
         << sDisk << "signin"
+        << "Sign in" << false << int(M::TRAY_NONE) << false;
+    // Something that is no folder stands where the agent's "temp" belongs: no request left, and the box
+    // names that folder with its place.
+    const QString sTemp = "/home/rider/.local/share/WendoAgent/temp";
+    const QString sFolder = FolderFailure::title() + "|" + FolderFailure::text(sTemp);
+    QTest::newRow("start, temp refused")
+        << "welcome" << true << int(LOGIN_INTERNETERROR) << FolderFailure::result(sTemp) << QStringList()
+        << sFolder << "signin"
+        << "Sign in" << false << int(M::TRAY_NONE) << false;
+    QTest::newRow("page, temp refused")
+        << "signin" << true << int(LOGIN_INTERNETERROR) << FolderFailure::result(sTemp) << QStringList()
+        << sFolder << "signin"
         << "Sign in" << false << int(M::TRAY_NONE) << false;
     QTest::newRow("page, wrong password") << "signin" << true << int(LOGIN_ERROR) << "" << QStringList() << ""
                                           << "signin"

@@ -1,0 +1,130 @@
+#include "controller/ZeqAgentCtrlMgr.h"
+#include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
+#include "core/DiskFailure.h"
+#include "core/WorkFile.h"
+#include "support/ControllerTestDevices.h"
+#include "support/SmallVolume.h"
+#include "support/TestHttpServer.h"
+#include "support/UiFixture.h"
+#include "ui/update/InstallUpdateDialog.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace
+{
+const qint64 MB = 1048576;
+const QString g_sDrive = "ZEQ_SYSTEM";
+} // namespace
+
+// The install dialog on the real controller and the real update worker, its package served from a local
+// server, on a computer whose disk takes no file: the install ends with a box of its own that names the
+// disk, also while another disk box stands open when it fails.
+class TestInstallCauses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fullDiskInstallUnderAnotherDiskBox();
+
+private:
+    QStringList notices() const;
+
+    UiFixture m_ui;
+    TestHttpServer m_server;
+    QByteArray m_package;
+};
+
+void TestInstallCauses::initTestCase()
+{
+    qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
+    m_package = QByteArray(int(2 * MB), 'p');
+    QVERIFY(m_server.start());
+    m_server.setHandler([this](const TestHttpServer::Request& request) {
+        return TestHttpServer::fileAnswer(request, m_package);
+    });
+}
+
+void TestInstallCauses::init()
+{
+    m_ui.reset();
+    QDir(m_ui.m_folders.tempDir()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_ui.m_folders.tempDir()));
+    const QString sDrive = m_ui.m_folders.dataPath("drives/" + g_sDrive) + "/";
+    QVERIFY(QDir().mkpath(sDrive + "KORVO/Map"));
+    FakeVolumeInfo& volumes = ControllerTestDevices::install()->m_volumes;
+    volumes.clear();
+    volumes.addVolume(sDrive, g_sDrive);
+    volumes.setFreeSpace(100 * MB);
+    Worker::DEVINFOEX device;
+    device.bArrival = true;
+    device.type = Worker::FAMILY_DRIVE;
+    device.devInfo.sUUID = "0123456789ABCDEF";
+    device.devInfo.sSkuID = "1";
+    device.devInfo.sHWName = "Wendo 500";
+    device.lstDrive = QStringList{sDrive, m_ui.m_folders.dataPath("drives/ZEQ_DATA/")};
+    ZeqAgentCtrlMgr::getInstance()->notityWendoDev(device);
+}
+
+void TestInstallCauses::cleanup()
+{
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    pCtrl->doStopDeviceWorker();
+    pCtrl->terminateCheckUpdate();
+    pCtrl->takeErrorCode();
+    m_ui.m_notifier.m_whileOpen = nullptr;
+}
+
+QStringList TestInstallCauses::notices() const
+{
+    QStringList lst;
+    for (const RecordingNotifier::Notice& notice : m_ui.m_notifier.m_notices)
+        lst << notice.sTitle + "|" + notice.sText;
+    return lst;
+}
+
+// The sync's disk box stands open when the package finds no room (the result arrives inside that box's
+// loop): the install's dialog closes, and its own box follows once the first one is closed.
+void TestInstallCauses::fullDiskInstallUnderAnotherDiskBox()
+{
+    SmallVolume volume(SmallVolume::TMPFS, AgentFolders::tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                                {{"APPLICATION", "2026/01/02", "103", QString::number(m_package.size()),
+                                  m_server.url("/App_1.zip"), "n"}}));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    InstallUpdateDialog* pRunning = nullptr;
+    bool bOpened = false;
+    int nBoxesWhileOpen = -1;
+    m_ui.m_notifier.m_whileOpen = [&] {
+        if (bOpened)
+            return;
+        bOpened = true;
+        QTRY_VERIFY_WITH_TIMEOUT(pRunning && !pRunning->isVisible(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(DiskFailure::waiting(), 1, 10000);
+        nBoxesWhileOpen = m_ui.m_notifier.m_notices.size();
+    };
+
+    InstallUpdateDialog dialog(false);
+    QTimer::singleShot(0, &dialog, [&] {
+        pRunning = &dialog;
+        DiskFailure::tell("ZeqShare synchronisation");
+    });
+    QTimer::singleShot(120000, &dialog, [&dialog] { dialog.done(-1); }); // hang guard only
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    QCOMPARE(nBoxesWhileOpen, 1);
+    QCOMPARE(notices(), QStringList({"ZeqShare synchronisation|" + DiskFailure::text(),
+                                     "Updates|" + DiskFailure::text()}));
+    QVERIFY(volume.makeRoom());
+}
+
+QTEST_MAIN(TestInstallCauses)
+#include "tst_installcauses.moc"
