@@ -50,6 +50,8 @@ int defaultMs(AgentTiming::Delay delay)
         return 1024;
     case AgentTiming::HANDLER_HANDOVER:
         return 5000;
+    case AgentTiming::FORWARD_PAGE_KEPT:
+        return 60000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

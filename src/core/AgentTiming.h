@@ -32,6 +32,8 @@ public:
         DOWNLOAD_FLOOR_RATE,   // the floor rate in bytes per second (a rate, not ms) (1024)
         HANDLER_HANDOVER,      // a desktop handler (xdg-open) still running this long after its start has
                                // taken over the page or package it was given (5000)
+        FORWARD_PAGE_KEPT,     // the private page that leads the browser to a page carrying the account
+                               // stays this long after the desktop took it (60000)
         DELAY_COUNT
     };
 
