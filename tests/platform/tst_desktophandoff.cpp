@@ -36,25 +36,31 @@ int openDescriptors()
 }
 
 // The bytes the files in sDir take, those with a name there and those removed that a process still holds
-// open (a removed file is gone from ls and du, but not from the disk, while it is open).
+// open (a removed file is gone from ls and du, but not from the disk, while it is open); each file once.
 qint64 bytesHeld(const QString& sDir)
 {
-    qint64 nBytes = 0;
+    QMap<QPair<quint64, quint64>, qint64> files;
+    const auto count = [&files](const QString& sPath) {
+        struct stat info = {};
+        // stat() on a descriptor's entry reaches the open file itself.
+        if (::stat(QFile::encodeName(sPath).constData(), &info) == 0)
+            files[qMakePair(quint64(info.st_dev), quint64(info.st_ino))] = info.st_size;
+    };
     for (const QFileInfo& file : QDir(sDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        nBytes += file.size();
+        count(file.filePath());
     const QString sRemoved = QDir(sDir).canonicalPath() + "/";
     for (const QString& sProcess : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString sFdDir = "/proc/" + sProcess + "/fd";
         for (const QFileInfo& fd :
              QDir(sFdDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
             const QString sLink = linkText(fd.filePath());
-            struct stat info = {};
-            // stat() on the descriptor's entry reaches the open file itself.
-            if (sLink.startsWith(sRemoved) && sLink.endsWith(" (deleted)") &&
-                ::stat(QFile::encodeName(fd.filePath()).constData(), &info) == 0)
-                nBytes += info.st_size;
+            if (sLink.startsWith(sRemoved) && sLink.endsWith(" (deleted)"))
+                count(fd.filePath());
         }
     }
+    qint64 nBytes = 0;
+    for (const qint64 nSize : qAsConst(files))
+        nBytes += nSize;
     return nBytes;
 }
 } // namespace
