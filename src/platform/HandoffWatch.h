@@ -26,8 +26,10 @@ struct HandoffWatch {
     // The outcome comes from this object's event loop, and not at all once it is gone.
     QPointer<QObject> pContext;
     int nHandOverMs = 0;
-    // The folder where what the handler writes on its standard error is kept until its end, for the log
-    // (the data folder's work folder); empty: it is not kept.
+    // The agent's private work folder (the data folder's temp/) where the start of what the handler writes
+    // on its standard error is kept (bounded) until its outcome, for the log, and where a private page goes;
+    // empty: nothing is kept, and an address that carries the account is not opened. What is put there for
+    // or from the desktop is named handler-*, and removed as soon as it is no longer needed.
     QString sScratchDir;
     // The address carries the account (its query holds the password or a reversible form of it): it is
     // never put on a command line, which every local user can read, but written into a private page in
