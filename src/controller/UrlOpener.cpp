@@ -16,10 +16,18 @@ namespace
 bool g_bBoxShown = false;
 } // namespace
 
+bool UrlOpener::carriesAccount(const QString& sAddress)
+{
+    const QString sPath = QUrl(sAddress, QUrl::StrictMode).path();
+    return sPath.endsWith("/login/agentLauncher") || sPath.endsWith("/login/verifyWendoAgent");
+}
+
 QString UrlOpener::shownForm(const QString& sAddress)
 {
-    return QUrl(sAddress, QUrl::StrictMode)
-        .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
+    QUrl::FormattingOptions options = QUrl::RemoveUserInfo | QUrl::FullyEncoded;
+    if (carriesAccount(sAddress))
+        options |= QUrl::RemoveQuery | QUrl::RemoveFragment;
+    return QUrl(sAddress, QUrl::StrictMode).toString(options);
 }
 
 bool UrlOpener::open(const QString& sAddress, const QString& sShown)
@@ -36,6 +44,11 @@ bool UrlOpener::open(const QString& sAddress, const QString& sShown)
     watch.pContext = QCoreApplication::instance();
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
     watch.sScratchDir = AgentFolders::tempDir();
+    watch.bCarriesAccount = carriesAccount(sTarget);
+    // Its private page goes into a folder only the user can enter, made again if it has gone meanwhile.
+    if (watch.bCarriesAccount)
+        AgentFolders::makeOwnDir(watch.sScratchDir);
+    watch.nPageKeptMs = AgentTiming::ms(AgentTiming::FORWARD_PAGE_KEPT);
     watch.outcome = [sTarget, sLogged, sBoxed](HandoffWatch::Result eResult, QString sWhat) {
         sWhat.replace(sTarget, sLogged);
         if (eResult == HandoffWatch::HANDED_OVER) {
@@ -71,15 +84,26 @@ QString UrlOpener::notOpenedTitle()
 
 QString UrlOpener::notOpenedText(HandoffWatch::Result eCause, const QString& sShown)
 {
-    const QString sWhy =
-        eCause == HandoffWatch::NO_HANDLER
-            ? QCoreApplication::translate("UrlOpener",
-                                          "The web page could not be opened: nothing on this computer opens "
-                                          "web pages. Please install xdg-utils.")
-            : QCoreApplication::translate(
-                  "UrlOpener",
-                  "The web page could not be opened. Please check that a web browser is installed.");
-    return QString("%1\n\n%2").arg(sWhy, sShown);
+    return QString("%1\n\n%2").arg(notOpenedCause(eCause), sShown);
+}
+
+QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
+{
+    switch (eCause) {
+    case HandoffWatch::NO_HANDLER:
+        return QCoreApplication::translate("UrlOpener",
+                                           "The web page could not be opened: nothing on this computer opens "
+                                           "web pages. Please install xdg-utils.");
+    case HandoffWatch::NO_PRIVATE_PAGE:
+        return QCoreApplication::translate(
+            "UrlOpener", "The web page could not be opened: WendoAgent could not prepare it for the browser "
+                         "in its data folder. Please check that the disk is not full.");
+    case HandoffWatch::HANDED_OVER:
+    case HandoffWatch::NOT_OPENED:
+        break;
+    }
+    return QCoreApplication::translate(
+        "UrlOpener", "The web page could not be opened. Please check that a web browser is installed.");
 }
 
 void UrlOpener::tellNotOpened(HandoffWatch::Result eCause, const QString& sShown)

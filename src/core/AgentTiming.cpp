@@ -54,6 +54,8 @@ int defaultMs(AgentTiming::Delay delay)
         // Twice the download's: a device's own command time-out and reset (30 s in the kernel's SCSI
         // layer) is no dead device.
         return 60000;
+    case AgentTiming::FORWARD_PAGE_KEPT:
+        return 60000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

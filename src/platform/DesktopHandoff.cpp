@@ -1,25 +1,17 @@
 #include "DesktopHandoff.h"
 
-#include "NoFollowFile.h"
-
-#include <QAtomicInt>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace
 {
-// Enough for the handler's own message ("no method available for opening ...").
-constexpr int MAX_ERROR_OUTPUT = 4096;
-constexpr int MAX_ERROR_TEXT = 400;
 // How often a handler is asked whether it has ended: often until the outcome is known, then rarely (a
 // browser run in the foreground may run for days).
 constexpr int EARLY_POLL_MS = 50;
 constexpr int LATE_POLL_MS = 1000;
-constexpr int PRIVATE_MODE = 0600;
-
-QAtomicInt g_nRuns;
+// How long an ended handler's outcome waits for the drain to have read what the handler wrote: at once
+// where nothing the handler started writes on, and never longer than this where something does.
+constexpr int DRAIN_WAIT_MS = 3000;
 } // namespace
 
 bool DesktopHandoff::findHandler(QString* pProgram, QStringList* pArgs)
@@ -46,45 +38,30 @@ void DesktopHandoff::start(const QString& sTarget, const QString& sWorkDir, cons
                             QString("no desktop handler (xdg-open or gio) opens \"%1\"").arg(sTarget));
         return;
     }
-    QFile errorFile;
-    const QString sErrorFile = openErrorFile(watch.sScratchDir, &errorFile);
+    auto pOutput = std::make_unique<HandlerOutput>();
     QString sWhy;
-    const qint64 nPid = DetachedProcess::start(sProgram, lstArgs << sTarget, sWorkDir,
-                                               errorFile.isOpen() ? errorFile.handle() : -1, &sWhy);
-    // The handler has its own copy: the agent keeps no descriptor of it.
-    errorFile.close();
+    if (watch.sScratchDir.isEmpty() || !pOutput->open(watch.sScratchDir, &sWhy))
+        pOutput.reset();
+    DetachedProcess::Streams streams;
+    streams.nError = pOutput ? pOutput->writeEnd() : -1;
+    const qint64 nPid = DetachedProcess::start(sProgram, lstArgs << sTarget, sWorkDir, streams, &sWhy);
+    // The handler has its own copy: the agent keeps no end of the pipe.
+    if (pOutput)
+        pOutput->letGo(nPid >= 0);
     if (nPid < 0) {
-        if (!sErrorFile.isEmpty())
-            QFile::remove(sErrorFile);
         watch.reportOutcome(HandoffWatch::NOT_OPENED,
                             QString("\"%1\" did not start for \"%2\" (%3)")
                                 .arg(QFileInfo(sProgram).fileName(), sTarget, sWhy));
         return;
     }
-    // Deletes itself once its handler has ended.
-    new DesktopHandoff(nPid, sProgram, sTarget, sErrorFile, watch);
-}
-
-// A private file of its own for each run; "" (the null device) when the folder takes none.
-QString DesktopHandoff::openErrorFile(const QString& sDir, QFile* pFile)
-{
-    if (sDir.isEmpty())
-        return QString();
-    const QString sPath = QString("%1/handler-%2-%3.err")
-                              .arg(sDir)
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(g_nRuns.fetchAndAddRelaxed(1));
-    QString sError;
-    if (NoFollowFile::createNew(sPath, PRIVATE_MODE, QIODevice::WriteOnly, pFile, &sError) !=
-        NoFollowFile::DONE)
-        return QString();
-    return sPath;
+    // Deletes itself once its handler and its drain have ended.
+    new DesktopHandoff(nPid, sProgram, sTarget, std::move(pOutput), watch);
 }
 
 DesktopHandoff::DesktopHandoff(qint64 nPid, const QString& sProgram, const QString& sTarget,
-                               const QString& sErrorFile, const HandoffWatch& watch)
+                               std::unique_ptr<HandlerOutput> pOutput, const HandoffWatch& watch)
     : m_nPid(nPid), m_watch(watch), m_sName(QFileInfo(sProgram).fileName()), m_sTarget(sTarget),
-      m_sErrorFile(sErrorFile)
+      m_pOutput(std::move(pOutput))
 {
     m_handOver.setSingleShot(true);
     connect(&m_poll, &QTimer::timeout, this, &DesktopHandoff::poll);
@@ -96,27 +73,40 @@ DesktopHandoff::DesktopHandoff(qint64 nPid, const QString& sProgram, const QStri
 
 void DesktopHandoff::poll()
 {
-    int nCode = 0;
-    const DetachedProcess::State eState = DetachedProcess::poll(m_nPid, &nCode);
-    if (eState != DetachedProcess::RUNNING)
-        ended(eState, nCode);
+    const bool bDrained = !m_pOutput || m_pOutput->drainEnded();
+    if (m_nPid < 0) {
+        // The handler is told: only the drain was left to reap.
+        if (bDrained)
+            finish();
+        return;
+    }
+    if (m_eEnd == DetachedProcess::RUNNING)
+        m_eEnd = DetachedProcess::poll(m_nPid, &m_nEndCode);
+    if (m_eEnd == DetachedProcess::RUNNING)
+        return;
+    if (!m_drainWait.isValid()) {
+        m_drainWait.start();
+        m_handOver.stop();
+        m_poll.setInterval(EARLY_POLL_MS);
+    }
+    if (bDrained || m_drainWait.hasExpired(DRAIN_WAIT_MS))
+        ended();
 }
 
 void DesktopHandoff::onHandOverTime()
 {
     // An end not yet polled decides before the time does.
-    int nCode = 0;
-    const DetachedProcess::State eState = DetachedProcess::poll(m_nPid, &nCode);
-    if (eState != DetachedProcess::RUNNING) {
-        ended(eState, nCode);
+    if (m_eEnd == DetachedProcess::RUNNING)
+        m_eEnd = DetachedProcess::poll(m_nPid, &m_nEndCode);
+    if (m_eEnd != DetachedProcess::RUNNING) {
+        poll();
         return;
     }
     m_bReported = true;
     m_poll.setInterval(LATE_POLL_MS);
-    // The program it runs writes on into the removed file: no name of it stays behind.
-    if (!m_sErrorFile.isEmpty())
-        QFile::remove(m_sErrorFile);
-    m_sErrorFile.clear();
+    // What the program it runs writes on is not read: no name of it stays behind.
+    if (m_pOutput)
+        m_pOutput->forget();
     m_watch.reportOutcome(HandoffWatch::HANDED_OVER,
                           QString("\"%1\" still runs %2 ms after it started for \"%3\": taken over")
                               .arg(m_sName)
@@ -124,17 +114,21 @@ void DesktopHandoff::onHandOverTime()
                               .arg(m_sTarget));
 }
 
-void DesktopHandoff::ended(DetachedProcess::State eState, int nCode)
+void DesktopHandoff::ended()
 {
-    m_poll.stop();
+    const DetachedProcess::State eState = m_eEnd;
+    const int nCode = m_nEndCode;
+    m_nPid = -1;
     m_handOver.stop();
+    m_poll.setInterval(LATE_POLL_MS);
     const QString sEnd = endText(eState, nCode);
     const bool bFailed = eState == DetachedProcess::EXITED && nCode != 0;
-    // What the report needs is taken first: a late end may open a box, and this run is gone after it.
+    // What the report needs is taken first: a late end may open a box, and this run may be gone after it.
     const HandoffWatch watch = m_watch;
     const bool bLate = m_bReported;
     m_bReported = true;
-    deleteLater();
+    if (!m_pOutput || m_pOutput->drainEnded())
+        finish();
     if (bLate) {
         watch.reportLateEnd(bFailed, sEnd);
         return;
@@ -144,6 +138,12 @@ void DesktopHandoff::ended(DetachedProcess::State eState, int nCode)
     const bool bHandedOver =
         (eState == DetachedProcess::EXITED && nCode == 0) || eState == DetachedProcess::LOST;
     watch.reportOutcome(bHandedOver ? HandoffWatch::HANDED_OVER : HandoffWatch::NOT_OPENED, sEnd);
+}
+
+void DesktopHandoff::finish()
+{
+    m_poll.stop();
+    deleteLater();
 }
 
 QString DesktopHandoff::endText(DetachedProcess::State eState, int nCode)
@@ -157,22 +157,6 @@ QString DesktopHandoff::endText(DetachedProcess::State eState, int nCode)
         sText = QString("\"%1\" ended well for \"%2\"").arg(m_sName, m_sTarget);
     else
         sText = QString("\"%1\" ended with exit status %2 for \"%3\"").arg(m_sName).arg(nCode).arg(m_sTarget);
-    const QString sOutput = takeErrorOutput();
+    const QString sOutput = m_pOutput ? m_pOutput->take() : QString();
     return sOutput.isEmpty() ? sText : QString("%1: %2").arg(sText, sOutput);
-}
-
-// The start of what the handler wrote on its standard error; its file is removed.
-QString DesktopHandoff::takeErrorOutput()
-{
-    if (m_sErrorFile.isEmpty())
-        return QString();
-    QFile file;
-    QString sError;
-    QByteArray output;
-    if (NoFollowFile::openExisting(m_sErrorFile, QIODevice::ReadOnly, &file, &sError) == NoFollowFile::DONE)
-        output = file.read(MAX_ERROR_OUTPUT);
-    file.close();
-    QFile::remove(m_sErrorFile);
-    m_sErrorFile.clear();
-    return QString::fromLocal8Bit(output).simplified().left(MAX_ERROR_TEXT);
 }

@@ -36,23 +36,53 @@ struct SpawnSetup {
     }
 };
 
-// Standard error first (its descriptor may be 0 or 1, which the null device replaces next), then the
-// null device, then every other descriptor closed: the child keeps 0, 1 and 2 only.
-int addDescriptors(posix_spawn_file_actions_t* pActions, int nErrorFd, const QByteArray& workDir)
+// The given descriptors (all above 2, see Copies) onto 0, 1 and 2, the null device for those not given,
+// then every other descriptor closed: the child keeps 0, 1 and 2 only.
+int addDescriptors(posix_spawn_file_actions_t* pActions, const int (&nFds)[3], const QByteArray& workDir)
 {
-    int nResult = nErrorFd >= 0
-                      ? posix_spawn_file_actions_adddup2(pActions, nErrorFd, STDERR_FILENO)
-                      : posix_spawn_file_actions_addopen(pActions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (nResult == 0)
-        nResult = posix_spawn_file_actions_addopen(pActions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (nResult == 0)
-        nResult = posix_spawn_file_actions_addopen(pActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    static const int OPEN_FLAGS[3] = {O_RDONLY, O_WRONLY, O_WRONLY};
+    int nResult = 0;
+    for (int nTarget = STDIN_FILENO; nResult == 0 && nTarget <= STDERR_FILENO; ++nTarget)
+        nResult = nFds[nTarget] >= 0 ? posix_spawn_file_actions_adddup2(pActions, nFds[nTarget], nTarget)
+                                     : posix_spawn_file_actions_addopen(pActions, nTarget, "/dev/null",
+                                                                        OPEN_FLAGS[nTarget], 0);
     if (nResult == 0)
         nResult = posix_spawn_file_actions_addclosefrom_np(pActions, STDERR_FILENO + 1);
     if (nResult == 0 && !workDir.isEmpty())
         nResult = posix_spawn_file_actions_addchdir_np(pActions, workDir.constData());
     return nResult;
 }
+
+// The caller's descriptors as the child is given them: one among 0, 1 and 2 would be replaced before it
+// is given, so a copy above them stands in for it, closed again however the start ends.
+struct Copies {
+    int nFds[3] = {-1, -1, -1};
+    int nOwn[3] = {-1, -1, -1};
+
+    ~Copies()
+    {
+        for (int nFd : nOwn)
+            if (nFd >= 0)
+                ::close(nFd);
+    }
+
+    bool take(const DetachedProcess::Streams& streams, QString* pError)
+    {
+        const int nGiven[3] = {streams.nInput, streams.nOutput, streams.nError};
+        for (int i = 0; i < 3; ++i) {
+            nFds[i] = nGiven[i];
+            if (nGiven[i] < 0 || nGiven[i] > STDERR_FILENO)
+                continue;
+            nOwn[i] = ::fcntl(nGiven[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            if (nOwn[i] < 0) {
+                *pError = errorText(errno);
+                return false;
+            }
+            nFds[i] = nOwn[i];
+        }
+        return true;
+    }
+};
 
 // A session of its own (a signal to the agent's terminal or process group does not reach the browser it
 // starts), every signal at its default and none blocked, whatever the agent ignores or blocks.
@@ -73,17 +103,11 @@ int addAttributes(posix_spawnattr_t* pAttributes)
 } // namespace
 
 qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArgs, const QString& sWorkDir,
-                              int nErrorFd, QString* pError)
+                              const Streams& streams, QString* pError)
 {
-    // A descriptor among 0, 1 and 2 would be replaced before it is given: a copy above them is given.
-    int nGiven = nErrorFd;
-    if (nErrorFd >= 0 && nErrorFd <= STDERR_FILENO) {
-        nGiven = ::fcntl(nErrorFd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        if (nGiven < 0) {
-            *pError = errorText(errno);
-            return -1;
-        }
-    }
+    Copies copies;
+    if (!copies.take(streams, pError))
+        return -1;
     const QByteArray program = QFile::encodeName(sProgram);
     QList<QByteArray> args{program};
     for (const QString& sArg : lstArgs)
@@ -97,7 +121,7 @@ qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArg
     int nResult = posix_spawn_file_actions_init(&setup.actions);
     setup.bActions = nResult == 0;
     if (nResult == 0)
-        nResult = addDescriptors(&setup.actions, nGiven, QFile::encodeName(sWorkDir));
+        nResult = addDescriptors(&setup.actions, copies.nFds, QFile::encodeName(sWorkDir));
     if (nResult == 0) {
         nResult = posix_spawnattr_init(&setup.attributes);
         setup.bAttributes = nResult == 0;
@@ -110,8 +134,6 @@ qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArg
     if (nResult == 0)
         nResult =
             posix_spawn(&nPid, program.constData(), &setup.actions, &setup.attributes, argv.data(), environ);
-    if (nGiven != nErrorFd)
-        ::close(nGiven);
     if (nResult != 0) {
         *pError = errorText(nResult);
         return -1;

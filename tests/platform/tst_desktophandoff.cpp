@@ -1,4 +1,6 @@
 #include "platform/DesktopHandoff.h"
+#include "platform/HandlerOutput.h"
+#include "platform/LinuxUrlLauncher.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/HandoffRecord.h"
 
@@ -6,11 +8,60 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
+// What a descriptor's entry in /proc names, as the system says it ("pipe:[123]", a path).
+QString linkText(const QString& sEntry)
+{
+    char text[4096] = {};
+    const ssize_t nLength = ::readlink(QFile::encodeName(sEntry).constData(), text, sizeof(text) - 1);
+    return nLength > 0 ? QFile::decodeName(QByteArray(text, int(nLength))) : QString();
+}
+
+QStringList descriptorLinks(const QString& sFdDir)
+{
+    QStringList lstLinks;
+    for (const QFileInfo& fd :
+         QDir(sFdDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        lstLinks << linkText(fd.filePath());
+    return lstLinks;
+}
+
 int openDescriptors()
 {
-    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+    return descriptorLinks("/proc/self/fd").size();
+}
+
+// The bytes the files in sDir take, those with a name there and those removed that a process still holds
+// open (a removed file is gone from ls and du, but not from the disk, while it is open); each file once.
+qint64 bytesHeld(const QString& sDir)
+{
+    QMap<QPair<quint64, quint64>, qint64> files;
+    const auto count = [&files](const QString& sPath) {
+        struct stat info = {};
+        // stat() on a descriptor's entry reaches the open file itself.
+        if (::stat(QFile::encodeName(sPath).constData(), &info) == 0)
+            files[qMakePair(quint64(info.st_dev), quint64(info.st_ino))] = info.st_size;
+    };
+    for (const QFileInfo& file : QDir(sDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        count(file.filePath());
+    const QString sRemoved = QDir(sDir).canonicalPath() + "/";
+    for (const QString& sProcess : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString sFdDir = "/proc/" + sProcess + "/fd";
+        for (const QFileInfo& fd :
+             QDir(sFdDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString sLink = linkText(fd.filePath());
+            if (sLink.startsWith(sRemoved) && sLink.endsWith(" (deleted)"))
+                count(fd.filePath());
+        }
+    }
+    qint64 nBytes = 0;
+    for (const qint64 nSize : qAsConst(files))
+        nBytes += nSize;
+    return nBytes;
 }
 } // namespace
 
@@ -28,6 +79,8 @@ private slots:
     void noHandler();
     void handlerHoldsNoDescriptorOfTheAgent();
     void programLeftBehindWritesOn();
+    void floodFillsNoDisk();
+    void accountAddressWithoutPrivatePage();
     void hangingHandlersKeepNoDescriptors();
 };
 
@@ -57,6 +110,11 @@ void TestDesktopHandoff::endings_data()
         << int(DesktopHandlerStub::FAILS_WHEN_STOPPED) << 50 << int(HandoffWatch::HANDED_OVER)
         << QStringList{"\"xdg-open\" still runs 50 ms after it started for", "taken over"}
         << "\"xdg-open\" ended with exit status 3 for" << true;
+    // A browser run in the foreground and ended at the end of the session: it had opened the page.
+    QTest::newRow("ended by a signal after the hand-over time")
+        << int(DesktopHandlerStub::SIGNALLED_WHEN_STOPPED) << 50 << int(HandoffWatch::HANDED_OVER)
+        << QStringList{"\"xdg-open\" still runs 50 ms after it started for", "taken over"}
+        << "\"xdg-open\" was ended by a signal for" << false;
 }
 
 void TestDesktopHandoff::endings()
@@ -113,8 +171,8 @@ void TestDesktopHandoff::noHandler()
              QString("no desktop handler (xdg-open or gio) opens \"https://www.zeqshare.example/\""));
 }
 
-// The handler's standard input and output are the null device, its standard error a file of its own,
-// and it holds no pipe, socket or other channel back to the agent.
+// The handler's standard input is the null device, its standard error a pipe to its drain of
+// which the agent holds no end, and it holds no socket or other channel back to the agent.
 void TestDesktopHandoff::handlerHoldsNoDescriptorOfTheAgent()
 {
     QTemporaryDir dir;
@@ -125,15 +183,17 @@ void TestDesktopHandoff::handlerHoldsNoDescriptorOfTheAgent()
     QVERIFY(stub.waitForCall("xdg-open", 60000));
     const QStringList lstFds = stub.descriptors("xdg-open");
     QVERIFY(!lstFds.isEmpty());
+    const QStringList lstAgents = descriptorLinks("/proc/self/fd");
     for (const QString& sLine : lstFds) {
-        QVERIFY2(!sLine.contains("pipe:") && !sLine.contains("socket:") && !sLine.contains("anon_inode:"),
+        QVERIFY2(!sLine.contains("socket:") && !sLine.contains("anon_inode:"),
                  qUtf8Printable(lstFds.join('\n')));
+        const QRegularExpressionMatch pipe = QRegularExpression("(pipe:\\[\\d+\\])$").match(sLine);
+        QVERIFY2(!pipe.hasMatch() || !lstAgents.contains(pipe.captured(1)),
+                 qUtf8Printable(lstAgents.join('\n') + "\n--\n" + lstFds.join('\n')));
     }
-    const QString sErrorFile = dir.path() + "/handler-";
     QVERIFY2(lstFds.filter(QRegularExpression(" 0 -> /dev/null$")).size() == 1,
              qUtf8Printable(lstFds.join('\n')));
-    QVERIFY2(lstFds.filter(QRegularExpression(" 2 -> " + QRegularExpression::escape(sErrorFile))).size() == 1,
-             qUtf8Printable(lstFds.join('\n')));
+    QVERIFY2(lstFds.filter(QRegularExpression(" 2 -> pipe:")).size() == 1, qUtf8Printable(lstFds.join('\n')));
     stub.stopRunning();
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
     QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::HANDED_OVER));
@@ -155,6 +215,55 @@ void TestDesktopHandoff::programLeftBehindWritesOn()
     // The handler has ended and is forgotten: now the program it left writes.
     stub.stopRunning();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stub.writerMarker()), 60000);
+}
+
+// A program the handler left (a browser) that writes on and on after the hand-over: its writes succeed, and
+// what lands on the disk for it, under a name or removed and held open, stays within the bound kept for
+// the log. The flood is a fixed size (many times the bound), so the test's own run is bounded.
+void TestDesktopHandoff::floodFillsNoDisk()
+{
+    QTemporaryDir dir;
+    {
+        DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS,
+                                DesktopHandlerStub::LEAVES_A_FLOOD);
+        QVERIFY(stub.isValid());
+        HandoffRecord record;
+        DesktopHandoff::start("https://www.zeqshare.example/", QString(), record.watch(600000, dir.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+        QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::HANDED_OVER));
+        stub.stopRunning();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stub.writerMarker()), 120000);
+        // The writer still runs and holds what it wrote into.
+        const qint64 nHeld = bytesHeld(dir.path());
+        QVERIFY2(
+            nHeld <= HandlerOutput::MAX_KEPT,
+            qPrintable(
+                QString("%1 bytes held after %2 written").arg(nHeld).arg(DesktopHandlerStub::FLOOD_BYTES)));
+    }
+    // The writer has ended with the stub: its drain ends too, and nothing stays.
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(bytesHeld(dir.path()), qint64(0), 60000);
+}
+
+// An address that carries the account, where no private page can be written for it (its folder is gone):
+// it is not opened, and no handler ever gets it on its command line.
+void TestDesktopHandoff::accountAddressWithoutPrivatePage()
+{
+    QTemporaryDir dir;
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(stub.isValid());
+    HandoffRecord record;
+    HandoffWatch watch = record.watch(600000, dir.filePath("gone"));
+    watch.bCarriesAccount = true;
+    LinuxUrlLauncher launcher;
+    launcher.open("https://www.zeqshare.example/login/agentLauncher?c2VjcmV0", watch);
+    QVERIFY(record.m_lstOutcomes.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::NO_PRIVATE_PAGE));
+    QVERIFY(!record.m_lstOutcomes.at(0).sWhat.contains("c2VjcmV0"));
+    QCOMPARE(stub.calls("xdg-open"), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 // Handlers that never end cost the agent no descriptor each: 50 of them leave its count where it was.

@@ -19,11 +19,16 @@ DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode 
         // also where many run at once. Only built-ins and full paths, so the stub works with the system's
         // programs off PATH.
         const QByteArray fds = descriptorPath(sProgram).toUtf8();
+        const QByteArray env = environmentPath(sProgram).toUtf8();
+        const QByteArray page = pagePath(sProgram).toUtf8();
         const QByteArray record = sRecord.toUtf8();
-        const QByteArray script = "#!/bin/sh\n/bin/ls -l /proc/$$/fd > '" + fds + "'.$$ && /bin/mv '" + fds +
-                                  "'.$$ '" + fds + "' || exit 1\nprintf '%s\\n' \"$@\" > '" + record +
-                                  "'.$$ && /bin/mv '" + record + "'.$$ '" + record + "' || exit 1\n" +
-                                  ending(eEnding, sProgram);
+        const QByteArray script =
+            "#!/bin/sh\n/bin/ls -l /proc/$$/fd > '" + fds + "'.$$ && /bin/mv '" + fds + "'.$$ '" + fds +
+            "' || exit 1\n/bin/cat /proc/$$/environ > '" + env + "'.$$ && /bin/mv '" + env + "'.$$ '" + env +
+            "' || exit 1\ncase \"$1\" in file://*) /bin/cat \"${1#file://}\" > '" + page +
+            "'.$$ && /bin/mv '" + page + "'.$$ '" + page + "' || exit 1;; esac\nprintf '%s\\n' \"$@\" > '" +
+            record + "'.$$ && /bin/mv '" + record + "'.$$ '" + record + "' || exit 1\n" +
+            ending(eEnding, sProgram);
         const QString sPath = sBin + "/" + sProgram;
         if (!TestFolders::writeFile(sPath, script) ||
             !QFile::setPermissions(sPath,
@@ -66,6 +71,13 @@ QByteArray DesktopHandlerStub::ending(Ending eEnding, const QString& sProgram) c
         // writer (SIGPIPE) or fails (EPIPE).
         return "(\n" + untilStopped() + "printf 'a browser warns\\n' >&2 && : > '" + writerMarker().toUtf8() +
                "'\n) &\nexit 0\n";
+    case LEAVES_A_FLOOD:
+        return "(\n" + untilStopped() +
+               "/bin/dd if=/dev/zero bs=65536 count=" + QByteArray::number(FLOOD_BYTES / 65536) +
+               " status=none >&2 && : > '" + writerMarker().toUtf8() + "'\nwhile [ -d '" +
+               m_dir.path().toUtf8() + "' ]; do /bin/sleep 0.1; done\n) &\nexit 0\n";
+    case SIGNALLED_WHEN_STOPPED:
+        return untilStopped() + "kill -TERM $$\n/bin/sleep 60\nexit 0\n";
     case ENDS_WELL:
         break;
     }
@@ -85,6 +97,32 @@ QString DesktopHandlerStub::writerMarker() const
 QString DesktopHandlerStub::descriptorPath(const QString& sProgram) const
 {
     return m_dir.filePath(sProgram + ".fds");
+}
+
+QString DesktopHandlerStub::environmentPath(const QString& sProgram) const
+{
+    return m_dir.filePath(sProgram + ".env");
+}
+
+QString DesktopHandlerStub::pagePath(const QString& sProgram) const
+{
+    return m_dir.filePath(sProgram + ".page");
+}
+
+QStringList DesktopHandlerStub::environment(const QString& sProgram) const
+{
+    QFile record(environmentPath(sProgram));
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(record.readAll()).split(QChar('\0'), Qt::SkipEmptyParts);
+}
+
+QByteArray DesktopHandlerStub::page(const QString& sProgram) const
+{
+    QFile record(pagePath(sProgram));
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    return record.readAll();
 }
 
 QStringList DesktopHandlerStub::descriptors(const QString& sProgram) const

@@ -12,14 +12,26 @@
 // program it started in the foreground) until stopRunning() or the stub's end, and then well, or then
 // with that failure (a handler that is slow to fail). LEAVES_A_WRITER ends well at once and leaves a
 // program of its own behind (as a browser the handler started): once stopRunning() is called, it writes a
-// line on the standard error it inherited and, when that write succeeded, creates writerMarker().
-// ONLY_STUBS leaves the system's own programs off PATH (so a missing stub is a missing handler); the old
-// PATH comes back at the end.
+// line on the standard error it inherited and, when that write succeeded, creates writerMarker();
+// LEAVES_A_FLOOD likewise writes FLOOD_BYTES (as a browser that writes without end would).
+// SIGNALLED_WHEN_STOPPED runs until stopRunning() and is then ended by a signal (as a browser at the end of
+// the session). A stub given a file address ("file://...") keeps a copy of that file, page(), as a browser
+// reads it. ONLY_STUBS leaves the system's own programs off PATH (so a missing stub is a missing handler);
+// the old PATH comes back at the end.
 class DesktopHandlerStub
 {
 public:
     enum PathMode { STUBS_FIRST, ONLY_STUBS };
-    enum Ending { ENDS_WELL, FAILS, KEEPS_RUNNING, FAILS_WHEN_STOPPED, LEAVES_A_WRITER };
+    enum Ending {
+        ENDS_WELL,
+        FAILS,
+        KEEPS_RUNNING,
+        FAILS_WHEN_STOPPED,
+        LEAVES_A_WRITER,
+        LEAVES_A_FLOOD,
+        SIGNALLED_WHEN_STOPPED
+    };
+    static constexpr qint64 FLOOD_BYTES = 64 * 1024 * 1024;
 
     DesktopHandlerStub(const QStringList& lstPrograms, PathMode eMode = STUBS_FIRST,
                        Ending eEnding = ENDS_WELL);
@@ -34,11 +46,17 @@ public:
     bool waitForCall(const QString& sProgram, int nTimeoutMs) const;
     // The open descriptors of the stub of that name as "ls -l /proc/<pid>/fd" lists them ([] until it ran).
     QStringList descriptors(const QString& sProgram) const;
+    // The environment of the stub of that name, one "NAME=value" each ([] until it ran).
+    QStringList environment(const QString& sProgram) const;
+    // The file the stub of that name was given as a file address, as it read it (empty until it ran, or
+    // when it was given none).
+    QByteArray page(const QString& sProgram) const;
     // Ends the stubs that keep running, those running now and those still to start.
     void stopRunning() const;
     // Keeps the program at sPath reachable under its name while only the stubs are on PATH (ONLY_STUBS).
     bool alsoReach(const QString& sPath) const;
-    // Created by the program a LEAVES_A_WRITER stub left behind once its late write succeeded.
+    // Created by the program a LEAVES_A_WRITER or LEAVES_A_FLOOD stub left behind once its late write
+    // succeeded.
     QString writerMarker() const;
 
     // A small real Debian package of the agent at sPath, built with dpkg-deb from a tree made in sWorkDir:
@@ -48,6 +66,8 @@ public:
 private:
     QString recordPath(const QString& sProgram) const;
     QString descriptorPath(const QString& sProgram) const;
+    QString environmentPath(const QString& sProgram) const;
+    QString pagePath(const QString& sProgram) const;
     QByteArray untilStopped() const;
     QString stopPath() const;
     QByteArray ending(Ending eEnding, const QString& sProgram) const;

@@ -452,7 +452,15 @@ void TestLoginPage::pageTheDesktopCannotOpen()
         ZeqAgentCtrlMgr::getInstance()->slotHandleResults(LOGIN_REJECTED, QString());
     }
     QVERIFY(handler.waitForCall("xdg-open", 60000));
-    const QString sOpened = handler.calls("xdg-open").value(0);
+    QString sOpened = handler.calls("xdg-open").value(0);
+    // The verification page carries the account: the handler gets a private page that leads the browser on.
+    if (page == "verify") {
+        QVERIFY2(sOpened.startsWith("file://"), qUtf8Printable(sOpened));
+        sOpened = QRegularExpression("<a href=\"([^\"]*)\">")
+                      .match(QString::fromUtf8(handler.page("xdg-open")))
+                      .captured(1)
+                      .replace("&amp;", "&");
+    }
     QVERIFY2(sOpened.startsWith(site() +
                                 (page == "forgot" ? "/login/forgotpassword" : "/login/verifyWendoAgent?")),
              qUtf8Printable(sOpened));
