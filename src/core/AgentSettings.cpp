@@ -5,6 +5,7 @@
 #include "IniText.h"
 #include "Notifier.h"
 #include "SafeFile.h"
+#include "platform/LeftoverSweep.h"
 #include "platform/NoFollowFile.h"
 
 #include <QCoreApplication>
@@ -229,6 +230,11 @@ bool AgentSettings::setAside(const QString& sPath, QString* pError)
     }
     writeLog(1, "[AgentSettings][setAside] %s holds no settings (no regular file), set aside as %s",
              qUtf8Printable(sPath), qUtf8Printable(sAside));
+    // Whatever keeps standing there (a FIFO someone makes again at every start) leaves only a few.
+    QStringList lstRemoved;
+    LeftoverSweep::keepNewestAsides(sPath, LeftoverSweep::ASIDE_KEEP, &lstRemoved);
+    for (const QString& sRemoved : qAsConst(lstRemoved))
+        writeLog(1, "[AgentSettings][setAside] older set-aside entry removed: %s", qUtf8Printable(sRemoved));
     return true;
 }
 

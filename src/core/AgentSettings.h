@@ -56,7 +56,8 @@ public:
     // none of them or to nothing) is renamed aside, logged, so the agent starts with its defaults and
     // nothing the user put there is lost. A link to a regular file is kept: it is read, and the first save
     // puts a file of the agent's own in its place, leaving the link's target as it was. False when
-    // something stands there that could not be set aside.
+    // something stands there that could not be set aside. Only the newest few set-aside entries are kept
+    // (LeftoverSweep::ASIDE_KEEP), so something that keeps standing there cannot pile them up.
     static bool setAsideUnreadable();
 
 private:

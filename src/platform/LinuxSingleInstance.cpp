@@ -75,6 +75,9 @@ SingleInstance::Result LinuxSingleInstance::tryAcquire()
 void LinuxSingleInstance::release()
 {
     if (m_nFd >= 0) {
+        // Only the holder writes the record: removed while the lock still keeps another holder away.
+        if (m_pListener)
+            m_place.forgetRecord();
         // Removed while still locked, so a later start never takes over a file that is about to vanish.
         if (stillAtPath(m_nFd))
             ::unlink(QFile::encodeName(m_sLockPath).constData());
@@ -89,7 +92,8 @@ QString LinuxSingleInstance::socketPath() const
     if (m_pListener)
         return m_pListener->socketPath();
     StartSocketPlace place(m_place);
-    place.choose();
+    if (!place.chooseRecorded())
+        place.choose();
     return place.socketPath();
 }
 

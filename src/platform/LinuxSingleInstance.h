@@ -18,7 +18,8 @@ class LocalStartListener;
 // Beside the lock the holder listens on a local socket, one per user and data folder, in a folder only the
 // user can enter (StartSocketPlace), the socket itself 0600 (LocalStartListener). A later start sends
 // "show\n" and the holder answers "shown\n" (LocalStartRequest). A later start that gets no answer tries
-// the lock once more, for the agent may have been ending meanwhile.
+// the lock once more, for the agent may have been ending meanwhile. The holder records where it listens
+// beside the lock, so a later start from another session (another runtime folder, or none) finds it too.
 class LinuxSingleInstance : public SingleInstance
 {
 public:
@@ -34,10 +35,8 @@ public:
     Result showRunningOrTakeOver() override;
 
     QString lockPath() const { return m_sLockPath; }
-    // Where this holder listens, or else where it would listen and a later start looks now.
+    // Where this holder listens, or else where a later start looks now.
     QString socketPath() const;
-    // While listening: how its listener took starts so far (LocalStartListener); null otherwise.
-    const LocalStartListener* listener() const { return m_pListener.get(); }
 
 private:
     // nErrno 0 when the words say it all.

@@ -39,7 +39,6 @@ LocalStartListener::LocalStartListener(const StartSocketPlace& place, std::funct
     m_rest.setSingleShot(true);
     m_rest.setInterval(REST_MS);
     connect(&m_rest, &QTimer::timeout, this, [this] {
-        ++m_nRests;
         updateNotifier();
         acceptStarts();
     });
@@ -55,43 +54,55 @@ LocalStartListener::~LocalStartListener()
 bool LocalStartListener::listen()
 {
     m_sError.clear();
-    if (!openSocket(m_sError))
+    if (!openSocket(&m_sError))
         return false;
     m_watch.start();
     return true;
 }
 
 // A folder someone else made in the meantime is passed over for the next one.
-bool LocalStartListener::openSocket(QString& sWhy)
+bool LocalStartListener::openSocket(QString* pWhy)
 {
     for (int nTry = 0; nTry < PLACE_TRIES; ++nTry) {
         m_place.choose();
-        if (m_place.prepareFolder(sWhy))
-            return openSocketIn(sWhy);
+        if (!m_place.prepareFolder(pWhy))
+            continue;
+        if (!openSocketIn(pWhy))
+            return false;
+        recordPlace();
+        return true;
     }
     return false;
 }
 
-bool LocalStartListener::openSocketIn(QString& sWhy)
+bool LocalStartListener::openSocketIn(QString* pWhy)
 {
     StartSocketPlace::Check nCheck = StartSocketPlace::UNTRUSTED;
-    const int nFolderFd = m_place.openFolder(nCheck, sWhy);
+    const int nFolderFd = m_place.openFolder(&nCheck, pWhy);
     if (nFolderFd < 0)
         return false;
-    const bool bOpened = openSocketAt(nFolderFd, sWhy);
+    const bool bOpened = openSocketAt(nFolderFd, pWhy);
     ::close(nFolderFd);
     return bOpened;
 }
 
-bool LocalStartListener::openSocketAt(int nFolderFd, QString& sWhy)
+// Without the record a later start of the same session still finds the agent: only the log is told.
+void LocalStartListener::recordPlace()
+{
+    QString sWhy;
+    if (!m_place.record(&sWhy) && m_onTrouble)
+        m_onTrouble("later starts from another session may not find this agent: " + sWhy);
+}
+
+bool LocalStartListener::openSocketAt(int nFolderFd, QString* pWhy)
 {
     const QByteArray name = QFile::encodeName(m_place.socketName());
-    const auto failed = [this, &sWhy](const char* pStep) {
-        sWhy = QString("the socket \"%1\" cannot be made (%2: %3)")
-                   .arg(m_place.socketPath(), pStep, qt_error_string(errno));
+    const auto failed = [this, pWhy](const char* pStep) {
+        *pWhy = QString("the socket \"%1\" cannot be made (%2: %3)")
+                    .arg(m_place.socketPath(), pStep, qt_error_string(errno));
         return false;
     };
-    const QByteArray path = m_place.address(nFolderFd, sWhy);
+    const QByteArray path = m_place.address(nFolderFd, pWhy);
     if (path.isEmpty())
         return false;
     if (!clearName(nFolderFd, name))
@@ -170,7 +181,6 @@ bool LocalStartListener::socketFileIsOurs() const
 
 void LocalStartListener::acceptStarts()
 {
-    ++m_nAcceptRounds;
     while (m_nFd >= 0 && m_nOpen < OPEN_LIMIT && !m_rest.isActive()) {
         const int nFd = ::accept4(m_nFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (nFd >= 0) {
@@ -222,7 +232,7 @@ void LocalStartListener::watchSocketFile()
         closeSocket();
     }
     QString sWhy;
-    if (!openSocket(sWhy)) {
+    if (!openSocket(&sWhy)) {
         tellTrouble("later starts cannot reach this agent: " + sWhy + "; trying again");
         return;
     }

@@ -21,6 +21,7 @@ class QSocketNotifier;
 //   and takes starts again, instead of giving up its socket;
 // - when its socket file is removed or replaced (a cleaner of the temporary folder, a person, a folder made
 //   at its name), it listens there again; when the place later starts look at changes, it moves there.
+// Each place it listens at is recorded beside the agent's lock, for later starts from other sessions.
 // What befalls it after listen() goes to onTrouble in plain words for the log, once per trouble.
 class LocalStartListener : public QObject
 {
@@ -43,15 +44,11 @@ public:
     // Where it listens (or listened last).
     QString socketPath() const { return m_place.socketPath(); }
 
-    // How often it woke to take starts, and how many rests it ended after no file could be opened: a
-    // listener that must wait for files wakes about once per rest, never in a loop.
-    int acceptRounds() const { return m_nAcceptRounds; }
-    int rests() const { return m_nRests; }
-
 private:
-    bool openSocket(QString& sWhy);
-    bool openSocketIn(QString& sWhy);
-    bool openSocketAt(int nFolderFd, QString& sWhy);
+    bool openSocket(QString* pWhy);
+    bool openSocketIn(QString* pWhy);
+    bool openSocketAt(int nFolderFd, QString* pWhy);
+    void recordPlace();
     static bool clearName(int nFolderFd, const QByteArray& name);
     void closeSocket();
     bool socketFileIsOurs() const;
@@ -74,8 +71,6 @@ private:
     QTimer m_watch;
     QTimer m_rest;
     int m_nOpen = 0;
-    int m_nAcceptRounds = 0;
-    int m_nRests = 0;
     // The trouble told last, so a lasting one is told once; empty while all is well.
     QString m_sTrouble;
 };

@@ -67,7 +67,7 @@ int LocalStartRequest::connectInTime()
 {
     QString sWhy;
     for (;;) {
-        const int nFd = tryConnect(sWhy);
+        const int nFd = tryConnect(&sWhy);
         if (nFd >= 0)
             return nFd;
         if (nFd == GIVE_UP) {
@@ -83,31 +83,47 @@ int LocalStartRequest::connectInTime()
     }
 }
 
-// Nothing is connected to before the folder and the socket proved to be this user's. The folder is chosen
-// again at every try, as the agent chooses it when it listens.
-int LocalStartRequest::tryConnect(QString& sWhy)
+// The folder is chosen again at every try: the running agent may record its place, or move, meanwhile. A
+// record that leads nowhere (an agent that ended, or was killed, before it could clear it) costs one look,
+// and this start's own choice is tried as ever; the answer is judged the same way wherever it came from.
+int LocalStartRequest::tryConnect(QString* pWhy)
 {
+    StartSocketPlace recorded(m_place);
+    if (recorded.chooseRecorded()) {
+        QString sWhyNot;
+        const int nFd = tryConnectAt(&recorded, &sWhyNot);
+        if (nFd >= 0) {
+            m_place = recorded;
+            return nFd;
+        }
+    }
     m_place.choose();
+    return tryConnectAt(&m_place, pWhy);
+}
+
+// Nothing is connected to before the folder and the socket proved to be this user's.
+int LocalStartRequest::tryConnectAt(StartSocketPlace* pPlace, QString* pWhy)
+{
     StartSocketPlace::Check nCheck = StartSocketPlace::UNTRUSTED;
-    const int nFolderFd = m_place.openFolder(nCheck, sWhy);
+    const int nFolderFd = pPlace->openFolder(&nCheck, pWhy);
     if (nFolderFd < 0)
         return nCheck == StartSocketPlace::NOT_YET ? TRY_AGAIN : GIVE_UP;
-    const int nFd = connectIn(nFolderFd, sWhy);
+    const int nFd = connectIn(*pPlace, nFolderFd, pWhy);
     ::close(nFolderFd);
     return nFd;
 }
 
-int LocalStartRequest::connectIn(int nFolderFd, QString& sWhy)
+int LocalStartRequest::connectIn(const StartSocketPlace& place, int nFolderFd, QString* pWhy)
 {
-    const StartSocketPlace::Check nCheck = m_place.checkSocket(sWhy);
+    const StartSocketPlace::Check nCheck = place.checkSocket(pWhy);
     if (nCheck != StartSocketPlace::TRUSTED)
         return nCheck == StartSocketPlace::NOT_YET ? TRY_AGAIN : GIVE_UP;
-    const QByteArray path = m_place.address(nFolderFd, sWhy);
+    const QByteArray path = place.address(nFolderFd, pWhy);
     if (path.isEmpty())
         return GIVE_UP;
     const int nFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (nFd < 0) {
-        sWhy = QString("no local socket can be made (%1)").arg(qt_error_string(errno));
+        *pWhy = QString("no local socket can be made (%1)").arg(qt_error_string(errno));
         return GIVE_UP;
     }
     struct sockaddr_un address;
@@ -117,8 +133,8 @@ int LocalStartRequest::connectIn(int nFolderFd, QString& sWhy)
     if (::connect(nFd, reinterpret_cast<const struct sockaddr*>(&address), sizeof(address)) == 0)
         return nFd;
     // EAGAIN: the agent's queue of starts is full for now.
-    sWhy = QString("the socket \"%1\" takes no connection (%2)")
-               .arg(m_place.socketPath(), qt_error_string(errno));
+    *pWhy =
+        QString("the socket \"%1\" takes no connection (%2)").arg(place.socketPath(), qt_error_string(errno));
     ::close(nFd);
     return TRY_AGAIN;
 }

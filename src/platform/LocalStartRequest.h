@@ -25,9 +25,11 @@ public:
 private:
     // The connected socket, or -1 (m_sError says why).
     int connectInTime();
-    // -1: keep trying; -2: give up (m_sError says why); else the connected socket.
-    int tryConnect(QString& sWhy);
-    int connectIn(int nFolderFd, QString& sWhy);
+    // -1: keep trying; -2: give up (pWhy says why); else the connected socket. The place the running
+    // agent recorded is tried first, then the one this start would choose.
+    int tryConnect(QString* pWhy);
+    int tryConnectAt(StartSocketPlace* pPlace, QString* pWhy);
+    static int connectIn(const StartSocketPlace& place, int nFolderFd, QString* pWhy);
     bool servedByThisUser(int nFd);
     bool sendRequest(int nFd);
     bool readAnswer(int nFd, QByteArray& answer);

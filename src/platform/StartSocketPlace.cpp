@@ -1,6 +1,9 @@
 #include "StartSocketPlace.h"
 
+#include "NoFollowFile.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +16,10 @@ namespace
 {
 // The data folder's own place for the socket, for when no other folder may be used.
 const char DATA_SOCKET_FOLDER[] = "start-socket";
+// Beside the lock: where the running agent listens.
+const char RECORD_NAME[] = "WendoAgent.place";
+// A record is one path and its line end; anything longer is no record of ours.
+const int RECORD_LIMIT = 4096;
 
 enum FolderState { MISSING, PRIVATE, TAKEN };
 
@@ -56,7 +63,8 @@ bool fits(const QString& sPath)
 } // namespace
 
 StartSocketPlace::StartSocketPlace(const QString& sLockDir)
-    : m_sDataFolder(QDir::cleanPath(sLockDir) + "/" + DATA_SOCKET_FOLDER)
+    : m_sDataFolder(QDir::cleanPath(sLockDir) + "/" + DATA_SOCKET_FOLDER),
+      m_sRecordPath(QDir::cleanPath(sLockDir) + "/" + RECORD_NAME)
 {
     // One socket per data folder, so agents (and tests) with folders of their own never meet.
     const QByteArray folderHash =
@@ -82,16 +90,69 @@ void StartSocketPlace::choose()
     m_sFolder = m_sDataFolder;
 }
 
-StartSocketPlace::Check StartSocketPlace::checkFolder(QString& sWhy) const
+bool StartSocketPlace::chooseRecorded()
+{
+    const QString sRecorded = recordedFolder();
+    if (sRecorded.isEmpty())
+        return false;
+    m_sFolder = sRecorded;
+    return true;
+}
+
+bool StartSocketPlace::record(QString* pWhy) const
+{
+    QString sError;
+    if (NoFollowFile::replace(m_sRecordPath, QFile::encodeName(m_sFolder) + "\n", 0600,
+                              QDateTime::currentMSecsSinceEpoch(), &sError) == NoFollowFile::DONE)
+        return true;
+    *pWhy = QString("the socket's place cannot be recorded in \"%1\" (%2)").arg(m_sRecordPath, sError);
+    return false;
+}
+
+void StartSocketPlace::forgetRecord() const
+{
+    ::unlink(QFile::encodeName(m_sRecordPath).constData());
+}
+
+// Opened without following a link or waiting on a FIFO, and judged by what was opened: anyone who could
+// write it could send later starts elsewhere. A private folder of this user is all it may name.
+QString StartSocketPlace::recordedFolder() const
+{
+    const int nFd = ::open(QFile::encodeName(m_sRecordPath).constData(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (nFd < 0)
+        return QString();
+    struct stat info;
+    QByteArray text(RECORD_LIMIT + 1, '\0');
+    ssize_t nRead = -1;
+    if (::fstat(nFd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() &&
+        !(info.st_mode & 077) && info.st_size <= RECORD_LIMIT) {
+        do {
+            nRead = ::read(nFd, text.data(), size_t(text.size()));
+        } while (nRead < 0 && errno == EINTR);
+    }
+    ::close(nFd);
+    if (nRead <= 0 || nRead > RECORD_LIMIT)
+        return QString();
+    text.truncate(int(nRead));
+    if (!text.endsWith('\n') || text.count('\n') != 1 || text.contains('\0'))
+        return QString();
+    const QString sFolder = QFile::decodeName(text.left(text.size() - 1));
+    if (!sFolder.startsWith('/') || QDir::cleanPath(sFolder) != sFolder || folderState(sFolder) != PRIVATE)
+        return QString();
+    return sFolder;
+}
+
+StartSocketPlace::Check StartSocketPlace::checkFolder(QString* pWhy) const
 {
     Check nCheck = UNTRUSTED;
-    const int nFd = openFolder(nCheck, sWhy);
+    const int nFd = openFolder(&nCheck, pWhy);
     if (nFd >= 0)
         ::close(nFd);
     return nCheck;
 }
 
-int StartSocketPlace::openFolder(Check& nCheck, QString& sWhy) const
+int StartSocketPlace::openFolder(Check* pCheck, QString* pWhy) const
 {
     const int nFd = ::open(QFile::encodeName(m_sFolder).constData(),
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -99,36 +160,36 @@ int StartSocketPlace::openFolder(Check& nCheck, QString& sWhy) const
     struct stat info;
     if (nFd < 0) {
         const int nErrno = errno;
-        nCheck = nErrno == ENOENT ? NOT_YET : UNTRUSTED;
+        *pCheck = nErrno == ENOENT ? NOT_YET : UNTRUSTED;
         struct stat named;
         if (::lstat(QFile::encodeName(m_sFolder).constData(), &named) == 0 && !folderFault(named).isEmpty())
             sFault = folderFault(named);
         else
             sFault = qt_error_string(nErrno);
-        if (nCheck == NOT_YET)
-            sWhy = QString("the socket folder \"%1\" cannot be looked at (%2)").arg(m_sFolder, sFault);
+        if (*pCheck == NOT_YET)
+            *pWhy = QString("the socket folder \"%1\" cannot be looked at (%2)").arg(m_sFolder, sFault);
     } else if (::fstat(nFd, &info) != 0) {
-        nCheck = UNTRUSTED;
+        *pCheck = UNTRUSTED;
         sFault = qt_error_string(errno);
     } else {
         sFault = folderFault(info);
-        nCheck = sFault.isEmpty() ? TRUSTED : UNTRUSTED;
+        *pCheck = sFault.isEmpty() ? TRUSTED : UNTRUSTED;
     }
-    if (nCheck == TRUSTED)
+    if (*pCheck == TRUSTED)
         return nFd;
-    if (nCheck == UNTRUSTED)
-        sWhy = QString("the socket folder \"%1\" is not a private folder of this user (%2)")
-                   .arg(m_sFolder, sFault);
+    if (*pCheck == UNTRUSTED)
+        *pWhy = QString("the socket folder \"%1\" is not a private folder of this user (%2)")
+                    .arg(m_sFolder, sFault);
     if (nFd >= 0)
         ::close(nFd);
     return -1;
 }
 
-bool StartSocketPlace::prepareFolder(QString& sWhy) const
+bool StartSocketPlace::prepareFolder(QString* pWhy) const
 {
     const QByteArray folder = QFile::encodeName(m_sFolder);
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        sWhy =
+        *pWhy =
             QString("the socket folder \"%1\" cannot be created (%2)").arg(m_sFolder, qt_error_string(errno));
         return false;
     }
@@ -141,34 +202,34 @@ bool StartSocketPlace::prepareFolder(QString& sWhy) const
         if (nFd >= 0)
             ::close(nFd);
     }
-    return checkFolder(sWhy) == TRUSTED;
+    return checkFolder(pWhy) == TRUSTED;
 }
 
-StartSocketPlace::Check StartSocketPlace::checkSocket(QString& sWhy) const
+StartSocketPlace::Check StartSocketPlace::checkSocket(QString* pWhy) const
 {
     const QString sSocketPath = socketPath();
     struct stat info;
     if (::lstat(QFile::encodeName(sSocketPath).constData(), &info) != 0) {
         const int nErrno = errno;
-        sWhy =
+        *pWhy =
             QString("the socket \"%1\" cannot be looked at (%2)").arg(sSocketPath, qt_error_string(nErrno));
         return nErrno == ENOENT ? NOT_YET : UNTRUSTED;
     }
     // Only this user (or the system's administrator) can put anything into the private folder: a link or
     // a file there is what an ended agent left, and the running one replaces it when it listens.
     if (S_ISLNK(info.st_mode) || !S_ISSOCK(info.st_mode)) {
-        sWhy = QString("the socket \"%1\" is %2")
-                   .arg(sSocketPath, S_ISLNK(info.st_mode) ? "a link" : "not a socket");
+        *pWhy = QString("the socket \"%1\" is %2")
+                    .arg(sSocketPath, S_ISLNK(info.st_mode) ? "a link" : "not a socket");
         return NOT_YET;
     }
     if (info.st_uid != ::getuid()) {
-        sWhy = QString("the socket \"%1\" belongs to the user with id %2").arg(sSocketPath).arg(info.st_uid);
+        *pWhy = QString("the socket \"%1\" belongs to the user with id %2").arg(sSocketPath).arg(info.st_uid);
         return UNTRUSTED;
     }
     return TRUSTED;
 }
 
-QByteArray StartSocketPlace::address(int nFolderFd, QString& sWhy) const
+QByteArray StartSocketPlace::address(int nFolderFd, QString* pWhy) const
 {
     const QByteArray path = QFile::encodeName(socketPath());
     if (fits(path))
@@ -181,9 +242,9 @@ QByteArray StartSocketPlace::address(int nFolderFd, QString& sWhy) const
     if (fits(shortPath) && ::stat(folderLink.constData(), &linked) == 0 && ::fstat(nFolderFd, &opened) == 0 &&
         linked.st_dev == opened.st_dev && linked.st_ino == opened.st_ino)
         return shortPath;
-    sWhy = QString("the socket path \"%1\" is longer than a local socket takes (%2 bytes), and the folder "
-                   "cannot be reached by a shorter one")
-               .arg(socketPath())
-               .arg(SOCKET_PATH_LIMIT);
+    *pWhy = QString("the socket path \"%1\" is longer than a local socket takes (%2 bytes), and the folder "
+                    "cannot be reached by a shorter one")
+                .arg(socketPath())
+                .arg(SOCKET_PATH_LIMIT);
     return QByteArray();
 }

@@ -1,5 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
+#include "platform/LeftoverSweep.h"
 #include "support/HangGuard.h"
 #include "support/RecordingNotifier.h"
 #include "support/SmallVolume.h"
@@ -10,7 +11,14 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <csignal>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -33,6 +41,26 @@ void writeLivedInSettings()
         settings.setDeviceValue(sUuid, "fwver", "2.10.0");
     }
     QVERIFY(settings.sync());
+}
+// Ends this process the moment it renames a file: a save killed (a power cut, kill -9) after its temporary
+// copy was written and before it took the settings' name. False when the filter cannot be set.
+bool dieAtRename()
+{
+    struct sock_filter rules[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+#ifdef SYS_rename
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_rename, 3, 0),
+#else
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 3, 0),
+#endif
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    };
+    struct sock_fprog program = {sizeof(rules) / sizeof(rules[0]), rules};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 } // namespace
 
@@ -61,6 +89,8 @@ private slots:
     void noFileIsWaitedOn_data();
     void noFileIsWaitedOn();
     void linkedSettingsAreReadNotWrittenThrough();
+    void fifoAtEveryStartLeavesFewAsides();
+    void killedSaveLeavesNothingAfterStart();
 };
 
 void TestAgentSettings::absentValues()
@@ -486,6 +516,64 @@ void TestAgentSettings::linkedSettingsAreReadNotWrittenThrough()
     AgentSettings later;
     QCOMPARE(later.getString("LOGIN", "user"), QString("rider@example.org"));
     QCOMPARE(later.getString("SETTING", "Lang"), QString("fr"));
+}
+
+// Something makes a FIFO at the settings' name before every start: each start sets it aside, and only the
+// newest few of them stay.
+void TestAgentSettings::fifoAtEveryStartLeavesFewAsides()
+{
+    TestFolders folders;
+    const QByteArray path = QFile::encodeName(folders.dataPath("settings.ini"));
+    for (int nStart = 0; nStart < 50; ++nStart) {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        QVERIFY(HangGuard::finishes([] { AgentSettings::setAsideUnreadable(); }));
+        QVERIFY(!QFileInfo::exists(folders.dataPath("settings.ini")));
+    }
+    const QStringList lstAside =
+        QDir(folders.dataDir()).entryList({"settings.ini.aside-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(lstAside.size(), LeftoverSweep::ASIDE_KEEP);
+    for (const QString& sAside : lstAside) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(folders.dataPath(sAside)).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+}
+
+// A save killed between its temporary copy and the rename leaves the copy, with the scrambled password in
+// it; the next start removes it and keeps the settings saved before.
+void TestAgentSettings::killedSaveLeavesNothingAfterStart()
+{
+    TestFolders folders;
+    {
+        AgentSettings settings;
+        settings.setValue("LOGIN", "user", "rider@example.org");
+        QVERIFY(settings.sync());
+    }
+    const QByteArray saved = TestFolders::readFile(folders.dataPath("settings.ini"));
+    const pid_t nPid = ::fork();
+    if (nPid == 0) {
+        if (!dieAtRename())
+            ::_exit(2);
+        AgentSettings settings;
+        settings.setValue("LOGIN", "password", "c2NyYW1ibGVk");
+        settings.sync();
+        ::_exit(0);
+    }
+    QVERIFY(nPid > 0);
+    int nStatus = 0;
+    QCOMPARE(::waitpid(nPid, &nStatus, 0), nPid);
+    QVERIFY2(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGSYS, qPrintable(QString::number(nStatus)));
+    const QStringList lstLeft =
+        QDir(folders.dataDir()).entryList({"settings.ini.*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(lstLeft.size(), 1);
+    QVERIFY(TestFolders::readFile(folders.dataPath(lstLeft.first())).contains("c2NyYW1ibGVk"));
+
+    QStringList lstRemoved;
+    LeftoverSweep::atStart(folders.dataDir(), &lstRemoved);
+    QCOMPARE(lstRemoved, QStringList{folders.dataPath(lstLeft.first())});
+    QCOMPARE(QDir(folders.dataDir()).entryList({"settings.ini*"}, QDir::AllEntries | QDir::System),
+             QStringList{"settings.ini"});
+    QCOMPARE(TestFolders::readFile(folders.dataPath("settings.ini")), saved);
 }
 
 QTEST_GUILESS_MAIN(TestAgentSettings)

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -66,6 +68,33 @@ private:
     QLocalServer m_server;
     QByteArray m_heard;
     bool m_bDrip;
+};
+
+// What wakes the listener, seen from the event loop: each time a socket it watches became readable (a round
+// of taking starts), and each time a rest after no file could be opened ended.
+class WakeCounter : public QObject
+{
+public:
+    WakeCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WakeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int acceptRounds() const { return m_nAcceptRounds; }
+    int rests() const { return m_nRests; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::SockAct && qobject_cast<QSocketNotifier*>(pWatched))
+            ++m_nAcceptRounds;
+        const auto* pTimer = qobject_cast<QTimer*>(pWatched);
+        if (pEvent->type() == QEvent::Timer && pTimer && pTimer->isSingleShot() &&
+            pTimer->interval() == LocalStartListener::REST_MS)
+            ++m_nRests;
+        return false;
+    }
+
+private:
+    int m_nAcceptRounds = 0;
+    int m_nRests = 0;
 };
 
 // A listener at sPath run by another user: a child that binds the socket as root (so the file is this
@@ -224,6 +253,10 @@ private slots:
     void lostSocketMadeAgain_data();
     void lostSocketMadeAgain();
     void releaseLeavesSocketPutInItsPlace();
+    void laterStartFromAnotherSession_data();
+    void laterStartFromAnotherSession();
+    void recordNotBelieved_data();
+    void recordNotBelieved();
 
 private:
     // Asks from a thread of its own, as a second process would, while this one answers: whether the
@@ -231,6 +264,9 @@ private:
     static bool askFromAnotherThread(const QString& sLockDir, QString* pWhy);
     // And whether it was this holder that showed.
     static bool askFromAnotherThread(const QString& sLockDir, int* pShown);
+    // Asks from a child process of another session: its runtime folder sRuntime, or none when empty. Whether
+    // the running agent said it shows its window; this process answers meanwhile.
+    static bool askFromAnotherSession(const QString& sLockDir, const QString& sRuntime);
     static mode_t modeOf(const QString& sPath);
     // How many starts wait at the listening socket sPath for it to take them (the kernel's table).
     static int waitingAt(const QString& sPath);
@@ -798,14 +834,12 @@ void TestLaterStarts::listenerOutlastsFullFileTable()
         QVERIFY(full.fill(holder.socketPath(), 4));
         // Either it says it cannot take them, or it has given up its socket.
         QTRY_VERIFY_WITH_TIMEOUT(!troubles.isEmpty() || !QFileInfo::exists(holder.socketPath()), 30000);
-        // Meanwhile it rests between tries instead of spinning on the queue it cannot take.
-        const LocalStartListener* pListener = holder.listener();
-        QVERIFY(pListener);
-        const int nRoundsBefore = pListener->acceptRounds();
-        const int nRestsBefore = pListener->rests();
-        QTRY_VERIFY_WITH_TIMEOUT(pListener->rests() >= nRestsBefore + 3, 30000);
-        const int nRounds = pListener->acceptRounds() - nRoundsBefore;
-        const int nRests = pListener->rests() - nRestsBefore;
+        // Meanwhile it rests between tries instead of spinning on the queue it cannot take: the event loop
+        // wakes it for the waiting starts about once per rest.
+        WakeCounter wakes;
+        QTRY_VERIFY_WITH_TIMEOUT(wakes.rests() >= 3, 30000);
+        const int nRounds = wakes.acceptRounds();
+        const int nRests = wakes.rests();
         QVERIFY2(nRounds <= 2 * nRests + 2,
                  qPrintable(QString("%1 rounds in %2 rests").arg(nRounds).arg(nRests)));
     }
@@ -886,6 +920,135 @@ void TestLaterStarts::releaseLeavesSocketPutInItsPlace()
     QLocalSocket socket;
     socket.connectToServer(sSocket);
     QVERIFY(socket.waitForConnected(10000));
+}
+
+bool TestLaterStarts::askFromAnotherSession(const QString& sLockDir, const QString& sRuntime)
+{
+    const QByteArray runtime = QFile::encodeName(sRuntime);
+    const pid_t nPid = ::fork();
+    if (nPid == 0) {
+        if (runtime.isEmpty())
+            ::unsetenv("XDG_RUNTIME_DIR");
+        else
+            ::setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+        LinuxSingleInstance later(sLockDir);
+        const bool bShown = later.tryAcquire() == SingleInstance::OTHER_RUNNING && later.askRunningToShow();
+        if (!bShown)
+            std::fprintf(stderr, "not shown: %s\n", qPrintable(later.failureReason()));
+        ::_exit(bShown ? 0 : 1);
+    }
+    if (nPid < 0)
+        return false;
+    int nStatus = -1;
+    // This process answers meanwhile; the asker's deadline ends it in any case.
+    const bool bEnded =
+        QTest::qWaitFor([nPid, &nStatus] { return ::waitpid(nPid, &nStatus, WNOHANG) == nPid; }, 60000);
+    if (!bEnded) {
+        ::kill(nPid, SIGKILL);
+        ::waitpid(nPid, &nStatus, 0);
+        return false;
+    }
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+void TestLaterStarts::laterStartFromAnotherSession_data()
+{
+    QTest::addColumn<QString>("sOther"); // the later start's runtime folder: "other" or "none"
+    QTest::newRow("another runtime folder") << "other";
+    QTest::newRow("no runtime folder") << "none";
+}
+
+// The agent started in the desktop's session; a start from a shell of another session (ssh, su) has
+// another runtime folder or none, and still finds the agent through the data folder they share.
+void TestLaterStarts::laterStartFromAnotherSession()
+{
+    QFETCH(QString, sOther);
+    QTemporaryDir dataDir;
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    int nShown = 0;
+    QVERIFY(holder.listenForStarts([&nShown] { ++nShown; }));
+    QVERIFY(holder.socketPath().startsWith(m_pRuntime->path() + "/"));
+    QTemporaryDir otherRuntime;
+    QVERIFY(QFile::setPermissions(otherRuntime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(askFromAnotherSession(dataDir.path(), sOther == "other" ? otherRuntime.path() : QString()));
+    QCOMPARE(nShown, 1);
+    // The record goes with the agent: a start after it finds no agent and takes the lock.
+    holder.release();
+    QVERIFY(!QFileInfo::exists(dataDir.path() + "/WendoAgent.place"));
+}
+
+void TestLaterStarts::recordNotBelieved_data()
+{
+    QTest::addColumn<QString>("sRecord");
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a link to a record") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("another user's") << "foreign";
+    QTest::newRow("naming a folder open to others") << "open folder";
+    QTest::newRow("naming a folder with a link on the way") << "linked folder";
+    QTest::newRow("two lines") << "two lines";
+    QTest::newRow("too long") << "long";
+    QTest::newRow("naming a folder where nobody listens") << "stale";
+}
+
+// Whoever could write the record could send later starts elsewhere: a record that does not hold up is
+// passed over without asking what it names, and the start finds the agent where it would choose anyway.
+void TestLaterStarts::recordNotBelieved()
+{
+    QFETCH(QString, sRecord);
+    const struct passwd* pNobody = ::getpwnam("nobody");
+    if (sRecord == "foreign" && (::getuid() != 0 || !pNobody))
+        QSKIP("needs root and the user nobody");
+    QTemporaryDir dataDir(m_pTemp->path() + "/d-XXXXXX");
+    LinuxSingleInstance holder(dataDir.path());
+    QCOMPARE(holder.tryAcquire(), SingleInstance::HELD);
+    int nShown = 0;
+    QVERIFY(holder.listenForStarts([&nShown] { ++nShown; }));
+    const QString sRecordPath = dataDir.path() + "/WendoAgent.place";
+    QVERIFY(QFileInfo(sRecordPath).isFile());
+    const QString sName = QFileInfo(holder.socketPath()).fileName();
+    // What a forged record names: a folder of its own with a stand-in answering as the agent would.
+    QTemporaryDir elsewhere(m_pTemp->path() + "/e-XXXXXX");
+    QString sNamed = elsewhere.path();
+    QVERIFY(QFile::setPermissions(sNamed,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (sRecord == "open folder")
+        QCOMPARE(::chmod(QFile::encodeName(sNamed).constData(), 0777), 0);
+    if (sRecord == "linked folder") {
+        QVERIFY(QFile::link(elsewhere.path(), m_pTemp->path() + "/linked"));
+        sNamed = m_pTemp->path() + "/linked";
+    }
+    StandIn standIn(false);
+    if (sRecord != "stale")
+        QVERIFY(standIn.listen(elsewhere.path() + "/" + sName));
+    QByteArray text = QFile::encodeName(sNamed) + "\n";
+    if (sRecord == "two lines")
+        text += QFile::encodeName(sNamed) + "\n";
+    if (sRecord == "long")
+        text = "/" + QByteArray(5000, 'x') + "\n";
+    const QByteArray record = QFile::encodeName(sRecordPath);
+    QVERIFY(QFile::remove(sRecordPath));
+    if (sRecord == "fifo") {
+        QCOMPARE(::mkfifo(record.constData(), 0600), 0);
+    } else {
+        const QString sWritten = sRecord == "link" ? m_pTemp->path() + "/record" : sRecordPath;
+        QFile file(sWritten);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (sRecord == "link")
+            QVERIFY(QFile::link(sWritten, sRecordPath));
+    }
+    if (sRecord == "open")
+        QCOMPARE(::chmod(record.constData(), 0644), 0);
+    if (sRecord == "foreign")
+        QCOMPARE(::chown(record.constData(), pNobody->pw_uid, pNobody->pw_gid), 0);
+
+    QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
+    QCOMPARE(standIn.heard(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestLaterStarts)

@@ -2,6 +2,7 @@
 #include "ZeqAgentMainDialog.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "platform/LeftoverSweep.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 #include "ui/update/UpdateDialogOpener.h"
@@ -62,49 +63,41 @@ SingleInstance::Result showRunningInstance(SingleInstance& instanceLock)
         writeLog(1, "[main][showRunningInstance] %s", qUtf8Printable(instanceLock.failureReason()));
     return nResult;
 }
-} // namespace
 
-int main(int argc, char* argv[])
+// Fixed before any file is opened or any window made.
+void prepareProcess()
 {
-    // Local 8-bit text, file names included, is UTF-8 for the whole run, fixed before any file is opened.
+    // Local 8-bit text, file names included, is UTF-8 for the whole run.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    // The log is prepared before anything else exists, so the very first steps can already be logged.
-    const QString sDataDir = AgentFolders::defaultDataDir();
-    DebugLog::init(sDataDir);
-    writeLog(1, "[main][main][Entry]");
-
     // The windows are painted by the raster engine alone; loading the X display's OpenGL stack as well would
     // more than double the resident memory of an agent that lives all day in the tray.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
 
-    // One agent per user: a second start ends at once, also while the first still shows its welcome.
-    const std::unique_ptr<SingleInstance> pInstanceLock = Platform::makeSingleInstance(sDataDir);
-    SingleInstance::Result nLock = pInstanceLock->tryAcquire();
-    if (nLock == SingleInstance::OTHER_RUNNING) {
-        writeLog(1, "[main][main] another instance is running");
-        nLock = showRunningInstance(*pInstanceLock);
-    }
-    switch (nLock) {
-    case SingleInstance::HELD:
-        break;
-    case SingleInstance::OTHER_RUNNING:
-        return 0;
-    case SingleInstance::CANNOT_LOCK:
-        return refuseStart(argc, argv, pInstanceLock->failureReason());
-    }
+// One agent per user: a second start ends at once, also while the first still shows its welcome.
+SingleInstance::Result takeLock(SingleInstance& instanceLock)
+{
+    const SingleInstance::Result nLock = instanceLock.tryAcquire();
+    if (nLock != SingleInstance::OTHER_RUNNING)
+        return nLock;
+    writeLog(1, "[main][main] another instance is running");
+    return showRunningInstance(instanceLock);
+}
 
-    QApplication app(argc, argv);
-    // Closing a message box or dialog while the window is hidden in the tray must not end the agent.
-    QApplication::setQuitOnLastWindowClosed(false);
-    WidgetNotifier notifier;
-    Notifier::setInstance(&notifier);
-    UpdateDialogOpener dialogOpener;
-    DialogOpener::setInstance(&dialogOpener);
+// Only the lock's holder clears what a killed run left: no running agent still uses it.
+void sweepLeftovers(const QString& sDataDir)
+{
+    QStringList lstRemoved;
+    LeftoverSweep::atStart(sDataDir, &lstRemoved);
+    for (const QString& sRemoved : qAsConst(lstRemoved))
+        writeLog(1, "[main][sweepLeftovers] left by an earlier run, removed: %s", qUtf8Printable(sRemoved));
+}
 
-    // Listening before the window exists: a start during the welcome is answered, and the window that
-    // follows shows anyway.
-    QPointer<ZeqAgentMainDialog> pWindow;
+// Listening before the window exists: a start during the welcome is answered, and the window that follows
+// shows anyway.
+void listenForStarts(SingleInstance& instanceLock, const QPointer<ZeqAgentMainDialog>& pWindow)
+{
     const auto showAsked = [&pWindow] {
         writeLog(1, "[main][main] a second start asks for the window");
         if (pWindow)
@@ -113,10 +106,23 @@ int main(int argc, char* argv[])
     const auto listenerTrouble = [](const QString& sWhat) {
         writeLog(1, "[main][listenForStarts] %s", qUtf8Printable(sWhat));
     };
-    if (!pInstanceLock->listenForStarts(showAsked, listenerTrouble))
+    if (!instanceLock.listenForStarts(showAsked, listenerTrouble))
         writeLog(1, "[main][main] later starts cannot reach this one: %s",
-                 qUtf8Printable(pInstanceLock->failureReason()));
+                 qUtf8Printable(instanceLock.failureReason()));
+}
 
+// The agent's life, from the application object to the end of its event loop.
+int runAgent(int& argc, char** argv, SingleInstance& instanceLock)
+{
+    QApplication app(argc, argv);
+    // Closing a message box or dialog while the window is hidden in the tray must not end the agent.
+    QApplication::setQuitOnLastWindowClosed(false);
+    WidgetNotifier notifier;
+    Notifier::setInstance(&notifier);
+    UpdateDialogOpener dialogOpener;
+    DialogOpener::setInstance(&dialogOpener);
+    QPointer<ZeqAgentMainDialog> pWindow;
+    listenForStarts(instanceLock, pWindow);
     int nResult = 0;
     {
         ZeqAgentMainDialog dialog;
@@ -127,9 +133,31 @@ int main(int argc, char* argv[])
         nResult = app.exec();
     }
     // The listener goes with the event loop's application object.
-    pInstanceLock->release();
+    instanceLock.release();
     DialogOpener::setInstance(nullptr);
     Notifier::setInstance(nullptr);
+    return nResult;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    prepareProcess();
+    // The log is prepared before anything else exists, so the very first steps can already be logged.
+    const QString sDataDir = AgentFolders::defaultDataDir();
+    DebugLog::init(sDataDir);
+    writeLog(1, "[main][main][Entry]");
+    const std::unique_ptr<SingleInstance> pInstanceLock = Platform::makeSingleInstance(sDataDir);
+    switch (takeLock(*pInstanceLock)) {
+    case SingleInstance::HELD:
+        break;
+    case SingleInstance::OTHER_RUNNING:
+        return 0;
+    case SingleInstance::CANNOT_LOCK:
+        return refuseStart(argc, argv, pInstanceLock->failureReason());
+    }
+    sweepLeftovers(sDataDir);
+    const int nResult = runAgent(argc, argv, *pInstanceLock);
     writeLog(1, "[main][main][End] %d", nResult);
     return nResult;
 }

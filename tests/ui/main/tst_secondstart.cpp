@@ -30,6 +30,8 @@ private slots:
     void secondStartShowsTheWindow();
     void secondStartFindsTheSocket_data();
     void secondStartFindsTheSocket();
+    void secondStartFromAnotherSession_data();
+    void secondStartFromAnotherSession();
 
 private:
     struct Home {
@@ -275,6 +277,51 @@ void TestSecondStart::secondStartFindsTheSocket()
     QVERIFY2(log.contains("[main][showRunningInstance] the running agent shows its window"), log.constData());
     QVERIFY(log.contains("[main][main] a second start asks for the window"));
     QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent ") != 0, 30000);
+    QCOMPARE(pFirst->state(), QProcess::Running);
+    pFirst->terminate();
+    QVERIFY(pFirst->waitForFinished(30000) || (pFirst->kill(), pFirst->waitForFinished(30000)));
+}
+
+void TestSecondStart::secondStartFromAnotherSession_data()
+{
+    QTest::addColumn<QString>("sRuntime"); // the second start's runtime folder: "other" or "none"
+    QTest::newRow("another runtime folder (su, another desktop's terminal)") << "other";
+    QTest::newRow("no runtime folder (ssh)") << "none";
+}
+
+// The agent started in the desktop's session, its window hidden; a start from a shell of another session
+// shares only the data folder with it, and still brings the window back.
+void TestSecondStart::secondStartFromAnotherSession()
+{
+    QFETCH(QString, sRuntime);
+    QVERIFY(setTrayHost(false));
+    Home home;
+    QVERIFY(home.dataHome.isValid() && home.runtimeDir.isValid() && home.tempDir.isValid());
+    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    home.sTemp = home.tempDir.path();
+    auto pFirst = start(home);
+    QVERIFY(pFirst->waitForStarted(30000));
+    unsigned long nWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_pScreen->findShown(" WendoAgent ")) != 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 1L, 30000);
+    QCOMPARE(home.runtimeDir.sockets().size(), 1);
+    QVERIFY(m_pScreen->clickAt(m_pScreen->screenPosition(nWindow) + QPoint(784, 16)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 3L, 30000); // iconic
+    QCOMPARE(m_pScreen->findShown(" WendoAgent "), 0UL);
+
+    AgentRuntimeDir otherRuntime;
+    QVERIFY(otherRuntime.isValid());
+    home.sRuntime = sRuntime == "other" ? otherRuntime.path() : "none";
+    auto pSecond = start(home);
+    QVERIFY(pSecond->waitForFinished(60000));
+    QCOMPARE(pSecond->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(pSecond->exitCode() == 0,
+             TestFolders::readFile(home.dataHome.path() + "/stderr.txt").constData());
+    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent "), nWindow, 30000);
+    const QByteArray log = home.log();
+    QVERIFY2(log.contains("[main][showRunningInstance] the running agent shows its window"), log.constData());
+    QVERIFY(log.contains("[main][main] a second start asks for the window"));
+    QCOMPARE(otherRuntime.sockets(), QStringList());
     QCOMPARE(pFirst->state(), QProcess::Running);
     pFirst->terminate();
     QVERIFY(pFirst->waitForFinished(30000) || (pFirst->kill(), pFirst->waitForFinished(30000)));
