@@ -3,6 +3,7 @@
 #include "NetInterface.h"
 #include "UnzipJob.h"
 #include "core/DebugLog.h"
+#include "core/DiskFullWatch.h"
 #include "core/FolderFailure.h"
 #include "core/Worker.h"
 
@@ -67,6 +68,13 @@ void WorkerThread::setUnzip(const QString& sArchive, const QString& sOutputDir)
     m_nMode = MODE_UNZIP;
     m_sArchive = sArchive;
     m_sOutputDir = sOutputDir;
+}
+
+QString WorkerThread::failureResult(const QString& sOther) const
+{
+    if (!m_sRefusedFolder.isEmpty())
+        return FolderFailure::result(m_sRefusedFolder);
+    return DiskFullWatch::failureResult(m_bDiskFull, sOther);
 }
 
 void WorkerThread::run()

@@ -212,8 +212,9 @@ void DeviceUpdateWorker::slotDownloadProcess(qint64 nRead, qint64 nTotal)
 
 void DeviceUpdateWorker::netFinish(bool bSuccess)
 {
-    // The answer or the package could not be written: the computer's disk, not the Internet.
-    const QString sFailure = DiskFullWatch::failureResult(m_pThread && m_pThread->diskFull(), "true");
+    // The answer or the package could not be written: the computer's disk or the agent's own folder,
+    // not the Internet.
+    const QString sFailure = m_pThread ? m_pThread->failureResult("true") : QString("true");
     dropThread();
     if (!bSuccess) {
         writeLog(1, "[DeviceUpdateWorker][netFinish] step %d failed", m_nStep);

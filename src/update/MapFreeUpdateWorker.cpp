@@ -243,7 +243,7 @@ bool MapFreeUpdateWorker::addMapListHasRows() const
 void MapFreeUpdateWorker::netFinish(bool bSuccess)
 {
     m_downloadDigest = m_pThread ? m_pThread->downloadDigest() : QByteArray();
-    const QString sFailure = DiskFullWatch::failureResult(m_pThread && m_pThread->diskFull(), "true");
+    const QString sFailure = m_pThread ? m_pThread->failureResult("true") : QString("true");
     dropThread();
     // The country file's step goes on whether or not the file came.
     if (m_eState == GETCOUNTRYXML) {

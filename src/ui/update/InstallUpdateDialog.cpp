@@ -5,6 +5,7 @@
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/PackageNotOpened.h"
@@ -201,7 +202,9 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
         m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
+        m_sRefusedFolder = FolderFailure::folderIn(sResult);
         showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK
+                      : !m_sRefusedFolder.isEmpty() ? MSG_FOLDER
                       : !m_sSavedPackage.isEmpty()  ? MSG_PACKAGE
                                                     : MSG_CONNECTION);
         break;
@@ -472,20 +475,21 @@ void InstallUpdateDialog::showResultMsg(int kind)
     QString sTitle;
     QString sText;
     resultText(kind, &sTitle, &sText);
-    const bool bDisk = kind == MSG_DISK;
     QMetaObject::invokeMethod(
-        this, [this, sTitle, sText, bDisk] { runResultBox(sTitle, sText, bDisk); }, Qt::QueuedConnection);
+        this, [this, kind, sTitle, sText] { runResultBox(kind, sTitle, sText); }, Qt::QueuedConnection);
 }
 
 // Hiding a modal dialog ends its exec() loop: the box runs nested in it, so the dialog's own result is
 // set by accept() before that loop returns.
-void InstallUpdateDialog::runResultBox(const QString& sTitle, const QString& sText, bool bDisk)
+void InstallUpdateDialog::runResultBox(int kind, const QString& sTitle, const QString& sText)
 {
     hide();
     m_bMsgShowing = true;
     QPointer<InstallUpdateDialog> self(this);
-    if (bDisk)
+    if (kind == MSG_DISK)
         DiskFailure::tellAction(sTitle); // after another disk box, if one is open
+    else if (kind == MSG_FOLDER)
+        FolderFailure::tell(sTitle, m_sRefusedFolder); // the place on a line of its own, selectable
     else if (!sText.isEmpty())
         Notifier::instance()->showMessage(sTitle, sText, Notifier::OK, Notifier::PLAIN_TEXT);
     if (!self)
@@ -520,6 +524,10 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
     case MSG_DISK:
         *pTitle = QObject::tr("Updates");
         *pText = DiskFailure::text();
+        break;
+    case MSG_FOLDER:
+        *pTitle = QObject::tr("Updates");
+        *pText = FolderFailure::text(m_sRefusedFolder);
         break;
     case MSG_PACKAGE:
         writeLog(1, "[InstallUpdateDialog][resultText] the agent's package stays at %s (%s)",

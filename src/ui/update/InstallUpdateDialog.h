@@ -40,6 +40,7 @@ public:
         MSG_SPACE = 3,
         MSG_DISK = 4,
         MSG_PACKAGE = 5, // the agent's package was saved, but the desktop did not open it
+        MSG_FOLDER = 6,  // a folder of the agent's own could not be used
     };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);
@@ -66,7 +67,7 @@ private:
     // The one result: later statuses change nothing; its box follows from the event loop, then the
     // dialog closes.
     void showResultMsg(int kind);
-    void runResultBox(const QString& sTitle, const QString& sText, bool bDisk);
+    void runResultBox(int kind, const QString& sTitle, const QString& sText);
     void delRedundantFile(const QString& sFile);
     void cancelDownloads();
     // Nothing is written onto the device any more (a download follows, or the job has ended).
@@ -109,6 +110,8 @@ private:
     bool m_bFinished = false;
     // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE).
     QString m_sSavedPackage;
+    // The agent's own folder that stood in the way (MSG_FOLDER).
+    QString m_sRefusedFolder;
     QTimer* m_pPollTimer;
     DialogCloseGuard* m_pCloseGuard;
 };

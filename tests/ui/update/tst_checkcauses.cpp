@@ -2,14 +2,19 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "support/DialogDriver.h"
 #include "support/SmallVolume.h"
 #include "support/UiFixture.h"
 #include "support/UpdateCheckFixture.h"
 #include "ui/update/CheckUpdateDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The update check the rider started, on the real dialogs, the real controller and the update and map
 // services on a local server, on a computer whose disk takes no answer while another disk box stands open:
@@ -24,6 +29,8 @@ private slots:
     void fullDiskCheckUnderAnotherDiskBox_data();
     void fullDiskCheckUnderAnotherDiskBox();
     void listsToldByTheControllerUnderAnotherDiskBox();
+    void blockedTempFolderIsTold_data();
+    void blockedTempFolderIsTold();
 
 private:
     QStringList notices() const;
@@ -127,6 +134,39 @@ void TestCheckCauses::listsToldByTheControllerUnderAnotherDiskBox()
     QCOMPARE(nBoxesWhileOpen, 1);
     QCOMPARE(notices(), QStringList({"ZeqShare synchronisation|" + DiskFailure::text(),
                                      "Updates|" + DiskFailure::text()}));
+}
+
+void TestCheckCauses::blockedTempFolderIsTold_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a file at temp") << false;
+    QTest::newRow("a FIFO at temp") << true;
+}
+
+// Something that is no folder stands where the check's answers go: no request can leave, and the rider's
+// check says which folder of the agent's is in the way, not the Internet.
+void TestCheckCauses::blockedTempFolderIsTold()
+{
+    QFETCH(bool, fifo);
+    m_pWorld->plug(Worker::FAMILY_DRIVE);
+    m_pWorld->m_update.answerUpdates({UpdateCheckFixture::package("IMAGE", "R2.0")});
+    const QString sTemp = AgentFolders::tempDir();
+    QVERIFY(QDir(sTemp).removeRecursively());
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(sTemp).constData(), 0600), 0);
+    } else {
+        QFile blocker(sTemp);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    DialogDriver driver;
+    CheckUpdateDialog dialog(false, false);
+    QTimer::singleShot(60000, &dialog, [&dialog] { dialog.done(-1); }); // hang guard only
+    dialog.exec();
+
+    QCOMPARE(m_pWorld->m_server.requests().size(), 0);
+    QCOMPARE(notices(), QStringList{"Updates|" + FolderFailure::text(sTemp)});
+    QVERIFY(QFile::remove(sTemp));
+    QVERIFY(QDir().mkpath(sTemp));
 }
 
 QTEST_MAIN(TestCheckCauses)
