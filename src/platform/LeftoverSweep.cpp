@@ -16,6 +16,7 @@ namespace
 {
 // Letters of a temporary copy's name after the dot (NoFollowFile::replace).
 const int TEMPORARY_LETTERS = 6;
+const char* const TEMPORARY_INFIX = ".tmp-";
 // A set-aside folder deeper than this keeps what lies below; no run of the agent makes such a tree.
 const int TREE_DEPTH_LIMIT = 32;
 
@@ -172,7 +173,8 @@ bool LeftoverSweep::isHandlerFileName(const QString& sName)
 
 bool LeftoverSweep::isTemporaryCopyName(const QString& sName, const QString& sOf)
 {
-    if (sName.size() != sOf.size() + 1 + TEMPORARY_LETTERS || !sName.startsWith(sOf + "."))
+    const QString sStart = sOf + TEMPORARY_INFIX;
+    if (sName.size() != sStart.size() + TEMPORARY_LETTERS || !sName.startsWith(sStart))
         return false;
     for (const QChar letter : sName.right(TEMPORARY_LETTERS)) {
         const ushort nCode = letter.unicode();

@@ -5,7 +5,7 @@
 
 // Clears what an earlier run of the agent left in its own folders when it ended without cleaning up (killed,
 // a logout's SIGTERM, a power cut): the files it hands the desktop's handlers ("temp/handler-*"), the
-// temporary copies of a settings save ("settings.ini." and six letters, as NoFollowFile::replace names
+// temporary copies of a settings save ("settings.ini.tmp-" and six letters, as NoFollowFile::replace names
 // them; the same for the record of the agent's place, "WendoAgent.place"), and set-aside entries of
 // "settings.ini" beyond the newest few. Only the holder of the agent's lock sweeps, so no
 // running agent loses a file it still uses.
@@ -26,7 +26,7 @@ public:
 
     // The regular files "handler-*" in sTempDir.
     static void removeHandlerFiles(const QString& sTempDir, QStringList* pRemoved);
-    // The regular files "<name of sPath>.XXXXXX" (six letters or digits) beside sPath.
+    // The regular files "<name of sPath>.tmp-XXXXXX" (six letters or digits) beside sPath.
     static void removeTemporaryCopies(const QString& sPath, QStringList* pRemoved);
     // Of the entries "<name of sPath>.aside-*" beside sPath, all but the nKeep most recently set aside.
     static void keepNewestAsides(const QString& sPath, int nKeep, QStringList* pRemoved);

@@ -47,8 +47,9 @@ int accessFlags(QIODevice::OpenMode eMode)
 }
 
 // The name beside sPath that a new file is written under: it ends in random letters, so no reader of the
-// folder takes it for a file of its kind.
-QByteArray temporaryName(const QByteArray& path, const char* szInfix = ".")
+// folder takes it for a file of its kind. The infix of a copy being written (".tmp-") is the agent's own,
+// so a start can tell a copy a killed run left from a person's "settings.ini.backup".
+QByteArray temporaryName(const QByteArray& path, const char* szInfix = ".tmp-")
 {
     static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray name = path + szInfix;

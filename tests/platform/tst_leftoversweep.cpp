@@ -110,28 +110,30 @@ void TestLeftoverSweep::onlyOwnShapesGo_data()
                                         << "file" << false;
     QTest::newRow("handler name in the data folder") << "handler-1.err"
                                                      << "file" << false;
-    QTest::newRow("settings copy of a killed save") << "settings.ini.aZ09Qx"
+    QTest::newRow("settings copy of a killed save") << "settings.ini.tmp-aZ09Qx"
                                                     << "file" << true;
-    QTest::newRow("place record copy of a killed write") << "WendoAgent.place.Qx7b2K"
+    QTest::newRow("place record copy of a killed write") << "WendoAgent.place.tmp-Qx7b2K"
                                                          << "file" << true;
-    QTest::newRow("settings copy, five letters") << "settings.ini.aZ09Q"
+    QTest::newRow("settings copy, five letters") << "settings.ini.tmp-aZ09Q"
                                                  << "file" << false;
-    QTest::newRow("settings copy, seven letters") << "settings.ini.aZ09Qxy"
+    QTest::newRow("settings copy, seven letters") << "settings.ini.tmp-aZ09Qxy"
                                                   << "file" << false;
-    QTest::newRow("settings copy, not a letter") << "settings.ini.aZ-9Qx"
+    QTest::newRow("settings copy, not a letter") << "settings.ini.tmp-aZ-9Qx"
                                                  << "file" << false;
-    QTest::newRow("settings copy-named link") << "settings.ini.aZ09Qx"
+    QTest::newRow("settings copy-named link") << "settings.ini.tmp-aZ09Qx"
                                               << "link" << false;
-    QTest::newRow("settings copy-named FIFO") << "settings.ini.aZ09Qx"
+    QTest::newRow("settings copy-named FIFO") << "settings.ini.tmp-aZ09Qx"
                                               << "fifo" << false;
-    QTest::newRow("settings copy of another user") << "settings.ini.aZ09Qx"
+    QTest::newRow("settings copy of another user") << "settings.ini.tmp-aZ09Qx"
                                                    << "foreign file" << false;
-    QTest::newRow("settings copy in temp") << "temp/settings.ini.aZ09Qx"
+    QTest::newRow("settings copy in temp") << "temp/settings.ini.tmp-aZ09Qx"
                                            << "file" << false;
-    QTest::newRow("another file's copy") << "defsettings.ini.aZ09Qx"
+    QTest::newRow("another file's copy") << "defsettings.ini.tmp-aZ09Qx"
                                          << "file" << false;
     QTest::newRow("a person's backup") << "settings.ini.bak"
                                        << "file" << false;
+    QTest::newRow("a person's six-letter copy") << "settings.ini.backup"
+                                                << "file" << false;
     QTest::newRow("set aside, only one") << "settings.ini.aside-Ab12Cd"
                                          << "fifo" << false;
 }
@@ -199,7 +201,7 @@ void TestLeftoverSweep::linkedFoldersNotSwept()
     QTemporaryDir linkedData;
     QVERIFY(QFile::remove(linkedData.path()) || QDir(linkedData.path()).removeRecursively());
     QVERIFY(QFile::link(m_pOutside->path(), linkedData.path()));
-    const QString sCopy = m_pOutside->path() + "/settings.ini.aZ09Qx";
+    const QString sCopy = m_pOutside->path() + "/settings.ini.tmp-aZ09Qx";
     QVERIFY(make(sCopy, "file"));
     QStringList lstRemoved;
     LeftoverSweep::atStart(m_pData->path(), &lstRemoved);

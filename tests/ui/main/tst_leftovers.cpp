@@ -175,7 +175,7 @@ void TestLeftovers::killedDuringHandOver()
 void TestLeftovers::leftoversOfAKilledRunGo_data()
 {
     QTest::addColumn<QString>("sLeft"); // below the data folder, as the killed run left it
-    QTest::newRow("a save cut short") << "settings.ini.Qx7b2K";
+    QTest::newRow("a save cut short") << "settings.ini.tmp-Qx7b2K";
     QTest::newRow("a handler's file") << "temp/handler-4711-1.err";
 }
 
