@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>версия</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent продължава да опитва и ще покаже устройството Ви веднага щом сървърът отговори.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versió</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continua intentant-ho i mostrarà el vostre dispositiu tan bon punt el servidor respongui.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>verze</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent to zkouší dál a zobrazí vaše zařízení, jakmile server odpoví.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent bliver ved med at prøve og viser din enhed, så snart serveren svarer.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

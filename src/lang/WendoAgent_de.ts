@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent versucht es weiter und zeigt Ihr Gerät, sobald der Server antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>έκδοση</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>Το WendoAgent συνεχίζει να προσπαθεί και θα εμφανίσει τη συσκευή σας μόλις απαντήσει ο διακομιστής.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

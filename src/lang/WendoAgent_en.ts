@@ -875,6 +875,10 @@
         <source>version</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

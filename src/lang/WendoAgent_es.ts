@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versión</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent sigue intentándolo y mostrará su dispositivo en cuanto el servidor responda.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versioon</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent proovib edasi ja näitab teie seadet kohe, kui server vastab.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

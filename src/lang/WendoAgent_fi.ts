@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versio</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent yrittää edelleen ja näyttää laitteesi heti, kun palvelin vastaa.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

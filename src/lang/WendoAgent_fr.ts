@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continue d&apos;essayer et affichera votre appareil dès que le serveur répondra.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

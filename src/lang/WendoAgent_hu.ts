@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>verzió</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>A WendoAgent tovább próbálkozik, és megjeleníti az eszközét, amint a kiszolgáló válaszol.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

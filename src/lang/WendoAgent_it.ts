@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versione</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continua a provare e mostrerà il dispositivo non appena il server risponde.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

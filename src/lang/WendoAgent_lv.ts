@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versija</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent turpina mēģināt un parādīs jūsu ierīci, tiklīdz serveris atbildēs.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

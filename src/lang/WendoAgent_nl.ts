@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versie</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent blijft het proberen en toont uw apparaat zodra de server antwoordt.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

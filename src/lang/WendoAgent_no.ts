@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versjon</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent fortsetter å prøve og viser enheten din så snart serveren svarer.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>wersja</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent nadal próbuje i wyświetli urządzenie, gdy tylko serwer odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

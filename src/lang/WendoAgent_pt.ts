@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versão</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>O WendoAgent continua a tentar e mostrará o seu dispositivo assim que o servidor responder.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

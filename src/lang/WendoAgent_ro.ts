@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>versiune</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continuă să încerce și va afișa dispozitivul dvs. imediat ce serverul răspunde.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

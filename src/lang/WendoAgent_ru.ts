@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>версия</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent продолжает попытки и покажет ваше устройство, как только сервер ответит.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

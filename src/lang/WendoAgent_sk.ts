@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>verzia</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent to skúša ďalej a zobrazí vaše zariadenie, hneď ako server odpovie.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

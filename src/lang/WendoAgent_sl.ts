@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>različica</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent še naprej poskuša in bo prikazal vašo napravo, takoj ko se strežnik odzove.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>verzija</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent nastavlja da pokušava i prikazaće vaš uređaj čim server odgovori.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>version</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent fortsätter att försöka och visar din enhet så snart servern svarar.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>sürüm</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent denemeye devam ediyor ve sunucu yanıt verir vermez cihazınızı gösterecek.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

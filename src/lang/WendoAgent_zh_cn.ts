@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>版本</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent 会继续尝试，服务器一响应就会显示您的设备。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -875,6 +875,10 @@
         <source>version</source>
         <translation>版本</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent 會繼續嘗試，伺服器一回應就會顯示您的裝置。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
