@@ -7,8 +7,8 @@
 
 class CustomTabWidget;
 class MyDeviceWidget;
-class QLabel;
 class NoDeviceWidget;
+class QLabel;
 class SettingWidget;
 class Ui_ZeqAgentInfoWidget;
 class ZeqAgentCtrlMgr;
