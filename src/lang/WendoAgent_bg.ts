@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; не е възможно, докато тази задача не приключи. Прекъсването ѝ може да повреди данните на устройството или на неговото резервно копие.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent продължава да опитва и ще покаже устройството Ви веднага щом сървърът отговори.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; no és possible fins que acabi aquesta tasca. Interrompre-la podria malmetre les dades del dispositiu o de la seva còpia de seguretat.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continua intentant-ho i mostrarà el vostre dispositiu tan bon punt el servidor respongui.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

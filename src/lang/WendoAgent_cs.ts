@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; není možné, dokud tato úloha neskončí. Jejím přerušením by se mohla poškodit data v zařízení nebo v jeho záloze.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent to zkouší dál a zobrazí vaše zařízení, jakmile server odpoví.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

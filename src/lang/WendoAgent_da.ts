@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; er ikke muligt, før dette job er færdigt. Hvis det afbrydes, kan dataene på din enhed eller dens sikkerhedskopi blive beskadiget.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent bliver ved med at prøve og viser din enhed, så snart serveren svarer.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

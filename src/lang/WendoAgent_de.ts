@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; ist erst möglich, wenn dieser Vorgang abgeschlossen ist. Ein Abbruch könnte die Daten auf Ihrem Gerät oder in seiner Sicherung beschädigen.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent versucht es weiter und zeigt Ihr Gerät, sobald der Server antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

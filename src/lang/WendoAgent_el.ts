@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>Το &quot;%1&quot; δεν είναι δυνατό μέχρι να ολοκληρωθεί αυτή η εργασία. Η διακοπή της μπορεί να καταστρέψει τα δεδομένα της συσκευής σας ή του αντιγράφου ασφαλείας της.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>Το WendoAgent συνεχίζει να προσπαθεί και θα εμφανίσει τη συσκευή σας μόλις απαντήσει ο διακομιστής.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

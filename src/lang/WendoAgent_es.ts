@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; no es posible hasta que termine esta tarea. Interrumpirla podría dañar los datos del dispositivo o de su copia de seguridad.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent sigue intentándolo y mostrará su dispositivo en cuanto el servidor responda.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; pole võimalik enne, kui see toiming on lõppenud. Selle katkestamine võib kahjustada seadme või selle varukoopia andmeid.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent proovib edasi ja näitab teie seadet kohe, kui server vastab.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

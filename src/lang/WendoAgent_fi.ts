@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; ei ole mahdollista ennen kuin tämä työ on valmis. Sen keskeyttäminen voi vahingoittaa laitteen tai sen varmuuskopion tietoja.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent yrittää edelleen ja näyttää laitteesi heti, kun palvelin vastaa.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

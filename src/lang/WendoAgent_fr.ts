@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; n&apos;est pas possible tant que cette opération n&apos;est pas terminée. L&apos;interrompre pourrait endommager les données de votre appareil ou de sa sauvegarde.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continue d&apos;essayer et affichera votre appareil dès que le serveur répondra.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

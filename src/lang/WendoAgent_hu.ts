@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nem lehetséges, amíg ez a művelet be nem fejeződik. Megszakítása károsíthatja az eszközön vagy a biztonsági mentésben lévő adatokat.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>A WendoAgent tovább próbálkozik, és megjeleníti az eszközét, amint a kiszolgáló válaszol.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; non è possibile finché questa operazione non è terminata. Interromperla potrebbe danneggiare i dati del dispositivo o del suo backup.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continua a provare e mostrerà il dispositivo non appena il server risponde.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

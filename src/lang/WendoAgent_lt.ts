@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; negalima, kol ši užduotis nesibaigė. Ją nutraukus gali būti sugadinti įrenginio arba jo atsarginės kopijos duomenys.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent bando toliau ir parodys jūsų įrenginį, kai tik serveris atsakys.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nav iespējams, kamēr šis darbs nav pabeigts. Tā pārtraukšana var sabojāt ierīces vai tās dublējuma datus.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent turpina mēģināt un parādīs jūsu ierīci, tiklīdz serveris atbildēs.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; is pas mogelijk als deze taak is voltooid. Onderbreken kan de gegevens op uw apparaat of in de back-up ervan beschadigen.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent blijft het proberen en toont uw apparaat zodra de server antwoordt.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

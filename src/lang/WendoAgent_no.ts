@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; er ikke mulig før denne jobben er ferdig. Hvis den avbrytes, kan dataene på enheten eller sikkerhetskopien av den bli skadet.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent fortsetter å prøve og viser enheten din så snart serveren svarer.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nie jest możliwe, dopóki to zadanie się nie zakończy. Przerwanie go mogłoby uszkodzić dane na urządzeniu lub w jego kopii zapasowej.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent nadal próbuje i wyświetli urządzenie, gdy tylko serwer odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; não é possível até esta tarefa terminar. Interrompê-la pode danificar os dados do dispositivo ou da sua cópia de segurança.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>O WendoAgent continua a tentar e mostrará o seu dispositivo assim que o servidor responder.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nu este posibil până când această operațiune nu se termină. Întreruperea ei ar putea deteriora datele de pe dispozitiv sau din copia sa de rezervă.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent continuă să încerce și va afișa dispozitivul dvs. imediat ce serverul răspunde.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; невозможно, пока эта задача не будет выполнена. Её прерывание может повредить данные на устройстве или в его резервной копии.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent продолжает попытки и покажет ваше устройство, как только сервер ответит.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

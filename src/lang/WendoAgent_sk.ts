@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nie je možné, kým sa táto úloha neskončí. Jej prerušenie by mohlo poškodiť údaje v zariadení alebo v jeho zálohe.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent to skúša ďalej a zobrazí vaše zariadenie, hneď ako server odpovie.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; ni mogoče, dokler se to opravilo ne konča. Prekinitev bi lahko poškodovala podatke v napravi ali v njeni varnostni kopiji.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent še naprej poskuša in bo prikazal vašo napravo, takoj ko se strežnik odzove.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

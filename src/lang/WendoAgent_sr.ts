@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; nije moguće dok se ovaj posao ne završi. Njegov prekid mogao bi da ošteti podatke na uređaju ili u njegovoj rezervnoj kopiji.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent nastavlja da pokušava i prikazaće vaš uređaj čim server odgovori.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; är inte möjligt förrän det här jobbet är klart. Om det avbryts kan data på enheten eller i dess säkerhetskopia skadas.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent fortsätter att försöka och visar din enhet så snart servern svarar.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

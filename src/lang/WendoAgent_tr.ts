@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>&quot;%1&quot; bu iş bitene kadar mümkün değil. İşi yarıda kesmek cihazınızdaki veya yedeğindeki verilere zarar verebilir.</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent denemeye devam ediyor ve sunucu yanıt verir vermez cihazınızı gösterecek.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

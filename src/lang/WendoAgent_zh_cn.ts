@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>此任务完成前无法执行&quot;%1&quot;。中断它可能会损坏设备或其备份中的数据。</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent 会继续尝试，服务器一响应就会显示您的设备。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

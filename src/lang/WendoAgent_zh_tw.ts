@@ -894,6 +894,10 @@
         <source>&quot;%1&quot; is not possible until this job has finished. Interrupting it could damage the data on your device or its backup.</source>
         <translation>此工作完成前無法執行&quot;%1&quot;。中斷它可能會損壞裝置或其備份中的資料。</translation>
     </message>
+    <message>
+        <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
+        <translation>WendoAgent 會繼續嘗試，伺服器一回應就會顯示您的裝置。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

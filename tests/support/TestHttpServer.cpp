@@ -285,7 +285,19 @@ bool TestHttpServer::start(bool bTls)
         return false;
     m_bTls = bTls;
     m_pListener.reset(new Listener([this](qintptr nDescriptor) { acceptConnection(nDescriptor); }));
-    return m_pListener->listen(QHostAddress::LocalHost, 0);
+    if (!m_pListener->listen(QHostAddress::LocalHost, 0))
+        return false;
+    m_nStartedPort = m_pListener->serverPort();
+    return true;
+}
+
+bool TestHttpServer::restart()
+{
+    stop();
+    if (m_nStartedPort == 0)
+        return false;
+    m_pListener.reset(new Listener([this](qintptr nDescriptor) { acceptConnection(nDescriptor); }));
+    return m_pListener->listen(QHostAddress::LocalHost, m_nStartedPort);
 }
 
 void TestHttpServer::stop()

@@ -99,6 +99,9 @@ public:
 
     bool start(bool bTls = false);
     void stop();
+    // Listens again, after stop(), on the port the last start() got: a service back at its address after
+    // an outage in which every connection was refused. False when that port is taken meanwhile.
+    bool restart();
     bool isListening() const;
     quint16 port() const;
     // "http://127.0.0.1:<port>" (or https) followed by sPath.
@@ -157,6 +160,7 @@ private:
 
     std::unique_ptr<QTcpServer> m_pListener;
     bool m_bTls = false;
+    quint16 m_nStartedPort = 0;
     QHash<QSslSocket*, Connection> m_connections;
     QList<Answer> m_lstQueue;
     QList<StalledRequest> m_lstStalled; // oldest first

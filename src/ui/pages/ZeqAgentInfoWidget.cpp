@@ -9,6 +9,7 @@
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentTiming.h"
+#include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
@@ -17,9 +18,19 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+
+namespace
+{
+// Where the line stands while the service is away: across the tab area below the (empty) tab bar.
+const int AWAY_LINE_MARGIN = 100;
+const int AWAY_LINE_TOP = 140;
+const int AWAY_LINE_HEIGHT = 120;
+const int AWAY_LINE_POINT_SIZE = 12;
+} // namespace
 
 ZeqAgentInfoWidget::ZeqAgentInfoWidget(QWidget* pParent)
     : QWidget(pParent), m_pUi(new Ui_ZeqAgentInfoWidget), m_pCtrl(ZeqAgentCtrlMgr::getInstance())
@@ -36,6 +47,7 @@ ZeqAgentInfoWidget::ZeqAgentInfoWidget(QWidget* pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
     pLayout->addWidget(m_pTabWidget);
+    makeServiceAwayLine();
     devRefresh(m_pCtrl->isDevicePresent());
     setLayout(pLayout);
     writeLog(1, "[ZeqAgentInfoWidget][ZeqAgentInfoWidget][End]");
@@ -54,11 +66,29 @@ QWidget* ZeqAgentInfoWidget::createMapPage()
     return pPage ? pPage : new QWidget(this);
 }
 
+// Made after the tab widget, so it stands over it; hidden until the service fails to answer.
+void ZeqAgentInfoWidget::makeServiceAwayLine()
+{
+    m_pServiceAwayLine = new QLabel(this);
+    m_pServiceAwayLine->setObjectName("label_serviceAway");
+    m_pServiceAwayLine->setTextFormat(Qt::PlainText);
+    m_pServiceAwayLine->setWordWrap(true);
+    m_pServiceAwayLine->setAlignment(Qt::AlignCenter);
+    m_pServiceAwayLine->setStyleSheet("color: #373737;");
+    QFont font("Arial");
+    font.setPointSize(AWAY_LINE_POINT_SIZE);
+    m_pServiceAwayLine->setFont(font);
+    m_pServiceAwayLine->setGeometry(AWAY_LINE_MARGIN, AWAY_LINE_TOP, width() - 2 * AWAY_LINE_MARGIN,
+                                    AWAY_LINE_HEIGHT);
+    m_pServiceAwayLine->hide();
+}
+
 // ---- building the tabs ----
 
 void ZeqAgentInfoWidget::rebuild()
 {
     ++m_nRebuilds;
+    m_pServiceAwayLine->hide();
     m_pTabWidget->clear();
     for (QWidget* pPage : {static_cast<QWidget*>(m_pNoDeviceWidget), static_cast<QWidget*>(m_pMyDeviceWidget),
                            m_pMapManagementWidget, static_cast<QWidget*>(m_pSettingWidget), m_pLogoWidget})
@@ -179,6 +209,8 @@ void ZeqAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     case DEVICE_REGISTERED:
     case DEVICE_REGREFUSED:
     case DEVICE_NOTREGISTERED:
+        // The service answers again: a later loss of it is a new outage.
+        m_bServiceAwayTold = false;
         skinCheckRegDev(status);
         break;
     case DEVICE_REGSUCCESS:
@@ -188,10 +220,44 @@ void ZeqAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     case DEVICE_CHECKREGERROR:
         // Without an answer there is no tab to show: ask again while the device stays.
         retryRegistrationCheck();
+        noteServiceAway();
         break;
     default:
         break;
     }
+}
+
+QString ZeqAgentInfoWidget::serviceAwayText() const
+{
+    return QString("%1\n%2").arg(
+        ConnectionFailure::text(m_pCtrl->isQuorvane()),
+        QObject::tr("WendoAgent keeps trying and shows your device as soon as the server answers."));
+}
+
+void ZeqAgentInfoWidget::noteServiceAway()
+{
+    // Tabs stand already (the device left meanwhile, or an answer came first): nothing waits here.
+    if (m_pTabWidget->count() > 0)
+        return;
+    writeLog(1, "[ZeqAgentInfoWidget][noteServiceAway] no answer about the device; told %d",
+             int(m_bServiceAwayTold));
+    m_pServiceAwayLine->setText(serviceAwayText());
+    m_pServiceAwayLine->raise();
+    m_pServiceAwayLine->show();
+    if (m_bServiceAwayTold)
+        return;
+    m_bServiceAwayTold = true;
+    // After the result has reached every window: the box runs a loop of its own.
+    QTimer::singleShot(0, this, [this] { tellServiceAway(); });
+}
+
+void ZeqAgentInfoWidget::tellServiceAway()
+{
+    // The answer may have come, or the page gone, before the box's turn.
+    if (PageLoops::isRetired(this) || !m_pServiceAwayLine->isVisibleTo(this))
+        return;
+    PageLoops::Scope scope(this);
+    Notifier::instance()->showMessage(ConnectionFailure::title(), serviceAwayText());
 }
 
 void ZeqAgentInfoWidget::skinCheckRegDev(int status)
@@ -298,6 +364,8 @@ void ZeqAgentInfoWidget::changeEvent(QEvent* pEvent)
     if (pEvent->type() != QEvent::LanguageChange)
         return;
     m_pUi->retranslateUi(this);
+    if (m_pServiceAwayLine->isVisibleTo(this))
+        m_pServiceAwayLine->setText(serviceAwayText());
     if (m_pTabWidget->count() == 0)
         return;
     // Only the texts change: the tabs stay as they are, the logo last and the rider's tab chosen.

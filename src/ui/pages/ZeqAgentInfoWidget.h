@@ -8,6 +8,7 @@
 class CustomTabWidget;
 class MyDeviceWidget;
 class NoDeviceWidget;
+class QLabel;
 class SettingWidget;
 class Ui_ZeqAgentInfoWidget;
 class ZeqAgentCtrlMgr;
@@ -43,6 +44,7 @@ private:
     void skinRegDev(int status);
     void ResetTabIconStyle(int idx);
 
+    void makeServiceAwayLine();
     void rebuild();
     void addMyDeviceTab(QWidget* pPage);
     void addMapTab();
@@ -56,6 +58,11 @@ private:
     // After a check that found no answer: the same device, still attached and shown the same way, is
     // asked about again.
     void retryRegistrationCheck();
+    // The service gave no answer about the attached device: the page says so while it waits, and the
+    // rider is told once per outage, not at every retry.
+    void noteServiceAway();
+    void tellServiceAway();
+    QString serviceAwayText() const;
 
     Ui_ZeqAgentInfoWidget* m_pUi;
     MyDeviceWidget* m_pMyDeviceWidget = nullptr;
@@ -64,7 +71,11 @@ private:
     NoDeviceWidget* m_pNoDeviceWidget = nullptr;
     QWidget* m_pLogoWidget = nullptr;
     CustomTabWidget* m_pTabWidget = nullptr;
+    // Stands over the empty tab area while the service does not answer about the attached device.
+    QLabel* m_pServiceAwayLine = nullptr;
     ZeqAgentCtrlMgr* m_pCtrl;
     // Counts the rebuilds, so a question or a delayed check can tell that the tabs changed meanwhile.
     int m_nRebuilds = 0;
+    // The rider has been told that the service is away; an answer from it ends the outage.
+    bool m_bServiceAwayTold = false;
 };

@@ -273,14 +273,33 @@ void MapUpgragePremiumWidget::slotMapStatus(ACTION_STATUS status, QString sResul
             showMsg(0);
         break;
     case MAP_DOWNLOADCOUNTRYLANG:
-        // The groups may have arrived after this page was built.
-        GetCountryList();
-        SetStyle();
-        showPremiumInfo();
+        showCountriesAgain();
         break;
     default:
         break;
     }
+}
+
+// The country names came in the interface language (after a language change), or the groups arrived
+// after this page was built. The countries and the offer are shown anew; what the page said about an
+// update, and a refresh that waits after a purchase, stay as they were until the rider's next step.
+void MapUpgragePremiumWidget::showCountriesAgain()
+{
+    const char* szStatus = m_szUpdateStatus;
+    const char* szButton = m_szShownUpdateBtn;
+    const bool bStatusShown = m_pUi->Label_UpdateStatus->isVisibleTo(this);
+    const bool bRefreshShown = m_pUi->btn_AddMapSync->isVisibleTo(this);
+    GetCountryList();
+    SetStyle();
+    if (szStatus)
+        setUpdateStatus(szStatus);
+    if (szButton)
+        setUpdateButton(szButton);
+    m_pUi->Label_UpdateStatus->setVisible(bStatusShown);
+    if (bRefreshShown)
+        m_pUi->btn_AddMapSync->show();
+    else
+        showPremiumInfo();
 }
 
 QDateTime MapUpgragePremiumWidget::premiumExpiry(const QString& sFirstDate)

@@ -54,6 +54,7 @@ private:
     void doProcUpdateCheck();
     // After a map install that ended well: the maps the device now holds, and no update on offer.
     void showInstalled();
+    void showCountriesAgain();
     void showPremiumInfo();
     bool procQueryAddMap();
     bool isPremiumExpired();

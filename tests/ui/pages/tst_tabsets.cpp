@@ -111,7 +111,12 @@ void TestTabSets::tabSets_data()
     QTest::newRow("21, device gone while the box is open")
         << "check:SUCCESS:S0004 drive wait whileBox:unplug register wait" << NO_DEVICE << 1
         << QStringList{"Device Registration|Your device is successfully registered."};
-    QTest::newRow("13 then the retry") << "check:fault drive wait" << DRIVE_HERE << 2 << QStringList();
+    // A check without answer is told once, with the connection text, while the page asks again.
+    QTest::newRow("13 then the retry")
+        << "check:fault drive wait" << DRIVE_HERE << 2
+        << QStringList{"Internet connection|Failed to connect to the ZeqShare Server. Please check your "
+                       "internet connection.\nWendoAgent keeps trying and shows your device as soon as "
+                       "the server answers."};
     QTest::newRow("13, device gone before the retry")
         << "check:fault drive unplug wait" << NO_DEVICE << 1 << QStringList();
     QTest::newRow("late 11 after removal") << "drive unplug wait" << NO_DEVICE << 1 << QStringList();

@@ -84,6 +84,7 @@ private slots:
     void connectionBoxes();
     void hoverBubbles();
     void purchaseAndRefresh();
+    void refreshOutlivesTheCountryNames();
     void purchaseWithoutAddressOpensNothing();
     void groupsArrivingLater();
     void namesArePlainText();
@@ -482,6 +483,22 @@ void TestMapPage::purchaseAndRefresh()
     QTRY_VERIFY_WITH_TIMEOUT(!m_pMapStatus->isEmpty(), 20000);
     QCOMPARE(m_pMapStatus->last().at(0).value<ACTION_STATUS>(), MAP_QUERYADDMAP);
     QCOMPARE(m_pMaps->calls().at(nBefore).type(), QString("ZeqMoreDeviceMapData"));
+}
+
+// After a purchase the page waits for the rider's refresh; the country names in a new language do not
+// bring the Purchase offer back in its place.
+void TestMapPage::refreshOutlivesTheCountryNames()
+{
+    QVERIFY(m_pDrive->writeFile("HDD/Map/sigreg.dat", "DE_Germany.dat\n"));
+    plugDrive();
+    auto pPage = buildPage({offers("http://shop.example/add?x=1"), QByteArray(), bugFixOnly()}, 2);
+    QTest::mouseClick(child<QPushButton>(pPage.get(), "btn_purchase"), Qt::LeftButton);
+    QVERIFY(shown(pPage.get(), "btn_AddMapSync"));
+    emit ZeqAgentCtrlMgr::getInstance()->emitMapStatus(MAP_DOWNLOADCOUNTRYLANG, QString());
+    QVERIFY(shown(pPage.get(), "btn_AddMapSync"));
+    QVERIFY(child<QPushButton>(pPage.get(), "btn_AddMapSync")->isEnabled());
+    QVERIFY(!shown(pPage.get(), "btn_purchase"));
+    QVERIFY(!shown(pPage.get(), "Label_PremiumNotice"));
 }
 
 void TestMapPage::purchaseWithoutAddressOpensNothing()
