@@ -1,10 +1,9 @@
-#include "XTopWindows.h"
+#include "XDisplayWithManager.h"
 #include "support/AgentRuntimeDir.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/TestFolders.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,50 +46,28 @@ private:
     // Started, its window built; false when it did not get so far.
     bool startToWindow(const Home& home, std::unique_ptr<QProcess>* pProcess);
     static void end(QProcess& process, int nSignal);
-    static void stop(QProcess& process);
+    static void stop(QProcess& process) { XDisplayWithManager::stopProcess(process); }
 
-    QProcess m_xvfb;
-    QProcess m_windowManager;
-    QString m_sDisplay;
-    std::unique_ptr<XTopWindows> m_pScreen;
+    XDisplayWithManager m_display;
 };
 
 void TestLeftovers::initTestCase()
 {
-    m_xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    if (!m_xvfb.waitForStarted(20000))
+    switch (m_display.start()) {
+    case XDisplayWithManager::NO_XVFB:
         QSKIP("no Xvfb here");
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
-    m_sDisplay = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
-    m_pScreen.reset(new XTopWindows(m_sDisplay));
-    QVERIFY(m_pScreen->isOpen());
-    const QString sOpenbox = QStandardPaths::findExecutable("openbox");
-    if (sOpenbox.isEmpty())
+    case XDisplayWithManager::NO_OPENBOX:
         QSKIP("no openbox here");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_sDisplay);
-    m_windowManager.setProcessEnvironment(env);
-    m_windowManager.start(sOpenbox, {"--sm-disable"});
-    QVERIFY(m_windowManager.waitForStarted(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->hasWindowManager(), 30000);
+    case XDisplayWithManager::FAILED:
+        QFAIL("the display or its window manager did not start");
+    case XDisplayWithManager::READY:
+        break;
+    }
 }
 
 void TestLeftovers::cleanupTestCase()
 {
-    stop(m_windowManager);
-    m_pScreen.reset(); // before its server goes, or Xlib ends this process
-    stop(m_xvfb);
-}
-
-void TestLeftovers::stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(30000);
-    }
+    m_display.stop();
 }
 
 void TestLeftovers::end(QProcess& process, int nSignal)
@@ -111,7 +88,7 @@ std::unique_ptr<QProcess> TestLeftovers::start(const Home& home)
     env.insert("XDG_CONFIG_HOME", home.configHome.path());
     env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", m_sDisplay);
+    env.insert("DISPLAY", m_display.display());
     env.remove("WAYLAND_DISPLAY");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     pProcess->setProcessEnvironment(env);
@@ -154,10 +131,11 @@ void TestLeftovers::killedDuringHandOver()
     std::unique_ptr<QProcess> pFirst;
     QVERIFY(startToWindow(home, &pFirst));
     unsigned long nWindow = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_pScreen->findShown(" WendoAgent ")) != 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 1L, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_display.screen().findShown(" WendoAgent ")) != 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 1L, 30000);
     // The link at the sign-in page's left, below the title strip (46 pixels).
-    QVERIFY(m_pScreen->clickAt(m_pScreen->screenPosition(nWindow) + QPoint(220 + 30, 46 + 376 + 20)));
+    QVERIFY(m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) +
+                                       QPoint(220 + 30, 46 + 376 + 20)));
     QVERIFY(handler.waitForCall("xdg-open", 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
     end(*pFirst, nSignal);

@@ -1,4 +1,4 @@
-#include "XTopWindows.h"
+#include "XDisplayWithManager.h"
 #include "support/AgentRuntimeDir.h"
 #include "support/TestFolders.h"
 
@@ -47,55 +47,33 @@ private:
     std::unique_ptr<QProcess> start(const Home& home);
     bool setTrayHost(bool bPresent);
     void screenshot(const QString& sName);
-    static void stop(QProcess& process);
+    static void stop(QProcess& process) { XDisplayWithManager::stopProcess(process); }
     // The value of a key of the installed desktop entry's main group.
     static QString desktopEntryValue(const QString& sKey);
 
-    QProcess m_xvfb;
-    QProcess m_windowManager;
+    XDisplayWithManager m_display;
     QProcess m_trayHost;
-    QString m_sDisplay;
-    std::unique_ptr<XTopWindows> m_pScreen;
 };
 
 void TestSecondStart::initTestCase()
 {
-    m_xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    if (!m_xvfb.waitForStarted(20000))
+    switch (m_display.start()) {
+    case XDisplayWithManager::NO_XVFB:
         QSKIP("no Xvfb here");
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
-    m_sDisplay = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
-    m_pScreen.reset(new XTopWindows(m_sDisplay));
-    QVERIFY(m_pScreen->isOpen());
-    const QString sOpenbox = QStandardPaths::findExecutable("openbox");
-    if (sOpenbox.isEmpty())
+    case XDisplayWithManager::NO_OPENBOX:
         QSKIP("no openbox here");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", m_sDisplay);
-    m_windowManager.setProcessEnvironment(env);
-    m_trayHost.setProcessEnvironment(env);
-    m_windowManager.start(sOpenbox, {"--sm-disable"});
-    QVERIFY(m_windowManager.waitForStarted(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->hasWindowManager(), 30000);
+    case XDisplayWithManager::FAILED:
+        QFAIL("the display or its window manager did not start");
+    case XDisplayWithManager::READY:
+        break;
+    }
+    m_trayHost.setProcessEnvironment(m_display.environment());
 }
 
 void TestSecondStart::cleanupTestCase()
 {
     stop(m_trayHost);
-    stop(m_windowManager);
-    m_pScreen.reset(); // before its server goes, or Xlib ends this process
-    stop(m_xvfb);
-}
-
-void TestSecondStart::stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(30000);
-    }
+    m_display.stop();
 }
 
 bool TestSecondStart::setTrayHost(bool bPresent)
@@ -111,7 +89,7 @@ bool TestSecondStart::setTrayHost(bool bPresent)
     } else if (!bPresent) {
         stop(m_trayHost);
     }
-    return QTest::qWaitFor([this, bPresent] { return m_pScreen->hasTrayHost() == bPresent; }, 30000);
+    return QTest::qWaitFor([this, bPresent] { return m_display.screen().hasTrayHost() == bPresent; }, 30000);
 }
 
 std::unique_ptr<QProcess> TestSecondStart::start(const Home& home)
@@ -127,7 +105,7 @@ std::unique_ptr<QProcess> TestSecondStart::start(const Home& home)
     if (!home.sTemp.isEmpty())
         env.insert("TMPDIR", home.sTemp);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", m_sDisplay);
+    env.insert("DISPLAY", m_display.display());
     env.remove("WAYLAND_DISPLAY");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     pProcess->setProcessEnvironment(env);
@@ -143,7 +121,7 @@ void TestSecondStart::screenshot(const QString& sName)
     if (sDir.isEmpty())
         return;
     QDir().mkpath(sDir);
-    m_pScreen->saveScreen(sDir + "/" + sName + ".png");
+    m_display.screen().saveScreen(sDir + "/" + sName + ".png");
 }
 
 QString TestSecondStart::desktopEntryValue(const QString& sKey)
@@ -180,36 +158,36 @@ void TestSecondStart::secondStartShowsTheWindow()
     auto pFirst = start(home);
     QVERIFY(pFirst->waitForStarted(30000));
     unsigned long nWindow = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_pScreen->findShown(" WendoAgent ")) != 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 1L, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_display.screen().findShown(" WendoAgent ")) != 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 1L, 30000);
     QVERIFY(!desktopEntryValue("StartupWMClass").isEmpty());
-    QCOMPARE(m_pScreen->windowClass(nWindow), desktopEntryValue("StartupWMClass"));
+    QCOMPARE(m_display.screen().windowClass(nWindow), desktopEntryValue("StartupWMClass"));
     QVERIFY(home.log().contains(bTrayHost ? "[ZeqAgentMainDialog][createTray] tray icon shown"
                                           : "[ZeqAgentMainDialog][createTray] no tray host"));
     QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("[ZeqAgentMainDialog][ZeqAgentMainDialog][End]"), 30000);
     screenshot("secondstart-1-shown-" + sRow);
     if (bEscape) {
         // A click on the title strip's empty middle gives the window the focus, then Escape.
-        QVERIFY(m_pScreen->clickAt(m_pScreen->screenPosition(nWindow) + QPoint(400, 23)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->hasFocus(nWindow), 30000);
-        QVERIFY(m_pScreen->pressKey(XK_Escape));
+        QVERIFY(m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) + QPoint(400, 23)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.screen().hasFocus(nWindow), 30000);
+        QVERIFY(m_display.screen().pressKey(XK_Escape));
     } else {
         // The strip's close button, 12 x 12 at 778, 10 of the window, clicked as a person does.
-        QVERIFY(m_pScreen->clickAt(m_pScreen->screenPosition(nWindow) + QPoint(784, 16)));
+        QVERIFY(m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) + QPoint(784, 16)));
     }
     if (bTrayHost)
-        QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 0L, 30000); // withdrawn into the tray
+        QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 0L, 30000); // withdrawn into the tray
     else
-        QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 3L, 30000); // iconic
-    QCOMPARE(m_pScreen->findShown(" WendoAgent "), 0UL);
+        QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 3L, 30000); // iconic
+    QCOMPARE(m_display.screen().findShown(" WendoAgent "), 0UL);
     screenshot("secondstart-2-closed-" + sRow);
 
     auto pSecond = start(home);
     QVERIFY(pSecond->waitForFinished(60000));
     QCOMPARE(pSecond->exitStatus(), QProcess::NormalExit);
     QCOMPARE(pSecond->exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 1L, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent "), nWindow, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 1L, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().findShown(" WendoAgent "), nWindow, 30000);
     screenshot("secondstart-3-back-" + sRow);
     const QByteArray log = home.log();
     QVERIFY(log.contains("[main][main] another instance is running"));
@@ -276,7 +254,7 @@ void TestSecondStart::secondStartFindsTheSocket()
     const QByteArray log = home.log();
     QVERIFY2(log.contains("[main][showRunningInstance] the running agent shows its window"), log.constData());
     QVERIFY(log.contains("[main][main] a second start asks for the window"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent ") != 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_display.screen().findShown(" WendoAgent ") != 0, 30000);
     QCOMPARE(pFirst->state(), QProcess::Running);
     pFirst->terminate();
     QVERIFY(pFirst->waitForFinished(30000) || (pFirst->kill(), pFirst->waitForFinished(30000)));
@@ -302,12 +280,12 @@ void TestSecondStart::secondStartFromAnotherSession()
     auto pFirst = start(home);
     QVERIFY(pFirst->waitForStarted(30000));
     unsigned long nWindow = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_pScreen->findShown(" WendoAgent ")) != 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 1L, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_display.screen().findShown(" WendoAgent ")) != 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 1L, 30000);
     QCOMPARE(home.runtimeDir.sockets().size(), 1);
-    QVERIFY(m_pScreen->clickAt(m_pScreen->screenPosition(nWindow) + QPoint(784, 16)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->wmState(nWindow), 3L, 30000); // iconic
-    QCOMPARE(m_pScreen->findShown(" WendoAgent "), 0UL);
+    QVERIFY(m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) + QPoint(784, 16)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 3L, 30000); // iconic
+    QCOMPARE(m_display.screen().findShown(" WendoAgent "), 0UL);
 
     AgentRuntimeDir otherRuntime;
     QVERIFY(otherRuntime.isValid());
@@ -317,7 +295,7 @@ void TestSecondStart::secondStartFromAnotherSession()
     QCOMPARE(pSecond->exitStatus(), QProcess::NormalExit);
     QVERIFY2(pSecond->exitCode() == 0,
              TestFolders::readFile(home.dataHome.path() + "/stderr.txt").constData());
-    QTRY_COMPARE_WITH_TIMEOUT(m_pScreen->findShown(" WendoAgent "), nWindow, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().findShown(" WendoAgent "), nWindow, 30000);
     const QByteArray log = home.log();
     QVERIFY2(log.contains("[main][showRunningInstance] the running agent shows its window"), log.constData());
     QVERIFY(log.contains("[main][main] a second start asks for the window"));
