@@ -178,6 +178,7 @@ void InstallUpdateDialog::doInstallDeviceUpdate()
 void InstallUpdateDialog::doInstallMapUpdate()
 {
     writeLog(1, "[InstallUpdateDialog][doInstallMapUpdate][Entry]");
+    m_bMapPartStarted = true;
     const Worker::DEVINFOEX& device = controller->currentDevice();
     const QString sRequest = JsonHelper::object({{"drive", device.lstDrive.value(0)},
                                                  {"model", device.devInfo.sHWName},
@@ -201,6 +202,13 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
+        // Every map request (the sign-in's country names, the map page's queries) fails with this status;
+        // before the map part has started, it is not this install's, whose device part still runs.
+        if (status == MAP_REQUESTERROR && !m_bMapPartStarted) {
+            writeLog(1,
+                     "[InstallUpdateDialog][slotWorkFinish] another map request failed: the install goes on");
+            break;
+        }
         m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
         m_sRefusedFolder = FolderFailure::folderIn(sResult);
         showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK

@@ -660,11 +660,15 @@ void TestInstallDialog::results_data()
         "computer. If this problem persists, contact Zeq support.";
     const QString sUnpacked = QString("78:") + unzip("App_1.zip", "100");
     QTest::newRow("74") << false << QStringList{"74:true"} << "" << sConnection;
-    QTest::newRow("83 with a code") << false << QStringList{"83:true"} << "E04" << sConnection + "(E04)";
+    QTest::newRow("83 with a code") << false << QStringList{"72:", "83:true"} << "E04"
+                                    << sConnection + "(E04)";
+    // Another map request (the sign-in's country names) fails while the device part runs: not this install's.
+    QTest::newRow("83 before the map part") << false << QStringList{"83:true", "72:", "84:"} << ""
+                                            << "Updates|The device's software is up-to-date.";
     // A package that found no room on the computer: the disk, not the Internet, and no code.
     const QString sDisk = "Updates|" + DiskFailure::text();
     QTest::newRow("74, full computer disk") << false << QStringList{"74:disk"} << "" << sDisk;
-    QTest::newRow("83, full computer disk") << false << QStringList{"83:disk"} << "" << sDisk;
+    QTest::newRow("83, full computer disk") << false << QStringList{"72:", "83:disk"} << "" << sDisk;
     QTest::newRow("76 with a code") << false << QStringList{"76:true"} << "E02-2" << sDevice + "(E02-2)";
     QTest::newRow("86") << false << QStringList{"86:"} << "" << sDevice;
     QTest::newRow("84 after an unpack") << false << QStringList{sUnpacked, "75:", "84:"} << ""
@@ -820,7 +824,7 @@ void TestInstallDialog::closeRequests()
             feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "1"));
             feed(MAP_DOWNLOADPROCESS, json("b_TeleAtlas.zip", "1048576", "4194304"));
         } else if (phase == "result")
-            feed(MAP_REQUESTERROR, QString());
+            feed(DEVICE_REQUESTERROR, QString());
         if (escape)
             QTest::keyClick(pDialog, Qt::Key_Escape);
         else
