@@ -51,10 +51,12 @@ QByteArray StallWatch::sample() const
     return mark;
 }
 
+// Both files are a few hundred bytes; the bound keeps a read of /proc as short as any other.
 QByteArray StallWatch::readProcFile(const char* szName) const
 {
+    const int nLimit = 4096;
     QFile file(QString("/proc/%1/%2").arg(m_nPid).arg(QString::fromLatin1(szName)));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return file.readAll();
+    return file.read(nLimit);
 }
