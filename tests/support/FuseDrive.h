@@ -12,7 +12,9 @@
 class FuseDrive
 {
 public:
-    FuseDrive();
+    // The drive passes its calls on to sBacking (a folder of the test's), or to a temporary folder of its
+    // own.
+    explicit FuseDrive(const QString& sBacking = QString());
     ~FuseDrive();
     FuseDrive(const FuseDrive&) = delete;
     FuseDrive& operator=(const FuseDrive&) = delete;
@@ -31,11 +33,12 @@ public:
     // The mount point with a trailing "/", as a device's drive root is given.
     QString root() const { return m_mountDir.path() + "/"; }
     // Where the drive's files really are: read this once the drive may no longer answer.
-    QString backing() const { return m_backingDir.path(); }
+    QString backing() const { return m_sBacking.isEmpty() ? m_backingDir.path() : m_sBacking; }
 
 private:
     bool isMounted() const;
 
+    QString m_sBacking;
     QTemporaryDir m_backingDir;
     QTemporaryDir m_mountDir;
     QProcess m_program;
