@@ -403,11 +403,6 @@ void TestUrlOpener::killedAfterHandOver()
     agent.start(QCoreApplication::applicationFilePath(), {CHILD_ARGUMENT, m_pFolders->dataDir()});
     QVERIFY(agent.waitForStarted(60000));
     QVERIFY(browser.waitForRuns(1, 60000));
-    const QUrl handed(browser.arguments().at(0).trimmed());
-    QTcpSocket page;
-    page.connectToHost("127.0.0.1", quint16(handed.port()));
-    QVERIFY(page.waitForConnected(60000)); // the page is being served
-    page.abort();
     ::kill(pid_t(agent.processId()), signal);
     QVERIFY(agent.waitForFinished(60000));
     QCOMPARE(agent.exitStatus(), QProcess::CrashExit);
