@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The real program killed as a user's desktop kills it (kill -9, the SIGTERM of a logout) while it hands
-// a page to the desktop, or after a save was cut short, and started again: nothing of the earlier run is
-// left in its folders, and nothing it did not make is gone. Something that puts a FIFO at the settings'
-// name before every start leaves only a few set-aside entries.
+// The real program killed as a user's desktop kills it (kill -9) or ended by the SIGTERM of a logout while
+// it hands a page to the desktop, or after a save was cut short, and started again: nothing of the earlier
+// run is left in its folders, and nothing it did not make is gone. Something that puts a FIFO at the
+// settings' name before every start leaves only a few set-aside entries.
 class TestLeftovers : public QObject
 {
     Q_OBJECT
@@ -139,6 +139,12 @@ void TestLeftovers::killedDuringHandOver()
     QVERIFY(handler.waitForCall("xdg-open", 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
     end(*pFirst, nSignal);
+    // A logout is the agent's own Exit: its end runs, its files of the hand-over go with it.
+    if (nSignal == SIGTERM) {
+        QCOMPARE(pFirst->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pFirst->exitCode(), 0);
+        QCOMPARE(home.handlerFiles(), QStringList());
+    }
 
     // What the earlier run did not make stays.
     QVERIFY(TestFolders::writeFile(home.tempDir() + "/notes.txt", "the rider's"));
@@ -146,7 +152,8 @@ void TestLeftovers::killedDuringHandOver()
     QVERIFY(startToWindow(home, &pSecond));
     QCOMPARE(home.handlerFiles(), QStringList());
     QVERIFY(QFileInfo(home.tempDir() + "/notes.txt").isFile());
-    QVERIFY(home.log().contains("[main][sweepLeftovers] left by an earlier run, removed: "));
+    QCOMPARE(home.log().contains("[main][sweepLeftovers] left by an earlier run, removed: "),
+             nSignal == SIGKILL);
     stop(*pSecond);
 }
 
