@@ -91,8 +91,10 @@ void sweepLeftovers(const QString& sDataDir)
 {
     QStringList lstRemoved;
     LeftoverSweep::atStart(sDataDir, &lstRemoved);
-    for (const QString& sRemoved : qAsConst(lstRemoved))
-        writeLog(1, "[main][sweepLeftovers] left by an earlier run, removed: %s", qUtf8Printable(sRemoved));
+    // One line however many there were: a run killed over and over must not fill the log.
+    if (!lstRemoved.isEmpty())
+        writeLog(1, "[main][sweepLeftovers] left by an earlier run, removed: %d (the first %s)",
+                 lstRemoved.size(), qUtf8Printable(lstRemoved.first()));
 }
 
 // Listening before the window exists: a start during the welcome is answered, and the window that follows
