@@ -1,3 +1,4 @@
+#include "EndSignalExit.h"
 #include "WidgetNotifier.h"
 #include "ZeqAgentMainDialog.h"
 #include "core/AgentFolders.h"
@@ -125,10 +126,13 @@ int runAgent(int& argc, char** argv, SingleInstance& instanceLock)
     DialogOpener::setInstance(&dialogOpener);
     QPointer<ZeqAgentMainDialog> pWindow;
     listenForStarts(instanceLock, pWindow);
+    // A logout or Ctrl+C from here on ends the agent as its Exit does, never in the middle of a job.
+    EndSignalExit endSignals;
     int nResult = 0;
     {
         ZeqAgentMainDialog dialog;
         pWindow = &dialog;
+        endSignals.setWindow(&dialog);
         notifier.setBalloons(dialog.balloons());
         dialog.show();
         writeLog(1, "[main][main] window shown");
