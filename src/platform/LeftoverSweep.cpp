@@ -8,7 +8,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
