@@ -100,6 +100,7 @@ QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
                          "in its data folder. Please check that the disk is not full.");
     case HandoffWatch::HANDED_OVER:
     case HandoffWatch::NOT_OPENED:
+    case HandoffWatch::NO_PROGRAM:
         break;
     }
     return QCoreApplication::translate(

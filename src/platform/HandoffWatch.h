@@ -20,6 +20,7 @@ struct HandoffWatch {
         HANDED_OVER,
         NOT_OPENED,      // the handler ran and opened nothing, or could not be started
         NO_HANDLER,      // nothing on this desktop opens files or pages (no xdg-open, no gio)
+        NO_PROGRAM,      // the desktop has no program for that kind of file: it was not handed over
         NO_PRIVATE_PAGE, // an address that carries the account: the private page for it could not be made
     };
 
