@@ -132,7 +132,13 @@ QStringList DesktopHandlerStub::environment(const QString& sProgram) const
     QFile record(environmentPath(sProgram));
     if (!record.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(record.readAll()).split(QChar('\0'), Qt::SkipEmptyParts);
+    // Split before decoding: a decoded text ends at its first NUL, which would keep the first entry only.
+    QStringList lstEntries;
+    for (const QByteArray& entry : record.readAll().split('\0')) {
+        if (!entry.isEmpty())
+            lstEntries << QString::fromUtf8(entry);
+    }
+    return lstEntries;
 }
 
 QByteArray DesktopHandlerStub::page(const QString& sProgram) const
