@@ -278,6 +278,9 @@ void TestUrlOpener::accountPages()
         QVERIFY2(!lstArguments.at(0).contains(sForm), qUtf8Printable(sForm));
         QVERIFY2(!sEnvironment.contains(sForm), qUtf8Printable(sForm));
     }
+    // Nothing of the agent's is open in the handler: not the listener, nor a connection.
+    QVERIFY2(!browser.descriptors().join('\n').contains("socket:"),
+             qUtf8Printable(browser.descriptors().join('\n')));
     const QString sHeaders = QString::fromLatin1(browser.answerHeaders());
     QVERIFY2(sHeaders.startsWith("HTTP/1.1 303 See Other\r\n"), qUtf8Printable(sHeaders));
     QVERIFY2(sHeaders.contains("\r\nCache-Control: no-store\r\n"), qUtf8Printable(sHeaders));
