@@ -29,6 +29,7 @@ private slots:
     void savesInTheDownloadFolder();
     void sandboxedInstallerReadsIt();
     void noProgramForPackages();
+    void silentDesktopToolIsNotWaitedFor();
 
 private:
     // An installer that would leave a mark if it were ever run as a program.
@@ -258,6 +259,34 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
              QStringList({"query", "default", "application/vnd.debian.binary-package"}));
     QCOMPARE(stub.calls("xdg-open"), QStringList());
     QCOMPARE(stub.calls("gio"), QStringList());
+}
+
+// An xdg-mime that never answers is given up after its bound: nothing is known, so the package is handed
+// over as before, and the tool does not stay behind.
+void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(stub.isValid());
+    // Before the stubs on PATH (the stub puts its PATH back at its end).
+    const QString sMarker = dir.filePath("xdg-mime-ran");
+    QVERIFY(TestFolders::writeFile(dir.filePath("bin/xdg-mime"),
+                                   "#!/bin/sh\necho $$ > '" + sMarker.toUtf8() + "'\nexec /bin/sleep 600\n"));
+    QVERIFY(QFile::setPermissions(dir.filePath("bin/xdg-mime"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + qgetenv("PATH"));
+    LinuxInstallerLauncher launcher;
+    HandoffRecord record;
+    launcher.launch(sInstaller, record.watch(600000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QVERIFY2(record.m_lstOutcomes.at(0).handedOver(), qPrintable(record.m_lstOutcomes.at(0).sWhat));
+    QCOMPARE(stub.calls("xdg-open"), QStringList{sInstaller});
+    const QByteArray pid = TestFolders::readFile(sMarker).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY(!QFile::exists("/proc/" + QString::fromLatin1(pid) + "/cmdline") ||
+            !TestFolders::readFile("/proc/" + QString::fromLatin1(pid) + "/cmdline").contains("sleep"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxInstallerLauncher)
