@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // Handing the agent's installer to the desktop: the Debian package is saved whole in the rider's download
 // folder, where installers that run sandboxed read it, and opened from there with the desktop's handler
 // (xdg-open, else gio open), never run as a program and never made executable; what cannot be handed
@@ -247,9 +249,15 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
     const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
     DesktopHandlerStub stub({"xdg-open", "gio", "xdg-mime"}, DesktopHandlerStub::ONLY_STUBS);
     QVERIFY(stub.isValid());
+    // A descriptor of the agent's that a careless start would pass on (no close-on-exec).
+    int nOurs[2] = {-1, -1};
+    QVERIFY(::pipe(nOurs) == 0);
+    const QString sOurs = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(nOurs[0]));
     LinuxInstallerLauncher launcher;
     HandoffRecord record;
     launcher.launch(sInstaller, record.watch(600000));
+    ::close(nOurs[0]);
+    ::close(nOurs[1]);
     QVERIFY(record.m_lstOutcomes.isEmpty()); // later, as every outcome
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
     QCOMPARE(record.m_lstOutcomes.at(0).eResult, HandoffWatch::NO_PROGRAM);
@@ -257,6 +265,11 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
              qPrintable(record.m_lstOutcomes.at(0).sWhat));
     QCOMPARE(stub.calls("xdg-mime"),
              QStringList({"query", "default", "application/vnd.debian.binary-package"}));
+    // The desktop's tool, too, gets nothing of the agent's.
+    const QStringList lstFds = stub.descriptors("xdg-mime");
+    QVERIFY(!lstFds.isEmpty());
+    QVERIFY2(lstFds.filter(sOurs.mid(sOurs.lastIndexOf('/') + 1)).isEmpty() && !sOurs.isEmpty(),
+             qUtf8Printable(sOurs + "\n" + lstFds.join('\n')));
     QCOMPARE(stub.calls("xdg-open"), QStringList());
     QCOMPARE(stub.calls("gio"), QStringList());
 }
