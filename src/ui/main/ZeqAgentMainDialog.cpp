@@ -630,6 +630,13 @@ void ZeqAgentMainDialog::exit()
     writeLog(1, "[ZeqAgentMainDialog][exit][End]");
 }
 
+// The item is held back at start only against a stray click; a session that ends does not wait for it.
+void ZeqAgentMainDialog::exitAsked()
+{
+    writeLog(1, "[ZeqAgentMainDialog][exitAsked]");
+    exit();
+}
+
 void ZeqAgentMainDialog::exitAfterJob()
 {
     if (!m_bExitWaits || m_bExitDone)

@@ -46,6 +46,9 @@ public slots:
     void showWindow();
     // Escape and the window manager's close: as the title strip's close, never a withdrawal for good.
     void reject() override;
+    // "Exit WendoAgent" asked from outside the menu (the desktop's logout, a terminal): as the item does
+    // it, also while the item is not yet enabled.
+    void exitAsked();
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;

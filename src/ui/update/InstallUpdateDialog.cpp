@@ -208,6 +208,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
         m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
+        m_sPackageResult = sResult;
         m_sRefusedFolder = FolderFailure::folderIn(sResult);
         showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK
                       : !m_sRefusedFolder.isEmpty() ? MSG_FOLDER
@@ -539,7 +540,7 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         writeLog(1, "[InstallUpdateDialog][resultText] the agent's package stays at %s (%s)",
                  qUtf8Printable(m_sSavedPackage), qUtf8Printable(sCode));
         *pTitle = PackageNotOpened::title();
-        *pText = PackageNotOpened::text(m_sSavedPackage);
+        *pText = PackageNotOpened::text(m_sSavedPackage, PackageNotOpened::causeIn(m_sPackageResult));
         break;
     case MSG_SUCCESS:
         *pTitle = m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates");

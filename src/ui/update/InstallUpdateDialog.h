@@ -108,8 +108,10 @@ private:
     bool m_bUnpacked = false;
     // The one result was handled: nothing that arrives afterwards changes anything.
     bool m_bFinished = false;
-    // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE).
+    // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE), and why (the
+    // result as PackageNotOpened wrote it).
     QString m_sSavedPackage;
+    QString m_sPackageResult;
     // The agent's own folder that stood in the way (MSG_FOLDER).
     QString m_sRefusedFolder;
     QTimer* m_pPollTimer;
