@@ -101,6 +101,7 @@ QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
     case HandoffWatch::HANDED_OVER:
     case HandoffWatch::NOT_OPENED:
     case HandoffWatch::SUPERSEDED:
+    case HandoffWatch::NO_PROGRAM:
         break;
     }
     return QCoreApplication::translate(

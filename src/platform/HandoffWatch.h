@@ -20,6 +20,7 @@ struct HandoffWatch {
         HANDED_OVER,
         NOT_OPENED, // the handler ran and opened nothing, or could not be started
         NO_HANDLER, // nothing on this desktop opens files or pages (no xdg-open, no gio)
+        NO_PROGRAM, // the desktop has no program for that kind of file: it was not handed over
         SUPERSEDED, // an address that carries the account, given up for a newer one before it was asked
     };
 
