@@ -45,14 +45,18 @@ bool UrlOpener::open(const QString& sAddress, const QString& sShown)
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
     watch.sScratchDir = AgentFolders::tempDir();
     watch.bCarriesAccount = carriesAccount(sTarget);
-    // Its private page goes into a folder only the user can enter, made again if it has gone meanwhile.
-    if (watch.bCarriesAccount)
-        AgentFolders::makeOwnDir(watch.sScratchDir);
-    watch.nPageKeptMs = AgentTiming::ms(AgentTiming::FORWARD_PAGE_KEPT);
+    watch.nPageWaitMs = AgentTiming::ms(AgentTiming::SIGNED_IN_PAGE_WAIT);
+    watch.nRequestMs = AgentTiming::ms(AgentTiming::PAGE_REQUEST);
     watch.outcome = [sTarget, sLogged, sBoxed](HandoffWatch::Result eResult, QString sWhat) {
         sWhat.replace(sTarget, sLogged);
         if (eResult == HandoffWatch::HANDED_OVER) {
             writeLog(1, "[UrlOpener][open] the desktop took %s: %s", qUtf8Printable(sLogged),
+                     qUtf8Printable(sWhat));
+            return;
+        }
+        // The rider asked for another page meanwhile; that one's outcome speaks.
+        if (eResult == HandoffWatch::SUPERSEDED) {
+            writeLog(1, "[UrlOpener][open] %s no longer waited for: %s", qUtf8Printable(sLogged),
                      qUtf8Printable(sWhat));
             return;
         }
@@ -94,12 +98,10 @@ QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
         return QCoreApplication::translate("UrlOpener",
                                            "The web page could not be opened: nothing on this computer opens "
                                            "web pages. Please install xdg-utils.");
-    case HandoffWatch::NO_PRIVATE_PAGE:
-        return QCoreApplication::translate(
-            "UrlOpener", "The web page could not be opened: WendoAgent could not prepare it for the browser "
-                         "in its data folder. Please check that the disk is not full.");
     case HandoffWatch::HANDED_OVER:
     case HandoffWatch::NOT_OPENED:
+    case HandoffWatch::SUPERSEDED:
+    case HandoffWatch::NO_PROGRAM:
         break;
     }
     return QCoreApplication::translate(

@@ -9,9 +9,10 @@
 // nothing on this computer that opens pages at all), one box says so later and shows the page's address
 // for the user to copy. The log tells what the desktop did.
 //
-// The signed-in launcher page and the verification page carry the account in their query: they go to the
-// desktop through a private page (HandoffWatch::bCarriesAccount), never on a command line, and the box
-// and the log show them without their query. Every other address is shown whole.
+// The signed-in launcher page and the verification page carry the account in their query: they are
+// served once over loopback to the user's own browser (HandoffWatch::bCarriesAccount), never put on a
+// command line or into a file, and the box and the log show them without their query. Such a page that no
+// browser asked for within the wait gets the same one box. Every other address is shown whole.
 //
 // A handler that had counted as handing the page over and then ends with a failure status after all
 // (DesktopHandoff's rule) gets the same one box then.

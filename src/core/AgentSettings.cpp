@@ -233,8 +233,9 @@ bool AgentSettings::setAside(const QString& sPath, QString* pError)
     // Whatever keeps standing there (a FIFO someone makes again at every start) leaves only a few.
     QStringList lstRemoved;
     LeftoverSweep::keepNewestAsides(sPath, LeftoverSweep::ASIDE_KEEP, &lstRemoved);
-    for (const QString& sRemoved : qAsConst(lstRemoved))
-        writeLog(1, "[AgentSettings][setAside] older set-aside entry removed: %s", qUtf8Printable(sRemoved));
+    if (!lstRemoved.isEmpty())
+        writeLog(1, "[AgentSettings][setAside] older set-aside entries removed: %d (the first %s)",
+                 lstRemoved.size(), qUtf8Printable(lstRemoved.first()));
     return true;
 }
 

@@ -54,12 +54,15 @@ int defaultMs(AgentTiming::Delay delay)
         // Twice the download's: a device's own command time-out and reset (30 s in the kernel's SCSI
         // layer) is no dead device.
         return 60000;
+    case AgentTiming::SIGNED_IN_PAGE_WAIT:
+        // A sandboxed browser's first start on a slow machine takes tens of seconds.
+        return 120000;
+    case AgentTiming::PAGE_REQUEST:
+        return 10000;
     case AgentTiming::ARCHIVE_CALL_WATCHDOG:
         // A drive that writes a large file back in close() or a sync, at a few hundred kilobytes a
         // second, takes minutes.
         return 300000;
-    case AgentTiming::FORWARD_PAGE_KEPT:
-        return 60000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

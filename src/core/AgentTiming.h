@@ -34,10 +34,11 @@ public:
                                // taken over the page or package it was given (5000)
         ARCHIVE_WATCHDOG,      // the archive program that reads, writes, computes and prints nothing for
                                // this long is stopped: its device or disk no longer answers (60000)
+        SIGNED_IN_PAGE_WAIT,   // a page carrying the account waits this long for the browser to ask for
+                               // it over loopback; not asked by then, it was not opened (120000)
+        PAGE_REQUEST,          // a connection to that page has this long to send its request (10000)
         ARCHIVE_CALL_WATCHDOG, // the same while it waits inside a write, close or sync of a file: a slow
                                // drive writing a large file back is given this long (300000)
-        FORWARD_PAGE_KEPT,     // the private page that leads the browser to a page carrying the account
-                               // stays this long after the desktop took it (60000)
         DELAY_COUNT
     };
 

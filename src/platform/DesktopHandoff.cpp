@@ -1,5 +1,7 @@
 #include "DesktopHandoff.h"
 
+#include "DesktopEnvironment.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -44,7 +46,10 @@ void DesktopHandoff::start(const QString& sTarget, const QString& sWorkDir, cons
         pOutput.reset();
     DetachedProcess::Streams streams;
     streams.nError = pOutput ? pOutput->writeEnd() : -1;
-    const qint64 nPid = DetachedProcess::start(sProgram, lstArgs << sTarget, sWorkDir, streams, &sWhy);
+    // The rider's own desktop settings, so the rider's own browser or installer takes it.
+    const QList<QByteArray> environment = DesktopEnvironment::forHandedProgram();
+    const qint64 nPid =
+        DetachedProcess::start(sProgram, lstArgs << sTarget, sWorkDir, streams, &sWhy, &environment);
     // The handler has its own copy: the agent keeps no end of the pipe.
     if (pOutput)
         pOutput->letGo(nPid >= 0);

@@ -103,7 +103,7 @@ int addAttributes(posix_spawnattr_t* pAttributes)
 } // namespace
 
 qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArgs, const QString& sWorkDir,
-                              const Streams& streams, QString* pError)
+                              const Streams& streams, QString* pError, const QList<QByteArray>* pEnvironment)
 {
     Copies copies;
     if (!copies.take(streams, pError))
@@ -116,6 +116,11 @@ qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArg
     for (QByteArray& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    QList<QByteArray> environment = pEnvironment ? *pEnvironment : QList<QByteArray>();
+    std::vector<char*> envp;
+    for (QByteArray& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     SpawnSetup setup;
     int nResult = posix_spawn_file_actions_init(&setup.actions);
@@ -132,8 +137,8 @@ qint64 DetachedProcess::start(const QString& sProgram, const QStringList& lstArg
     // The system's spawn reports a program that could not be run (missing, not executable, the folder
     // gone) as its result, before the call returns.
     if (nResult == 0)
-        nResult =
-            posix_spawn(&nPid, program.constData(), &setup.actions, &setup.attributes, argv.data(), environ);
+        nResult = posix_spawn(&nPid, program.constData(), &setup.actions, &setup.attributes, argv.data(),
+                              pEnvironment ? envp.data() : environ);
     if (nResult != 0) {
         *pError = errorText(nResult);
         return -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,10 +33,12 @@ public:
     };
 
     // Starts sProgram (a full path) with lstArgs in sWorkDir (the agent's own folder when empty) on
-    // streams. The process id, or -1 with *pError saying why it did not start (the program missing or not
-    // executable, the folder missing, ...).
+    // streams, with the environment pEnvironment ("NAME=value" each; null: the agent's own). The process
+    // id, or -1 with *pError saying why it did not start (the program missing or not executable, the
+    // folder missing, ...).
     static qint64 start(const QString& sProgram, const QStringList& lstArgs, const QString& sWorkDir,
-                        const Streams& streams, QString* pError);
+                        const Streams& streams, QString* pError,
+                        const QList<QByteArray>* pEnvironment = nullptr);
 
     // Whether the program nPid has ended, without waiting.
     static State poll(qint64 nPid, int* pCode);

@@ -18,26 +18,28 @@
 struct HandoffWatch {
     enum Result {
         HANDED_OVER,
-        NOT_OPENED,      // the handler ran and opened nothing, or could not be started
-        NO_HANDLER,      // nothing on this desktop opens files or pages (no xdg-open, no gio)
-        NO_PRIVATE_PAGE, // an address that carries the account: the private page for it could not be made
+        NOT_OPENED, // the handler ran and opened nothing, or could not be started
+        NO_HANDLER, // nothing on this desktop opens files or pages (no xdg-open, no gio)
+        NO_PROGRAM, // the desktop has no program for that kind of file: it was not handed over
+        SUPERSEDED, // an address that carries the account, given up for a newer one before it was asked
     };
 
     // The outcome comes from this object's event loop, and not at all once it is gone.
     QPointer<QObject> pContext;
     int nHandOverMs = 0;
     // The agent's private work folder (the data folder's temp/) where the start of what the handler writes
-    // on its standard error is kept (bounded) until its outcome, for the log, and where a private page goes;
-    // empty: nothing is kept, and an address that carries the account is not opened. What is put there for
-    // or from the desktop is named handler-*, and removed as soon as it is no longer needed.
+    // on its standard error is kept (bounded) until its outcome, for the log; empty: nothing is kept. What
+    // is put there for or from the desktop is named handler-*, and removed as soon as it is no longer
+    // needed.
     QString sScratchDir;
     // The address carries the account (its query holds the password or a reversible form of it): it is
-    // never put on a command line, which every local user can read, but written into a private page in
-    // sScratchDir that forwards the browser to it, and that page is handed over instead. The page is
-    // removed nPageKeptMs after the outcome where the desktop took it (the browser has read it by then),
-    // at once where not, and at the agent's end at the latest.
+    // never put on a command line, which every local user can read, nor into a file, but served once over
+    // loopback to the user's own browser (LoopbackPage), and the handler gets only the loopback address.
+    // Such a page counts as handed over once the browser has asked for it; not opened when no browser did
+    // within nPageWaitMs, or the handler failed first; a connection has nRequestMs for its request.
     bool bCarriesAccount = false;
-    int nPageKeptMs = 0;
+    int nPageWaitMs = 0;
+    int nRequestMs = 0;
     // Called once; sWhat says what happened in plain words for the log.
     std::function<void(Result eResult, const QString& sWhat)> outcome;
     // Optional: a handler counted as handed over has ended after all (sWhat: how); bFailed when its own

@@ -16,7 +16,14 @@ public:
     // The suffix of the installer inside an agent package, with its dot (".deb").
     virtual QString installerSuffix() const = 0;
 
-    // Hands the installer to the desktop. Whether the desktop took it comes later through watch, never
+    // Saves the unpacked installer where the rider's downloads go, whole and under a name that replaces
+    // nothing of the rider's, so the desktop's programs (also sandboxed ones) can read it and the rider
+    // finds it: *pSaved receives its new place. False with *pWhy when it could not be saved there.
+    virtual bool saveForDesktop(const QString& sInstallerPath, QString* pSaved, QString* pWhy) = 0;
+
+    // Hands the installer to the desktop; where the desktop has no program for installers of this kind,
+    // nothing is handed over (its opener would give it to whatever else it finds, a browser) and the
+    // outcome is NO_PROGRAM. Whether the desktop took it comes later through watch, never
     // from within this call; a refusal says why in plain words for the log.
     virtual void launch(const QString& sInstallerPath, const HandoffWatch& watch) = 0;
 };

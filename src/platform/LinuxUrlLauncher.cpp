@@ -1,9 +1,7 @@
 #include "LinuxUrlLauncher.h"
 
 #include "DesktopHandoff.h"
-#include "ForwardPage.h"
-
-#include <QUrl>
+#include "LoopbackHandoff.h"
 
 UrlLauncher::~UrlLauncher() = default;
 
@@ -18,28 +16,5 @@ void LinuxUrlLauncher::open(const QString& sAddress, const HandoffWatch& watch)
         DesktopHandoff::start(sAddress, QString(), watch);
         return;
     }
-    openByPage(sAddress, watch);
-}
-
-// The handler gets the private page's file address, never the address itself.
-void LinuxUrlLauncher::openByPage(const QString& sAddress, const HandoffWatch& watch)
-{
-    QString sWhy = "no folder of the agent's own for it";
-    const QString sPage =
-        watch.sScratchDir.isEmpty() ? QString() : ForwardPage::write(watch.sScratchDir, sAddress, &sWhy);
-    if (sPage.isEmpty()) {
-        watch.reportOutcome(
-            HandoffWatch::NO_PRIVATE_PAGE,
-            QString("the private page that leads the browser on was not written (%1)").arg(sWhy));
-        return;
-    }
-    HandoffWatch pageWatch = watch;
-    const auto outcome = watch.outcome;
-    const int nKeptMs = watch.nPageKeptMs;
-    pageWatch.outcome = [outcome, sPage, nKeptMs](HandoffWatch::Result eResult, const QString& sWhat) {
-        ForwardPage::removeLater(sPage, eResult == HandoffWatch::HANDED_OVER ? nKeptMs : 0);
-        if (outcome)
-            outcome(eResult, sWhat);
-    };
-    DesktopHandoff::start(QUrl::fromLocalFile(sPage).toString(QUrl::FullyEncoded), QString(), pageWatch);
+    LoopbackHandoff::start(sAddress, watch);
 }

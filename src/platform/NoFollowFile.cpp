@@ -1,5 +1,7 @@
 #include "NoFollowFile.h"
 
+#include "AsideName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -49,10 +51,10 @@ int accessFlags(QIODevice::OpenMode eMode)
 // The name beside sPath that a new file is written under: it ends in random letters, so no reader of the
 // folder takes it for a file of its kind. The infix of a copy being written (".tmp-") is the agent's own,
 // so a start can tell a copy a killed run left from a person's "settings.ini.backup".
-QByteArray temporaryName(const QByteArray& path, const char* szInfix = ".tmp-")
+QByteArray temporaryName(const QByteArray& path)
 {
     static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = path + szInfix;
+    QByteArray name = path + ".tmp-";
     for (int i = 0; i < 6; ++i)
         name += LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))];
     return name;
@@ -247,7 +249,7 @@ NoFollowFile::Result NoFollowFile::setAside(const QString& sPath, QString* pAsid
 {
     const QByteArray path = QFile::encodeName(sPath);
     for (int i = 0; i < NAME_TRIES; ++i) {
-        const QByteArray aside = temporaryName(path, ".aside-");
+        const QByteArray aside = AsideName::make(path);
         // No replace: an entry that has the new name already stays as it is.
         if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0) {
             if (pAsidePath)

@@ -68,7 +68,7 @@ public:
     static Kind kindOf(const QString& sPath);
 
     // Renames whatever stands at sPath (a file, a folder, a FIFO, a link itself) to a new name beside it
-    // that nothing had, "<name>.aside-" and random letters, which pAsidePath receives: nothing is removed
-    // and nothing behind a link is touched.
+    // that nothing had, "<name>.aside-", the time and random letters (AsideName), which pAsidePath
+    // receives: nothing is removed and nothing behind a link is touched.
     static Result setAside(const QString& sPath, QString* pAsidePath, QString* pError);
 };

@@ -363,31 +363,60 @@ void DeviceUpdateWorker::startInstaller()
         finish(DEVICE_REQUESTERROR, "true");
         return;
     }
+    const QString sHanded = saveForDesktop(launcher, sInstaller);
     HandoffWatch watch;
     watch.pContext = this;
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
     watch.sScratchDir = AgentFolders::tempDir();
-    watch.outcome = [this, sInstaller](HandoffWatch::Result eResult, const QString& sWhat) {
-        installerHandedOver(sInstaller, eResult == HandoffWatch::HANDED_OVER, sWhat);
+    watch.outcome = [this, sHanded](HandoffWatch::Result eResult, const QString& sWhat) {
+        installerHandedOver(sHanded, eResult, sWhat);
     };
     // The install has ended by then, with no box: a handler that fails after all is told here, once.
-    watch.lateEnd = [sInstaller](bool bFailed, const QString& sWhat) {
+    watch.lateEnd = [sHanded](bool bFailed, const QString& sWhat) {
         writeLog(1, "[DeviceUpdateWorker][startInstaller] the handler that took the installer ended: %s",
                  qUtf8Printable(sWhat));
         if (bFailed)
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [sInstaller] { PackageNotOpened::tell(sInstaller); },
+                QCoreApplication::instance(), [sHanded] { PackageNotOpened::tell(sHanded); },
                 Qt::QueuedConnection);
     };
-    launcher.launch(sInstaller, watch);
+    launcher.launch(sHanded, watch);
+}
+
+// The installer goes where the rider's downloads go, which installers that run sandboxed can read and the
+// rider finds; the work folder keeps no second copy. Where it cannot be saved there, it is handed over
+// from the work folder, which an installer that is no sandboxed one reads as well.
+QString DeviceUpdateWorker::saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller)
+{
+    QString sSaved;
+    QString sWhy;
+    if (!launcher.saveForDesktop(sInstaller, &sSaved, &sWhy)) {
+        writeLog(1,
+                 "[DeviceUpdateWorker][startInstaller] cannot save %s in the download folder, handed over "
+                 "from where it is: %s",
+                 qUtf8Printable(sInstaller), qUtf8Printable(sWhy));
+        return sInstaller;
+    }
+    writeLog(1, "[DeviceUpdateWorker][startInstaller] saved as %s", qUtf8Printable(sSaved));
+    if (sSaved != sInstaller && !QFile::remove(sInstaller))
+        writeLog(1, "[DeviceUpdateWorker][startInstaller] cannot remove %s", qUtf8Printable(sInstaller));
+    return sSaved;
 }
 
 // The desktop's handler ended or took over: only then is the agent's installer known to have started.
-// One it did not take stays where it was saved, for the user to install by hand.
-void DeviceUpdateWorker::installerHandedOver(const QString& sInstaller, bool bHandedOver,
+// One it did not take stays where it was saved, for the user to install by hand; one the desktop has no
+// program for was never handed over, and the rider is told to use the system's package installer.
+void DeviceUpdateWorker::installerHandedOver(const QString& sInstaller, HandoffWatch::Result eResult,
                                              const QString& sWhat)
 {
-    if (!bHandedOver) {
+    if (eResult == HandoffWatch::NO_PROGRAM) {
+        writeLog(1, "[DeviceUpdateWorker][startInstaller] %s not handed over: %s", qUtf8Printable(sInstaller),
+                 qUtf8Printable(sWhat));
+        noteError("E08", "no program for the installer");
+        finish(DEVICE_REQUESTERROR, PackageNotOpened::result(sInstaller, PackageNotOpened::NO_INSTALLER));
+        return;
+    }
+    if (eResult != HandoffWatch::HANDED_OVER) {
         writeLog(1, "[DeviceUpdateWorker][startInstaller] %s not opened: %s", qUtf8Printable(sInstaller),
                  qUtf8Printable(sWhat));
         noteError("E06", "installer not opened");

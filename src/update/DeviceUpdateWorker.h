@@ -2,6 +2,7 @@
 
 #include "core/ActionStatus.h"
 #include "core/WorkFile.h"
+#include "platform/HandoffWatch.h"
 
 #include <QObject>
 #include <QProcess>
@@ -10,6 +11,7 @@
 
 #include <functional>
 
+class InstallerLauncher;
 class PackageCheck;
 class WorkerThread;
 
@@ -27,17 +29,19 @@ class WorkerThread;
 // archive program's test, and may hold no member outside its folder. A device package is then recorded
 // in "DevDownload.script" (before it leaves "Update.script") and the next row follows; 72 "" after the
 // last, 72 "true" for an empty list. An agent package is unpacked in the work folder (78 "0", 78 "100")
-// and its installer (named by installerName) handed to the desktop: 72 "agent" once the desktop's handler
-// ended well or still runs after AgentTiming::HANDLER_HANDOVER (it took over). Failures: 74 "true"
+// and its installer (named by installerName) saved in the rider's download folder (under a name that
+// replaces nothing of the rider's) and handed to the desktop from there: 72 "agent" once the desktop's
+// handler ended well or still runs after AgentTiming::HANDLER_HANDOVER (it took over). Failures: 74 "true"
 // (list unreadable, bad row, download failed or of the wrong size, list not writable; the row stays) and
 // 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03", an
 // unpack that made no progress for AgentTiming::ARCHIVE_WATCHDOG "E07"; a refused package is removed and
 // nothing of it is unpacked). The agent's update has nothing to do with a
 // device, so every failure of its package ends as 74 with its code (also "E03" for a package without
 // its installer, "E06" for an installer the desktop did not take, whose result is then
-// PackageNotOpened::result with the installer's path: it stays saved for the user to install by hand),
-// never as an unpack onto a device. A handler that took the installer and fails later is told by
-// PackageNotOpened itself.
+// PackageNotOpened::result with the installer's path: it stays saved for the user to install by hand;
+// "E08" where the desktop has no program for it at all, which is then not handed over, with the result
+// PackageNotOpened::NO_INSTALLER), never as an unpack onto a device. A handler that took the installer and
+// fails later is told by PackageNotOpened itself.
 //
 // Every action ends with exactly one final status, which is the last thing the worker does. Deleting
 // the worker stops it: a transfer is abandoned (a partial download stays for resuming), the archive
@@ -95,7 +99,8 @@ private:
     bool doUnzipUpdate(const QString& sArchive, const QString& sTarget);
     void doWriteVerAndReDownload();
     void startInstaller();
-    void installerHandedOver(const QString& sInstaller, bool bHandedOver, const QString& sWhat);
+    QString saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller);
+    void installerHandedOver(const QString& sInstaller, HandoffWatch::Result eResult, const QString& sWhat);
     void recordDevicePackage();
 
     bool readUpdateList(QList<WorkFile::Row>* pRows);

@@ -1,19 +1,26 @@
 #include "controller/PasswordScrambler.h"
 #include "controller/ShareWebLauncher.h"
 #include "controller/UrlOpener.h"
+#include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/Escaping.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/RecordingNotifier.h"
+#include "support/SandboxedBrowser.h"
 #include "support/TestFolders.h"
+#include "support/TestHttpServer.h"
 
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QProcess>
+#include <QTcpSocket>
 #include <QtTest>
+
+#include <csignal>
 
 namespace
 {
+const char CHILD_ARGUMENT[] = "--hand-over-and-wait";
+
 // A page that carries no account: shown and logged whole.
 const QString g_sPage = "https://www.zeqshare.example/tos?language=en";
 
@@ -52,43 +59,33 @@ QStringList accountForms()
             QUrl::fromPercentEncoding(ShareWebLauncher::encodeValue(sScrambled).toLatin1())};
 }
 
-QString htmlUnescaped(QString sText)
-{
-    return sText.replace("&quot;", "\"")
-        .replace("&#39;", "'")
-        .replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&amp;", "&");
-}
-
-// Where a page forwards the browser: by its refresh, by its script and by its link, as a browser reads
-// them; "" for a way that is missing.
-QStringList forwardTargets(const QByteArray& page)
-{
-    const QString sPage = QString::fromUtf8(page);
-    const QRegularExpressionMatch refresh =
-        QRegularExpression("<meta http-equiv=\"refresh\" content=\"0; url=([^\"]*)\">").match(sPage);
-    const QRegularExpressionMatch script =
-        QRegularExpression("<script>location\\.replace\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\);</script>")
-            .match(sPage);
-    const QRegularExpressionMatch link = QRegularExpression("<a href=\"([^\"]*)\">").match(sPage);
-    const QJsonDocument string = QJsonDocument::fromJson("[\"" + script.captured(1).toUtf8() + "\"]");
-    return {htmlUnescaped(refresh.captured(1)), string.array().at(0).toString(),
-            htmlUnescaped(link.captured(1))};
-}
-
-// The files in sDir and below that hold any of lstForms.
-QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
+// The files in sDir and below that hold any of lstForms: regular files of at most 16 MiB, links not
+// followed (a shared /tmp holds whatever other programs left there); none below sLeftOut (the stand-in
+// browser's own records).
+QStringList filesHolding(const QString& sDir, const QStringList& lstForms,
+                         const QString& sLeftOut = QString())
 {
     QStringList lstFound;
-    QDirIterator it(sDir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(sDir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString sFile = QString::fromUtf8(TestFolders::readFile(it.next()));
+        const QFileInfo info(it.next());
+        if (!info.isFile() || info.isSymLink() || info.size() > 16 * 1024 * 1024 ||
+            (!sLeftOut.isEmpty() && info.filePath().startsWith(sLeftOut + "/")))
+            continue;
+        const QString sFile = QString::fromUtf8(TestFolders::readFile(info.filePath()));
         for (const QString& sForm : lstForms)
             if (sFile.contains(sForm))
-                lstFound << it.filePath() + " holds " + sForm;
+                lstFound << info.filePath() + " holds " + sForm;
     }
     return lstFound;
+}
+
+// sAddress on the fake service's site in place of the built-in one.
+QString onService(const QString& sAddress, const TestHttpServer& service)
+{
+    QString sOnService = sAddress;
+    return sOnService.replace(g_sSite, service.url("/").chopped(1));
 }
 } // namespace
 
@@ -96,8 +93,8 @@ QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
 // where the desktop cannot open it (no browser, also found out only after the hand-over time, or nothing
 // that opens pages at all), one box says so and shows the address to copy; where it could, or the handler
 // goes on running (it took over) and ends well or is ended from outside, nothing is shown. The window
-// never waits for the handler. The two pages that carry the account reach the handler only through a
-// private page that forwards the browser, and the box and the log show them without their query.
+// never waits for the handler. The pages that carry the account reach the browser only over loopback, and
+// the box and the log show them without their query.
 class TestUrlOpener : public QObject
 {
     Q_OBJECT
@@ -110,9 +107,13 @@ private slots:
     void noHandlerAtAll();
     void accountPages_data();
     void accountPages();
+    void accountPageNeverAskedFor();
+    void accountPageWithTempNotAFolder();
     void boxShowsTheAddress_data();
     void boxShowsTheAddress();
     void secondFailureWhileTheBoxIsOpen();
+    void killedAfterHandOver_data();
+    void killedAfterHandOver();
 
 private:
     QString log() const
@@ -221,74 +222,132 @@ void TestUrlOpener::noHandlerAtAll()
                  g_sPage);
 }
 
-// The signed-in site page and the verification page: the handler gets the file address of a private page
-// in the agent's scratch folder, and neither its arguments nor its environment hold the password, its
-// Base64 form, the session or the launcher's scrambled query; the page it reads forwards the browser to the
-// very address the service expects. The page is gone once the browser has had it (here at once, or soon
-// after a handler that took over), and no form of the account stays in the agent's folders.
+// The signed-in site page, "View my data" and the verification page, opened in a browser that runs
+// sandboxed (it reads no hidden file and nothing outside the home folder, and has the network): each
+// reaches the service with the very query the service expects, sent on by the agent over loopback with an
+// answer that is not kept and gives no referrer. Neither the handler's arguments nor its environment hold
+// the password, its Base64 form, the session or the launcher's scrambled query, and at no moment does a
+// file in the data folder or in the temporary folder.
 void TestUrlOpener::accountPages_data()
 {
-    QTest::addColumn<bool>("launcher");
-    QTest::addColumn<int>("ending");
-    QTest::addColumn<int>("keptMs");
+    QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shown");
-    for (const bool bLauncher : {true, false}) {
-        const QString sShown =
-            bLauncher ? g_sSite + "/login/agentLauncher" : g_sSite + "/login/verifyWendoAgent";
-        const char* pName = bLauncher ? "signed-in site" : "verification page";
-        QTest::newRow(qPrintable(QString("%1, browser opened it").arg(pName)))
-            << bLauncher << int(DesktopHandlerStub::ENDS_WELL) << 0 << sShown;
-        QTest::newRow(qPrintable(QString("%1, browser keeps running").arg(pName)))
-            << bLauncher << int(DesktopHandlerStub::KEEPS_RUNNING) << 3000 << sShown;
-    }
+    QTest::newRow("signed-in site") << launcherPage() << "/login/agentLauncher";
+    QTest::newRow("View my data") << ShareWebLauncher::launcherAddress(
+                                         false, g_sSession, g_sUser, g_sPassword, ShareWebLauncher::RECORDING)
+                                  << "/login/agentLauncher";
+    QTest::newRow("verification page") << verificationPage() << "/login/verifyWendoAgent";
 }
 
 void TestUrlOpener::accountPages()
 {
-    QFETCH(bool, launcher);
-    QFETCH(int, ending);
-    QFETCH(int, keptMs);
+    QFETCH(QString, address);
     QFETCH(QString, shown);
-    DesktopHandlerStub handler({"xdg-open", "gio"}, DesktopHandlerStub::ONLY_STUBS,
-                               DesktopHandlerStub::Ending(ending));
-    QVERIFY(handler.isValid());
-    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, ending == DesktopHandlerStub::ENDS_WELL ? 600000 : 50);
-    AgentTiming::set(AgentTiming::FORWARD_PAGE_KEPT, keptMs);
+    TestHttpServer service;
+    QVERIFY(service.start());
+    service.setHandler(
+        [](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("signed in"); });
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
     RecordingNotifier notifier;
-    const QString sAddress = launcher ? launcherPage() : verificationPage();
-    const QString sExpected = QUrl(sAddress, QUrl::StrictMode).toString(QUrl::FullyEncoded);
-    QVERIFY(UrlOpener::open(sAddress));
-    QVERIFY(handler.waitForCall("xdg-open", 60000));
+    const QString sAddress = onService(address, service);
+    const QUrl expected(sAddress, QUrl::StrictMode);
     const QStringList lstForms = accountForms();
-    const QStringList lstArgs = handler.calls("xdg-open");
-    QCOMPARE(lstArgs.size(), 1);
-    const QString sPagePath = QUrl(lstArgs.at(0)).toLocalFile();
-    QVERIFY2(lstArgs.at(0).startsWith("file://") &&
-                 QRegularExpression("^handler-[0-9]+-[0-9]+\\.html$")
-                     .match(QFileInfo(sPagePath).fileName())
-                     .hasMatch() &&
-                 QFileInfo(sPagePath).absolutePath() == m_pFolders->tempDir(),
-             qUtf8Printable(lstArgs.at(0)));
-    const QStringList lstEnvironment = handler.environment("xdg-open");
-    QVERIFY(!lstEnvironment.isEmpty());
+    QVERIFY(UrlOpener::open(sAddress));
+    QStringList lstFilesHolding;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            lstFilesHolding << filesHolding(m_pFolders->dataDir(), lstForms);
+            return browser.runs() >= 1;
+        },
+        60000));
+    QCOMPARE(lstFilesHolding, QStringList());
+    QCOMPARE(service.requestCount(), 1);
+    QCOMPARE(service.lastRequest().method, QByteArray("GET"));
+    QCOMPARE(service.lastRequest().target, expected.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    const QStringList lstArguments = browser.arguments();
+    QCOMPARE(lstArguments.size(), 1);
+    QVERIFY2(QRegularExpression("^http://127\\.0\\.0\\.1:[0-9]+/[A-Za-z0-9_-]{43}\n$")
+                 .match(lstArguments.at(0))
+                 .hasMatch(),
+             qUtf8Printable(lstArguments.at(0)));
+    const QString sEnvironment = browser.environments().join('\n');
+    QVERIFY(!sEnvironment.isEmpty());
     for (const QString& sForm : lstForms) {
-        QVERIFY2(!lstArgs.join('\n').contains(sForm), qUtf8Printable(sForm));
-        QVERIFY2(!lstEnvironment.join('\n').contains(sForm), qUtf8Printable(sForm));
+        QVERIFY2(!lstArguments.at(0).contains(sForm), qUtf8Printable(sForm));
+        QVERIFY2(!sEnvironment.contains(sForm), qUtf8Printable(sForm));
     }
-    // The browser is led to the same address as the service has always been given.
-    QCOMPARE(forwardTargets(handler.page("xdg-open")), QStringList({sExpected, sExpected, sExpected}));
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains("[UrlOpener][open] the desktop took " + shown + ": "), 60000);
-    handler.stopRunning();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(sPagePath), 60000);
-    if (ending == DesktopHandlerStub::KEEPS_RUNNING)
-        QTRY_VERIFY_WITH_TIMEOUT(
-            log().contains("[UrlOpener][open] the handler that took " + shown + " ended"), 60000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(
-        QDir(m_pFolders->tempDir()).entryList({"handler-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
-        QStringList());
+    // Nothing of the agent's is open in the handler: not the listener, nor a connection.
+    QVERIFY2(!browser.descriptors().join('\n').contains("socket:"),
+             qUtf8Printable(browser.descriptors().join('\n')));
+    const QString sHeaders = QString::fromLatin1(browser.answerHeaders());
+    QVERIFY2(sHeaders.startsWith("HTTP/1.1 303 See Other\r\n"), qUtf8Printable(sHeaders));
+    QVERIFY2(sHeaders.contains("\r\nCache-Control: no-store\r\n"), qUtf8Printable(sHeaders));
+    QVERIFY2(sHeaders.contains("\r\nReferrer-Policy: no-referrer\r\n"), qUtf8Printable(sHeaders));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().contains("[UrlOpener][open] the desktop took " + onService(g_sSite + shown, service) + ": "),
+        60000);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
+    for (const QString& sTemp : {QDir::tempPath(), QString("/tmp")}) {
+        const QStringList lstFound = filesHolding(sTemp, lstForms, browser.recordDir());
+        QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
+    }
+    QCoreApplication::processEvents();
     QCOMPARE(notifier.m_notices.size(), 0);
+}
+
+// A browser that never asks for the signed-in page (it never started, or showed an error of its own): once
+// the wait is over, the one box says the page was not opened and shows its address without the account;
+// the address handed over leads nowhere any more.
+void TestUrlOpener::accountPageNeverAskedFor()
+{
+    SandboxedBrowser browser(SandboxedBrowser::NEVER_FETCHES);
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    AgentTiming::set(AgentTiming::SIGNED_IN_PAGE_WAIT, 1000);
+    RecordingNotifier notifier;
+    QVERIFY(UrlOpener::open(launcherPage()));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QCOMPARE(notifier.m_notices.at(0).sText,
+             "The web page could not be opened. Please check that a web browser is installed.\n\n" + g_sSite +
+                 "/login/agentLauncher");
+    QVERIFY2(log().contains("[UrlOpener][open] " + g_sSite + "/login/agentLauncher not opened: "),
+             qUtf8Printable(log()));
+    const QUrl handed(browser.arguments().at(0).trimmed());
+    QTcpSocket late;
+    late.connectToHost("127.0.0.1", quint16(handed.port()));
+    QVERIFY(!late.waitForConnected(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 1);
+    QCOMPARE(filesHolding(m_pFolders->dataDir(), accountForms()), QStringList());
+}
+
+// A file stands where the agent's "temp" folder belongs when the signed-in site is opened: the page is
+// served over loopback and needs no folder of the agent's, so it opens, and no box tells of the disk.
+void TestUrlOpener::accountPageWithTempNotAFolder()
+{
+    TestHttpServer service;
+    QVERIFY(service.start());
+    service.setHandler(
+        [](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("signed in"); });
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    RecordingNotifier notifier;
+    const QString sTemp = m_pFolders->dataPath("temp");
+    QDir(sTemp).removeRecursively();
+    QVERIFY(TestFolders::writeFile(sTemp, "not a folder"));
+    QVERIFY(UrlOpener::open(onService(launcherPage(), service)));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    QCOMPARE(service.requestCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("[UrlOpener][open] the desktop took "), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 0);
+    QVERIFY(QFileInfo(sTemp).isFile());
 }
 
 // Where no browser opens a page, the box shows its address to copy: whole (the shop with its product and
@@ -353,5 +412,53 @@ void TestUrlOpener::secondFailureWhileTheBoxIsOpen()
     QVERIFY(notifier.m_notices.at(0).sText.endsWith("\n\nhttps://www.zeqshare.example/tos?language=en"));
 }
 
-QTEST_GUILESS_MAIN(TestUrlOpener)
+// The agent killed (kill -9, or the SIGTERM of a logout) right after the signed-in page was handed over,
+// before a browser asked for it: no file anywhere in the data folder, nor in the temporary folder, holds
+// the account. The agent is this test program run again as a child that opens the page and waits.
+void TestUrlOpener::killedAfterHandOver_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("kill -9") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestUrlOpener::killedAfterHandOver()
+{
+    QFETCH(int, signal);
+    SandboxedBrowser browser(SandboxedBrowser::NEVER_FETCHES);
+    QVERIFY(browser.isValid());
+    QProcess agent;
+    agent.setProcessChannelMode(QProcess::ForwardedChannels);
+    agent.start(QCoreApplication::applicationFilePath(), {CHILD_ARGUMENT, m_pFolders->dataDir()});
+    QVERIFY(agent.waitForStarted(60000));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    ::kill(pid_t(agent.processId()), signal);
+    QVERIFY(agent.waitForFinished(60000));
+    QCOMPARE(agent.exitStatus(), QProcess::CrashExit);
+    const QStringList lstForms = accountForms();
+    QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
+    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms, browser.recordDir());
+    QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
+}
+
+// The child: opens the signed-in page as the agent does, with the data folder given, and waits to be killed.
+static int handOverAndWait(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    AgentFolders::setDataDir(QString::fromLocal8Bit(argv[2]));
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    UrlOpener::open(launcherPage());
+    return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == CHILD_ARGUMENT)
+        return handOverAndWait(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestUrlOpener test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_urlopener.moc"

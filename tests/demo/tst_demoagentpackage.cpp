@@ -8,6 +8,7 @@
 #include "support/DesktopHandlerStub.h"
 #include "support/DialogDriver.h"
 #include "support/RealInput.h"
+#include "support/RiderHome.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
 #include "support/UiFixture.h"
@@ -48,6 +49,7 @@ private:
     int recorded(const QString& sLine) const { return record().count(sLine); }
 
     QTemporaryDir m_dir;
+    RiderHome m_home;
     QString m_sDeb;
     std::unique_ptr<DesktopHandlerStub> m_pHandler;
     std::unique_ptr<UiFixture> m_pUi;
@@ -154,8 +156,11 @@ void TestDemoAgentPackage::agentPackageReachesTheDesktop()
         lstNotices << notice.sTitle + "|" + notice.sText;
     QVERIFY2(lstNotices.isEmpty(), qPrintable(lstNotices.join("; ")));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+    // Saved where the rider's downloads go, and handed over from there.
     const QString sOpened =
-        AgentFolders::tempPath(QString("WendoAgent_%1.deb").arg(DemoServices::AGENT_VERSION));
+        m_home.filePath(QString("Downloads/WendoAgent_%1.deb").arg(DemoServices::AGENT_VERSION));
+    QVERIFY(!QFile::exists(
+        AgentFolders::tempPath(QString("WendoAgent_%1.deb").arg(DemoServices::AGENT_VERSION))));
     QCOMPARE(m_pHandler->calls("xdg-open"), QStringList{sOpened});
     QCOMPARE(m_pHandler->calls("gio"), QStringList());
     QCOMPARE(TestFolders::readFile(sOpened), TestFolders::readFile(m_sDeb));

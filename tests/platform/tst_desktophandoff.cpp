@@ -80,7 +80,6 @@ private slots:
     void handlerHoldsNoDescriptorOfTheAgent();
     void programLeftBehindWritesOn();
     void floodFillsNoDisk();
-    void accountAddressWithoutPrivatePage();
     void hangingHandlersKeepNoDescriptors();
 };
 
@@ -243,27 +242,6 @@ void TestDesktopHandoff::floodFillsNoDisk()
     // The writer has ended with the stub: its drain ends too, and nothing stays.
     QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(bytesHeld(dir.path()), qint64(0), 60000);
-}
-
-// An address that carries the account, where no private page can be written for it (its folder is gone):
-// it is not opened, and no handler ever gets it on its command line.
-void TestDesktopHandoff::accountAddressWithoutPrivatePage()
-{
-    QTemporaryDir dir;
-    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS);
-    QVERIFY(stub.isValid());
-    HandoffRecord record;
-    HandoffWatch watch = record.watch(600000, dir.filePath("gone"));
-    watch.bCarriesAccount = true;
-    LinuxUrlLauncher launcher;
-    launcher.open("https://www.zeqshare.example/login/agentLauncher?c2VjcmV0", watch);
-    QVERIFY(record.m_lstOutcomes.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
-    QCOMPARE(int(record.m_lstOutcomes.at(0).eResult), int(HandoffWatch::NO_PRIVATE_PAGE));
-    QVERIFY(!record.m_lstOutcomes.at(0).sWhat.contains("c2VjcmV0"));
-    QCOMPARE(stub.calls("xdg-open"), QStringList());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList());
 }
 
 // Handlers that never end cost the agent no descriptor each: 50 of them leave its count where it was.

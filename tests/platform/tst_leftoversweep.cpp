@@ -1,18 +1,24 @@
 #include "platform/LeftoverSweep.h"
 
+#include "platform/AsideName.h"
+#include "platform/HandlerOutput.h"
+#include "platform/NoFollowFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// What a start clears in the data folder, and all it leaves: only entries of the agent's own names, only
-// regular files of this user's where a file is meant, every kind of entry where the agent set it aside,
-// nothing behind a link, and no FIFO waited on.
+// What a start clears in the data folder, and all it leaves: only entries of exactly the names the agent
+// makes, only regular files of this user's where a file is meant, every kind of entry where the agent set
+// it aside but a folder that holds anything, nothing behind a link, and no FIFO waited on. Which set-aside
+// entries are the newest is read from their names.
 class TestLeftoverSweep : public QObject
 {
     Q_OBJECT
@@ -21,7 +27,11 @@ private slots:
     void init();
     void onlyOwnShapesGo_data();
     void onlyOwnShapesGo();
-    void newestAsidesKept();
+    void ownNamesAreKnown();
+    void onlyOwnAsidesGo_data();
+    void onlyOwnAsidesGo();
+    void newestByTheirNames_data();
+    void newestByTheirNames();
     void linkedFoldersNotSwept();
 
 private:
@@ -32,6 +42,10 @@ private:
     static qint64 changeTime(const QString& sPath);
     // The change time the file system stamps now.
     qint64 changedNow();
+    // Waits until the file system stamps a later change time than sPath's.
+    bool waitForLaterChange(const QString& sPath);
+    // The path of a set-aside entry of the settings named as the agent names one set aside at sStamp.
+    QString asidePath(const QString& sStamp, const QString& sLetters = "Ab12Cd") const;
 
     std::unique_ptr<QTemporaryDir> m_pData;
     std::unique_ptr<QTemporaryDir> m_pOutside;
@@ -87,6 +101,16 @@ qint64 TestLeftoverSweep::changedNow()
     return changeTime(sProbe);
 }
 
+bool TestLeftoverSweep::waitForLaterChange(const QString& sPath)
+{
+    return QTest::qWaitFor([&] { return changedNow() > changeTime(sPath); }, 10000);
+}
+
+QString TestLeftoverSweep::asidePath(const QString& sStamp, const QString& sLetters) const
+{
+    return QString("%1/settings.ini.aside-%2-%3").arg(m_pData->path(), sStamp, sLetters);
+}
+
 void TestLeftoverSweep::onlyOwnShapesGo_data()
 {
     QTest::addColumn<QString>("sName"); // below the data folder
@@ -94,21 +118,33 @@ void TestLeftoverSweep::onlyOwnShapesGo_data()
     QTest::addColumn<bool>("bRemoved");
     QTest::newRow("handler file") << "temp/handler-4711-1.err"
                                   << "file" << true;
-    QTest::newRow("handler file of any ending") << "temp/handler-page-a8Zq.html"
-                                                << "file" << true;
-    QTest::newRow("handler-named link") << "temp/handler-1.err"
+    QTest::newRow("forwarding page of an earlier version") << "temp/handler-4711-0.html"
+                                                           << "file" << true;
+    QTest::newRow("handler-named, another ending") << "temp/handler-4711-1.txt"
+                                                   << "file" << false;
+    QTest::newRow("handler-named, a person's copy") << "temp/handler-4711-1.err.bak"
+                                                    << "file" << false;
+    QTest::newRow("handler-named, no numbers") << "temp/handler-page-a8Zq.html"
+                                               << "file" << false;
+    QTest::newRow("handler-named, one number") << "temp/handler-4711.err"
+                                               << "file" << false;
+    QTest::newRow("handler-named, a leading zero") << "temp/handler-04711-1.err"
+                                                   << "file" << false;
+    QTest::newRow("handler-named, a line break") << "temp/handler-4711-1.err\n"
+                                                 << "file" << false;
+    QTest::newRow("handler-named link") << "temp/handler-4711-1.err"
                                         << "link" << false;
-    QTest::newRow("handler-named FIFO") << "temp/handler-1.err"
+    QTest::newRow("handler-named FIFO") << "temp/handler-4711-1.err"
                                         << "fifo" << false;
-    QTest::newRow("handler-named folder") << "temp/handler-1"
+    QTest::newRow("handler-named folder") << "temp/handler-4711-1.html"
                                           << "folder" << false;
-    QTest::newRow("handler file of another user") << "temp/handler-1.err"
+    QTest::newRow("handler file of another user") << "temp/handler-4711-1.err"
                                                   << "foreign file" << false;
     QTest::newRow("handler name alone") << "temp/handler-"
                                         << "file" << false;
-    QTest::newRow("other name in temp") << "temp/myhandler-1.err"
+    QTest::newRow("other name in temp") << "temp/myhandler-4711-1.err"
                                         << "file" << false;
-    QTest::newRow("handler name in the data folder") << "handler-1.err"
+    QTest::newRow("handler name in the data folder") << "handler-4711-1.err"
                                                      << "file" << false;
     QTest::newRow("settings copy of a killed save") << "settings.ini.tmp-aZ09Qx"
                                                     << "file" << true;
@@ -134,7 +170,7 @@ void TestLeftoverSweep::onlyOwnShapesGo_data()
                                        << "file" << false;
     QTest::newRow("a person's six-letter copy") << "settings.ini.backup"
                                                 << "file" << false;
-    QTest::newRow("set aside, only one") << "settings.ini.aside-Ab12Cd"
+    QTest::newRow("set aside, only one") << "settings.ini.aside-20261213T044645.123456-Ab12Cd"
                                          << "fifo" << false;
 }
 
@@ -157,38 +193,137 @@ void TestLeftoverSweep::onlyOwnShapesGo()
     QVERIFY(QFileInfo(outside()).isFile());
 }
 
-// Set-aside entries of every kind, set aside one after the other: the newest few stay, the older ones go
-// as they are (a link itself, a folder with what it holds), and nothing outside is touched.
-void TestLeftoverSweep::newestAsidesKept()
+// What the agent's own writers name is what the sweep takes.
+void TestLeftoverSweep::ownNamesAreKnown()
 {
-    const QStringList lstKinds = {"fifo", "folder", "link", "file", "fifo", "folder", "fifo", "file"};
-    QStringList lstAsides;
-    for (int n = 0; n < lstKinds.size(); ++n) {
-        const QString sMade = m_pData->path() + "/made";
-        QVERIFY(make(sMade, lstKinds.at(n)));
-        // Set aside as the agent does it: by a rename, which stamps the entry's change time.
-        // The file system stamps by a coarse clock: each one waits for a tick of its own.
-        if (!lstAsides.isEmpty())
-            QVERIFY(QTest::qWaitFor([&] { return changedNow() > changeTime(lstAsides.last()); }, 10000));
-        const QString sAside = QString("%1/settings.ini.aside-%2").arg(m_pData->path()).arg(QChar('a' + n));
-        QCOMPARE(::rename(QFile::encodeName(sMade).constData(), QFile::encodeName(sAside).constData()), 0);
-        lstAsides << sAside;
+    const QString sSettings = m_pData->path() + "/settings.ini";
+    QCOMPARE(::mkfifo(QFile::encodeName(sSettings).constData(), 0600), 0);
+    QString sAside;
+    QString sError;
+    QCOMPARE(NoFollowFile::setAside(sSettings, &sAside, &sError), NoFollowFile::DONE);
+    QVERIFY2(AsideName::parse(QFileInfo(sAside).fileName(), "settings.ini", nullptr), qPrintable(sAside));
+    QVERIFY(LeftoverSweep::isHandlerFileName(
+        QFileInfo(HandlerOutput::scratchPath(m_pData->path() + "/temp", ".err")).fileName()));
+    QStringList lstRemoved;
+    LeftoverSweep::keepNewestAsides(sSettings, 0, &lstRemoved);
+    QCOMPARE(lstRemoved, QStringList{sAside});
+}
+
+void TestLeftoverSweep::onlyOwnAsidesGo_data()
+{
+    QTest::addColumn<QString>("sName"); // in the data folder
+    QTest::addColumn<QString>("sKind");
+    QTest::addColumn<bool>("bRemoved");
+    QTest::newRow("a person's folder") << "settings.ini.aside-mine"
+                                       << "folder" << false;
+    QTest::newRow("a person's file") << "settings.ini.aside-x"
+                                     << "file" << false;
+    QTest::newRow("a person's six letters") << "settings.ini.aside-backup"
+                                            << "file" << false;
+    QTest::newRow("stamp, five letters") << "settings.ini.aside-20200101T000000.000000-Ab12C"
+                                         << "fifo" << false;
+    QTest::newRow("stamp, seven letters") << "settings.ini.aside-20200101T000000.000000-Ab12Cde"
+                                          << "fifo" << false;
+    QTest::newRow("stamp, not a letter") << "settings.ini.aside-20200101T000000.000000-Ab_2Cd"
+                                         << "fifo" << false;
+    QTest::newRow("stamp without microseconds") << "settings.ini.aside-20200101T000000-Ab12Cd"
+                                                << "fifo" << false;
+    QTest::newRow("stamp of no time") << "settings.ini.aside-20201301T250000.000000-Ab12Cd"
+                                      << "fifo" << false;
+    QTest::newRow("stamp, a line break") << "settings.ini.aside-20200101T000000.000000-Ab12Cd\n"
+                                         << "fifo" << false;
+    QTest::newRow("another file's") << "defsettings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                    << "fifo" << false;
+    QTest::newRow("own, a FIFO") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                 << "fifo" << true;
+    QTest::newRow("own, a link") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                 << "link" << true;
+    QTest::newRow("own, a file") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                 << "file" << true;
+    QTest::newRow("own, an empty folder") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                          << "empty folder" << true;
+    QTest::newRow("own name, a folder with files") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                                   << "folder" << false;
+    QTest::newRow("own name, another user's") << "settings.ini.aside-20200101T000000.000000-Ab12Cd"
+                                              << "foreign file" << false;
+}
+
+// The entry is the oldest beside three set aside later: only the agent's own goes, and of a folder
+// nothing inside is touched.
+void TestLeftoverSweep::onlyOwnAsidesGo()
+{
+    QFETCH(QString, sName);
+    QFETCH(QString, sKind);
+    QFETCH(bool, bRemoved);
+    if (sKind == "foreign file" && ::getuid() != 0)
+        QSKIP("needs root to give a file away");
+    const QString sPath = m_pData->path() + "/" + sName;
+    QVERIFY(sKind == "empty folder" ? QDir().mkdir(sPath) : make(sPath, sKind));
+    QVERIFY(waitForLaterChange(sPath));
+    const QStringList lstNewer = {asidePath("20260101T000000.000000"), asidePath("20260101T000000.000001"),
+                                  asidePath("20261213T044645.123456", "zZ09aA")};
+    for (const QString& sNewer : lstNewer)
+        QVERIFY(make(sNewer, "fifo"));
+    QStringList lstRemoved;
+    LeftoverSweep::atStart(m_pData->path(), &lstRemoved);
+    QCOMPARE(lstRemoved, bRemoved ? QStringList{sPath} : QStringList());
+    QCOMPARE(QFileInfo::exists(sPath) || QFileInfo(sPath).isSymLink(), !bRemoved);
+    for (const QString& sNewer : lstNewer)
+        QVERIFY(QFileInfo::exists(sNewer));
+    if (sKind == "folder") {
+        QVERIFY(QFileInfo(sPath + "/inner").isFile());
+        QVERIFY(QFileInfo(sPath + "/inner-link").isSymLink());
     }
+    QVERIFY(QFileInfo(outside()).isFile());
+    QCOMPARE(QFile(outside()).size(), qint64(15));
+}
+
+void TestLeftoverSweep::newestByTheirNames_data()
+{
+    QTest::addColumn<QString>("sKind");    // of the oldest
+    QTest::addColumn<bool>("bOldestGoes"); // when it is not among the newest
+    QTest::newRow("a file added in an old folder") << "folder" << false;
+    QTest::newRow("an old FIFO touched") << "fifo" << true;
+    QTest::newRow("an old link's owner changed") << "link" << true;
+}
+
+// Five set aside one after the other, then the oldest changed: its change time is the newest, its name
+// still says when it was set aside.
+void TestLeftoverSweep::newestByTheirNames()
+{
+    QFETCH(QString, sKind);
+    QFETCH(bool, bOldestGoes);
+    QStringList lstAsides;
+    for (int n = 0; n < 5; ++n) {
+        lstAsides << asidePath(QString("2026121%1T044645.123456").arg(n));
+        QVERIFY(n == 0 ? (sKind == "folder" ? QDir().mkdir(lstAsides.last()) : make(lstAsides.last(), sKind))
+                       : make(lstAsides.last(), "fifo"));
+    }
+    const QString sOldest = lstAsides.first();
+    QVERIFY(waitForLaterChange(lstAsides.last()));
+    const QByteArray oldest = QFile::encodeName(sOldest);
+    if (sKind == "folder")
+        QVERIFY(make(sOldest + "/mine.txt", "file"));
+    else if (sKind == "fifo")
+        QCOMPARE(::utimensat(AT_FDCWD, oldest.constData(), nullptr, 0), 0);
+    else
+        QCOMPARE(::lchown(oldest.constData(), ::getuid(), ::getgid()), 0);
+    QVERIFY(changeTime(sOldest) > changeTime(lstAsides.last()));
+
     QStringList lstRemoved;
     LeftoverSweep::keepNewestAsides(m_pData->path() + "/settings.ini", LeftoverSweep::ASIDE_KEEP,
                                     &lstRemoved);
     QCOMPARE(LeftoverSweep::ASIDE_KEEP, 3);
-    const QStringList lstLeft =
-        QDir(m_pData->path())
-            .entryList({"settings.ini.aside-*"}, QDir::AllEntries | QDir::System, QDir::Name);
-    // Their names sort the other way: the age decides.
-    QCOMPARE(lstLeft, (QStringList{"settings.ini.aside-f", "settings.ini.aside-g", "settings.ini.aside-h"}));
+    QStringList lstGone = {lstAsides.at(1)};
+    if (bOldestGoes)
+        lstGone.prepend(sOldest);
     lstRemoved.sort();
-    QStringList lstOlder = lstAsides.mid(0, lstAsides.size() - 3);
-    lstOlder.sort();
-    QCOMPARE(lstRemoved, lstOlder);
+    QCOMPARE(lstRemoved, lstGone);
+    for (int n = 2; n < 5; ++n)
+        QVERIFY(QFileInfo::exists(lstAsides.at(n)));
+    if (!bOldestGoes)
+        QVERIFY(QFileInfo(sOldest + "/mine.txt").isFile());
     QVERIFY(QFileInfo(outside()).isFile());
-    QCOMPARE(QFile(outside()).size(), qint64(15));
 }
 
 // A folder the sweep looks into that is a link is not looked into: what it names is not the agent's.
@@ -196,7 +331,7 @@ void TestLeftoverSweep::linkedFoldersNotSwept()
 {
     QVERIFY(QDir(m_pData->path() + "/temp").removeRecursively());
     QVERIFY(QFile::link(m_pOutside->path(), m_pData->path() + "/temp"));
-    const QString sHandler = m_pOutside->path() + "/handler-1.err";
+    const QString sHandler = m_pOutside->path() + "/handler-4711-1.err";
     QVERIFY(make(sHandler, "file"));
     QTemporaryDir linkedData;
     QVERIFY(QFile::remove(linkedData.path()) || QDir(linkedData.path()).removeRecursively());

@@ -1,16 +1,22 @@
 #include "platform/LinuxInstallerLauncher.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/HandoffRecord.h"
+#include "support/RiderHome.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Handing the agent's installer to the desktop: the Debian package is opened with the desktop's handler
+#include <unistd.h>
+
+// Handing the agent's installer to the desktop: the Debian package is saved whole in the rider's download
+// folder, where installers that run sandboxed read it, and opened from there with the desktop's handler
 // (xdg-open, else gio open), never run as a program and never made executable; what cannot be handed
-// over says why, later, as a handover does.
+// over says why, later, as a handover does. A desktop with no program for Debian packages is not handed
+// it at all.
 class TestLinuxInstallerLauncher : public QObject
 {
     Q_OBJECT
@@ -21,6 +27,11 @@ private slots:
     void opensWithTheDesktopHandler();
     void refusals_data();
     void refusals();
+    void savesInTheDownloadFolder_data();
+    void savesInTheDownloadFolder();
+    void sandboxedInstallerReadsIt();
+    void noProgramForPackages();
+    void silentDesktopToolIsNotWaitedFor();
 
 private:
     // An installer that would leave a mark if it were ever run as a program.
@@ -124,6 +135,171 @@ void TestLinuxInstallerLauncher::refusals()
     QVERIFY2(sWhy.contains(sInstaller) && sWhy.contains(reason), qUtf8Printable(sWhy));
     QCOMPARE(stub.calls("xdg-open"), QStringList());
     QVERIFY(!QFile::exists(dir.filePath("ran")));
+}
+
+void TestLinuxInstallerLauncher::savesInTheDownloadFolder_data()
+{
+    QTest::addColumn<QString>("configured"); // the download folder in the desktop's settings, below home
+    QTest::addColumn<QString>("taken");      // what already stands under the package's name there
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the usual folder, made") << ""
+                                            << ""
+                                            << "Downloads"
+                                            << "WendoAgent_1.1.0.deb";
+    QTest::newRow("the desktop's folder") << "Fetched files"
+                                          << ""
+                                          << "Fetched files"
+                                          << "WendoAgent_1.1.0.deb";
+    QTest::newRow("a file of the rider's of that name") << ""
+                                                        << "file"
+                                                        << "Downloads"
+                                                        << "WendoAgent_1.1.0 (1).deb";
+    QTest::newRow("that name and the next taken") << ""
+                                                  << "two files"
+                                                  << "Downloads"
+                                                  << "WendoAgent_1.1.0 (2).deb";
+    QTest::newRow("a link of that name") << ""
+                                         << "link"
+                                         << "Downloads"
+                                         << "WendoAgent_1.1.0 (1).deb";
+    QTest::newRow("a dangling link of that name") << ""
+                                                  << "dangling"
+                                                  << "Downloads"
+                                                  << "WendoAgent_1.1.0 (1).deb";
+}
+
+void TestLinuxInstallerLauncher::savesInTheDownloadFolder()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, taken);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    if (!configured.isEmpty() && QStandardPaths::findExecutable("xdg-user-dir").isEmpty())
+        QSKIP("No xdg-user-dir (xdg-user-dirs) to read the desktop's download folder with.");
+    RiderHome home;
+    QVERIFY(home.isValid());
+    if (!configured.isEmpty())
+        QVERIFY(home.setDownloadFolder(configured));
+    QTemporaryDir work;
+    const QString sInstaller = writeInstaller(work, "WendoAgent_1.1.0.deb");
+    const QString sTaken = home.filePath("Downloads/WendoAgent_1.1.0.deb");
+    const QString sElsewhere = home.filePath("elsewhere.txt");
+    QVERIFY(TestFolders::writeFile(sElsewhere, "the rider's other file"));
+    if (taken == "file" || taken == "two files")
+        QVERIFY(TestFolders::writeFile(sTaken, "the rider's own"));
+    if (taken == "two files")
+        QVERIFY(TestFolders::writeFile(home.filePath("Downloads/WendoAgent_1.1.0 (1).deb"), "another"));
+    if (taken == "link" || taken == "dangling") {
+        QVERIFY(QDir().mkpath(home.downloads()));
+        QVERIFY(QFile::link(taken == "link" ? sElsewhere : home.filePath("nothing"), sTaken));
+    }
+
+    QString sSaved;
+    QString sWhy;
+    QVERIFY2(LinuxInstallerLauncher().saveForDesktop(sInstaller, &sSaved, &sWhy), qPrintable(sWhy));
+    QCOMPARE(sSaved, home.filePath(folder + "/" + name));
+    QCOMPARE(TestFolders::readFile(sSaved), TestFolders::readFile(sInstaller));
+    QVERIFY(!QFileInfo(sSaved).isSymLink());
+    QVERIFY(!QFileInfo(sSaved).isExecutable());
+    // Nothing of the rider's changed, and no half copy stays.
+    QCOMPARE(TestFolders::readFile(sElsewhere), QByteArray("the rider's other file"));
+    if (taken == "file" || taken == "two files")
+        QCOMPARE(TestFolders::readFile(sTaken), QByteArray("the rider's own"));
+    if (taken == "link" || taken == "dangling")
+        QVERIFY(QFileInfo(sTaken).isSymLink());
+    QCOMPARE(QDir(QFileInfo(sSaved).absolutePath())
+                 .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                 .filter(".part-"),
+             QStringList());
+}
+
+// A handler that runs sandboxed reads only the non-hidden files below home: the package saved in the
+// download folder reaches it whole, where the agent's own (hidden or outside) folders would not.
+void TestLinuxInstallerLauncher::sandboxedInstallerReadsIt()
+{
+    RiderHome home;
+    QVERIFY(home.isValid());
+    // The agent's own work folder as it is on a desktop: hidden, below home.
+    const QString sWork = home.filePath(".local/share/WendoAgent/temp");
+    QVERIFY(QDir().mkpath(sWork));
+    const QString sInstaller = sWork + "/WendoAgent_1.1.0.deb";
+    QVERIFY(DesktopHandlerStub::makeAgentDeb(sInstaller, "1.1.0", home.filePath(".local/share/tree")) ||
+            TestFolders::writeFile(sInstaller, QByteArray(70000, 'p')));
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS, DesktopHandlerStub::SANDBOXED);
+    QVERIFY(stub.isValid());
+    LinuxInstallerLauncher launcher;
+    QString sSaved;
+    QString sWhy;
+    QVERIFY2(launcher.saveForDesktop(sInstaller, &sSaved, &sWhy), qPrintable(sWhy));
+    HandoffRecord record;
+    launcher.launch(sSaved, record.watch(600000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QVERIFY2(record.m_lstOutcomes.at(0).handedOver(), qPrintable(record.m_lstOutcomes.at(0).sWhat));
+    QCOMPARE(stub.calls("xdg-open"), QStringList{home.filePath("Downloads/WendoAgent_1.1.0.deb")});
+    QCOMPARE(stub.page("xdg-open"), TestFolders::readFile(sInstaller));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// xdg-mime names no program for Debian packages: xdg-open would hand the package to the browser, so
+// nothing is handed over and the outcome says so.
+void TestLinuxInstallerLauncher::noProgramForPackages()
+{
+    QTemporaryDir dir;
+    const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
+    DesktopHandlerStub stub({"xdg-open", "gio", "xdg-mime"}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(stub.isValid());
+    // A descriptor of the agent's that a careless start would pass on (no close-on-exec).
+    int nOurs[2] = {-1, -1};
+    QVERIFY(::pipe(nOurs) == 0);
+    const QString sOurs = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(nOurs[0]));
+    LinuxInstallerLauncher launcher;
+    HandoffRecord record;
+    launcher.launch(sInstaller, record.watch(600000));
+    ::close(nOurs[0]);
+    ::close(nOurs[1]);
+    QVERIFY(record.m_lstOutcomes.isEmpty()); // later, as every outcome
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QCOMPARE(record.m_lstOutcomes.at(0).eResult, HandoffWatch::NO_PROGRAM);
+    QVERIFY2(record.m_lstOutcomes.at(0).sWhat.contains(sInstaller),
+             qPrintable(record.m_lstOutcomes.at(0).sWhat));
+    QCOMPARE(stub.calls("xdg-mime"),
+             QStringList({"query", "default", "application/vnd.debian.binary-package"}));
+    // The desktop's tool, too, gets nothing of the agent's.
+    const QStringList lstFds = stub.descriptors("xdg-mime");
+    QVERIFY(!lstFds.isEmpty());
+    QVERIFY2(lstFds.filter(sOurs.mid(sOurs.lastIndexOf('/') + 1)).isEmpty() && !sOurs.isEmpty(),
+             qUtf8Printable(sOurs + "\n" + lstFds.join('\n')));
+    QCOMPARE(stub.calls("xdg-open"), QStringList());
+    QCOMPARE(stub.calls("gio"), QStringList());
+}
+
+// An xdg-mime that never answers is given up after its bound: nothing is known, so the package is handed
+// over as before, and the tool does not stay behind.
+void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(stub.isValid());
+    // Before the stubs on PATH (the stub puts its PATH back at its end).
+    const QString sMarker = dir.filePath("xdg-mime-ran");
+    QVERIFY(TestFolders::writeFile(dir.filePath("bin/xdg-mime"),
+                                   "#!/bin/sh\necho $$ > '" + sMarker.toUtf8() + "'\nexec /bin/sleep 600\n"));
+    QVERIFY(QFile::setPermissions(dir.filePath("bin/xdg-mime"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + qgetenv("PATH"));
+    LinuxInstallerLauncher launcher;
+    HandoffRecord record;
+    launcher.launch(sInstaller, record.watch(600000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QVERIFY2(record.m_lstOutcomes.at(0).handedOver(), qPrintable(record.m_lstOutcomes.at(0).sWhat));
+    QCOMPARE(stub.calls("xdg-open"), QStringList{sInstaller});
+    const QByteArray pid = TestFolders::readFile(sMarker).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY(!QFile::exists("/proc/" + QString::fromLatin1(pid) + "/cmdline") ||
+            !TestFolders::readFile("/proc/" + QString::fromLatin1(pid) + "/cmdline").contains("sleep"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxInstallerLauncher)

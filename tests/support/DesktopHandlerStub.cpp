@@ -25,10 +25,13 @@ DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode 
         const QByteArray script =
             "#!/bin/sh\n/bin/ls -l /proc/$$/fd > '" + fds + "'.$$ && /bin/mv '" + fds + "'.$$ '" + fds +
             "' || exit 1\n/bin/cat /proc/$$/environ > '" + env + "'.$$ && /bin/mv '" + env + "'.$$ '" + env +
-            "' || exit 1\ncase \"$1\" in file://*) /bin/cat \"${1#file://}\" > '" + page +
-            "'.$$ && /bin/mv '" + page + "'.$$ '" + page + "' || exit 1;; esac\nprintf '%s\\n' \"$@\" > '" +
-            record + "'.$$ && /bin/mv '" + record + "'.$$ '" + record + "' || exit 1\n" +
-            ending(eEnding, sProgram);
+            "' || exit 1\n" +
+            (eEnding == SANDBOXED
+                 ? QByteArray()
+                 : "case \"$1\" in file://*) /bin/cat \"${1#file://}\" > '" + page + "'.$$ && /bin/mv '" +
+                       page + "'.$$ '" + page + "' || exit 1;; esac\n") +
+            "printf '%s\\n' \"$@\" > '" + record + "'.$$ && /bin/mv '" + record + "'.$$ '" + record +
+            "' || exit 1\n" + ending(eEnding, sProgram);
         const QString sPath = sBin + "/" + sProgram;
         if (!TestFolders::writeFile(sPath, script) ||
             !QFile::setPermissions(sPath,
@@ -36,6 +39,13 @@ DesktopHandlerStub::DesktopHandlerStub(const QStringList& lstPrograms, PathMode 
             return;
     }
     if (lstPrograms.isEmpty() && !TestFolders::writeFile(sBin + "/.keep", QByteArray()))
+        return;
+    // A desktop with a program for every kind of file, unless a test wants one with none.
+    const QString sMime = sBin + "/xdg-mime";
+    if (!lstPrograms.contains("xdg-mime") &&
+        (!TestFolders::writeFile(sMime, "#!/bin/sh\necho wendo-installer.desktop\n") ||
+         !QFile::setPermissions(sMime,
+                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
         return;
     const QByteArray path = eMode == ONLY_STUBS ? sBin.toUtf8() : sBin.toUtf8() + ":" + m_oldPath;
     m_bValid = qputenv("PATH", path);
@@ -78,6 +88,14 @@ QByteArray DesktopHandlerStub::ending(Ending eEnding, const QString& sProgram) c
                m_dir.path().toUtf8() + "' ]; do /bin/sleep 0.1; done\n) &\nexit 0\n";
     case SIGNALLED_WHEN_STOPPED:
         return untilStopped() + "kill -TERM $$\n/bin/sleep 60\nexit 0\n";
+    case SANDBOXED: {
+        const QByteArray page = pagePath(sProgram).toUtf8();
+        const QByteArray refuse = "{ printf 'sandbox: cannot read %s\\n' \"$t\" >&2; exit 4; }";
+        return "t=${1#file://}\ncase \"$t\" in \"$HOME\"/*) ;; *) " + refuse +
+               ";; esac\ncase \"${t#\"$HOME\"}\" in */.*) " + refuse + ";; esac\n[ -f \"$t\" ] || " + refuse +
+               "\n/bin/cat \"$t\" > '" + page + "'.$$ && /bin/mv '" + page + "'.$$ '" + page +
+               "' || exit 1\nexit 0\n";
+    }
     case ENDS_WELL:
         break;
     }
@@ -114,7 +132,13 @@ QStringList DesktopHandlerStub::environment(const QString& sProgram) const
     QFile record(environmentPath(sProgram));
     if (!record.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(record.readAll()).split(QChar('\0'), Qt::SkipEmptyParts);
+    // Split before decoding: a decoded text ends at its first NUL, which would keep the first entry only.
+    QStringList lstEntries;
+    for (const QByteArray& entry : record.readAll().split('\0')) {
+        if (!entry.isEmpty())
+            lstEntries << QString::fromUtf8(entry);
+    }
+    return lstEntries;
 }
 
 QByteArray DesktopHandlerStub::page(const QString& sProgram) const

@@ -16,8 +16,12 @@
 // LEAVES_A_FLOOD likewise writes FLOOD_BYTES (as a browser that writes without end would).
 // SIGNALLED_WHEN_STOPPED runs until stopRunning() and is then ended by a signal (as a browser at the end of
 // the session). A stub given a file address ("file://...") keeps a copy of that file, page(), as a browser
-// reads it. ONLY_STUBS leaves the system's own programs off PATH (so a missing stub is a missing handler);
-// the old PATH comes back at the end.
+// reads it. SANDBOXED stands for a handler that runs sandboxed (a snap or flatpak browser or installer):
+// it reads the file it is given (a path or a file address) only where it is a non-hidden file below
+// HOME, and keeps that copy as page(); anything else it cannot read and fails (exit status 4).
+// ONLY_STUBS leaves the system's own programs off PATH (so a missing stub is a missing handler); the old
+// PATH comes back at the end. Unless "xdg-mime" is one of the stubs (which answers nothing: a desktop with
+// no program for the file's kind), an "xdg-mime" stands in that names a program for every kind of file.
 class DesktopHandlerStub
 {
 public:
@@ -29,7 +33,8 @@ public:
         FAILS_WHEN_STOPPED,
         LEAVES_A_WRITER,
         LEAVES_A_FLOOD,
-        SIGNALLED_WHEN_STOPPED
+        SIGNALLED_WHEN_STOPPED,
+        SANDBOXED
     };
     static constexpr qint64 FLOOD_BYTES = 64 * 1024 * 1024;
 

@@ -9,6 +9,7 @@
 #include "support/FakeArchivePrograms.h"
 #include "support/FakeInstallerLauncher.h"
 #include "support/NginxFixture.h"
+#include "support/RiderHome.h"
 #include "support/SmallVolume.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
@@ -57,6 +58,7 @@ private slots:
     void archivePrograms_data();
     void archivePrograms();
     void agentPackage();
+    void agentPackageNotSavable();
     void agentOpenedByTheDesktop_data();
     void agentOpenedByTheDesktop();
     void agentFailures_data();
@@ -331,59 +333,109 @@ void TestDeviceInstall::agentPackage()
     QCOMPARE(rowsOf(ProcDevUpdateXml::updateListPath()), rows);
 }
 
+// A download folder that cannot take the package (a full disk, a folder of another's): the installer is
+// handed over from the work folder, where an installer that is not sandboxed reads it.
+void TestDeviceInstall::agentPackageNotSavable()
+{
+    FakeInstallerLauncher launcher;
+    launcher.setSaveFailure("the download folder is full");
+    PlatformOverride platform;
+    platform.setInstallerLauncher(&launcher);
+    const Statuses seen = run({row("AGENT", "WendoAgent_1.1.0.zip")});
+    QCOMPARE(seen.value(seen.size() - 1), qMakePair(int(INSTALLUPDATE_SUCCESS), QString("agent")));
+    QCOMPARE(launcher.launched(), QStringList({tempPath("WendoAgent_1.1.0.deb")}));
+    QCOMPARE(TestFolders::readFile(tempPath("WendoAgent_1.1.0.deb")),
+             TestFolders::readFile(m_root.filePath("src/WendoAgent_1.1.0.deb")));
+}
+
 // The whole road on this desktop: an address with a query, the real launcher, and the desktop's handler
-// (a stub first on PATH) given the Debian package, which is opened and never run. The handler's end
-// decides: ended well or still running (it took over) is done, a failure (no program for Debian
-// packages) is the agent's failed update, said in the log as it happened.
+// (a stub first on PATH) given the Debian package, saved whole in the rider's download folder (beside a
+// file of the rider's of that name, which stays), from where it is opened and never run. A handler that
+// runs sandboxed reads it there. The handler's end decides: ended well or still running (it took over) is
+// done, a failure is the agent's failed update, said in the log as it happened. A desktop with no program
+// for Debian packages is not handed it: the result names where it is saved.
 void TestDeviceInstall::agentOpenedByTheDesktop_data()
 {
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("handOverMs");
+    QTest::addColumn<bool>("noProgram");
+    QTest::addColumn<bool>("nameTaken");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("handler ends well") << int(DesktopHandlerStub::ENDS_WELL) << 600000
+    QTest::newRow("handler ends well") << int(DesktopHandlerStub::ENDS_WELL) << 600000 << false << false
                                        << int(INSTALLUPDATE_SUCCESS) << "\"xdg-open\" ended well";
-    QTest::newRow("handler keeps running")
-        << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << int(INSTALLUPDATE_SUCCESS) << "still runs 50 ms";
-    QTest::newRow("handler fails") << int(DesktopHandlerStub::FAILS) << 600000 << int(DEVICE_REQUESTERROR)
+    QTest::newRow("handler keeps running") << int(DesktopHandlerStub::KEEPS_RUNNING) << 50 << false << false
+                                           << int(INSTALLUPDATE_SUCCESS) << "still runs 50 ms";
+    QTest::newRow("handler fails") << int(DesktopHandlerStub::FAILS) << 600000 << false << false
+                                   << int(DEVICE_REQUESTERROR)
                                    << "not opened: \"xdg-open\" ended with exit status 3";
+    QTest::newRow("sandboxed handler") << int(DesktopHandlerStub::SANDBOXED) << 600000 << false << false
+                                       << int(INSTALLUPDATE_SUCCESS) << "\"xdg-open\" ended well";
+    QTest::newRow("sandboxed handler, the name taken")
+        << int(DesktopHandlerStub::SANDBOXED) << 600000 << false << true << int(INSTALLUPDATE_SUCCESS)
+        << "\"xdg-open\" ended well";
+    QTest::newRow("no program for Debian packages")
+        << int(DesktopHandlerStub::ENDS_WELL) << 600000 << true << false << int(DEVICE_REQUESTERROR)
+        << "not handed over: no program on this desktop opens";
 }
 
 void TestDeviceInstall::agentOpenedByTheDesktop()
 {
     QFETCH(int, ending);
     QFETCH(int, handOverMs);
+    QFETCH(bool, noProgram);
+    QFETCH(bool, nameTaken);
     QFETCH(int, status);
     QFETCH(QString, logged);
     // The log on (the old folders' end closes the log, so they go first).
     m_pFolders.reset();
     m_pFolders.reset(new TestFolders(true));
     QVERIFY(QDir().mkpath(m_pFolders->tempDir()));
-    DesktopHandlerStub handler({"xdg-open"}, DesktopHandlerStub::STUBS_FIRST,
-                               DesktopHandlerStub::Ending(ending));
+    RiderHome home;
+    QVERIFY(home.isValid());
+    const QString sRidersOwn = home.filePath("Downloads/WendoAgent_1.1.0.deb");
+    if (nameTaken)
+        QVERIFY(TestFolders::writeFile(sRidersOwn, "the rider's own"));
+    const QString sSaved =
+        home.filePath(nameTaken ? "Downloads/WendoAgent_1.1.0 (1).deb" : "Downloads/WendoAgent_1.1.0.deb");
+    DesktopHandlerStub handler(noProgram ? QStringList{"xdg-open", "xdg-mime"} : QStringList{"xdg-open"},
+                               DesktopHandlerStub::STUBS_FIRST, DesktopHandlerStub::Ending(ending));
     QVERIFY(handler.isValid());
     AgentTiming::set(AgentTiming::HANDLER_HANDOVER, handOverMs);
     WorkFile::Row agent = row("AGENT", "WendoAgent_1.1.0.zip");
     agent[4] += "?sig=1";
     const Statuses seen = run({agent});
     const bool bTaken = status == INSTALLUPDATE_SUCCESS;
-    QCOMPARE(seen.value(seen.size() - 1),
-             qMakePair(status, bTaken ? QString("agent")
-                                      : PackageNotOpened::result(tempPath("WendoAgent_1.1.0.deb"))));
-    QCOMPARE(m_lstErrors.value(0), bTaken ? QString() : QString("E06"));
+    const QString sResult = bTaken
+                                ? QString("agent")
+                                : PackageNotOpened::result(sSaved, noProgram ? PackageNotOpened::NO_INSTALLER
+                                                                             : PackageNotOpened::NOT_OPENED);
+    QCOMPARE(seen.value(seen.size() - 1), qMakePair(status, sResult));
+    QCOMPARE(m_lstErrors.value(0), bTaken ? QString() : noProgram ? QString("E08") : QString("E06"));
     QVERIFY(seen.contains(
         {int(DEVICE_INSTALLPROCESS), R"({"file":"WendoAgent_1.1.0.zip?sig=1","unzip":"100"})"}));
     QCOMPARE(TestFolders::readFile(tempPath("WendoAgent_1.1.0.zip?sig=1")),
              TestFolders::readFile(m_root.filePath("WendoAgent_1.1.0.zip")));
-    QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
-    QCOMPARE(handler.calls("xdg-open"), QStringList{tempPath("WendoAgent_1.1.0.deb")});
-    QCOMPARE(TestFolders::readFile(tempPath("WendoAgent_1.1.0.deb")),
-             TestFolders::readFile(m_root.filePath("src/WendoAgent_1.1.0.deb")));
-    QVERIFY(!QFileInfo(tempPath("WendoAgent_1.1.0.deb")).isExecutable());
+    const QByteArray deb = TestFolders::readFile(m_root.filePath("src/WendoAgent_1.1.0.deb"));
+    if (noProgram) {
+        QCOMPARE(handler.calls("xdg-open"), QStringList());
+    } else {
+        QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
+        QCOMPARE(handler.calls("xdg-open"), QStringList{sSaved});
+    }
+    if (ending == DesktopHandlerStub::SANDBOXED)
+        QCOMPARE(handler.page("xdg-open"), deb);
+    // Saved whole where the rider's downloads go, and only there; the rider's own file kept.
+    QCOMPARE(TestFolders::readFile(sSaved), deb);
+    QVERIFY(!QFileInfo(sSaved).isExecutable());
+    QVERIFY(!QFile::exists(tempPath("WendoAgent_1.1.0.deb")));
+    if (nameTaken)
+        QCOMPARE(TestFolders::readFile(sRidersOwn), QByteArray("the rider's own"));
     const auto log = [this] {
         return QString::fromUtf8(TestFolders::readFile(m_pFolders->dataPath("WendoAgent.log")));
     };
     QVERIFY2(log().contains(logged), qUtf8Printable(log().right(2000)));
+    QVERIFY2(log().contains("saved as " + sSaved), qUtf8Printable(log().right(2000)));
     if (ending == DesktopHandlerStub::KEEPS_RUNNING) {
         // The handler that took over is still heard when it ends.
         handler.stopRunning();

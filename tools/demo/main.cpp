@@ -16,6 +16,7 @@
 // plugs it in again.
 
 #include "DemoDevices.h"
+#include "DemoEnvironment.h"
 #include "DemoServices.h"
 #include "controller/RememberedSignIn.h"
 #include "core/AgentFolders.h"
@@ -153,10 +154,8 @@ private:
 
     bool startAgent()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", m_sFolder + "/data");
-        env.insert("XDG_CONFIG_HOME", m_sFolder + "/config");
-        env.insert("XDG_CACHE_HOME", m_sFolder + "/cache");
+        QProcessEnvironment env =
+            DemoEnvironment::forAgent(QProcessEnvironment::systemEnvironment(), m_sFolder);
         if (!m_bDrive)
             env.insert("WENDO_SERIAL_PORTS", m_devices.serialPort());
         // The debug log goes to its file (data/WendoAgent/WendoAgent.log), not over the demo's own lines.

@@ -1,3 +1,4 @@
+#include "EndSignalExit.h"
 #include "WidgetNotifier.h"
 #include "ZeqAgentMainDialog.h"
 #include "core/AgentFolders.h"
@@ -90,8 +91,10 @@ void sweepLeftovers(const QString& sDataDir)
 {
     QStringList lstRemoved;
     LeftoverSweep::atStart(sDataDir, &lstRemoved);
-    for (const QString& sRemoved : qAsConst(lstRemoved))
-        writeLog(1, "[main][sweepLeftovers] left by an earlier run, removed: %s", qUtf8Printable(sRemoved));
+    // One line however many there were: a run killed over and over must not fill the log.
+    if (!lstRemoved.isEmpty())
+        writeLog(1, "[main][sweepLeftovers] left by an earlier run, removed: %d (the first %s)",
+                 lstRemoved.size(), qUtf8Printable(lstRemoved.first()));
 }
 
 // Listening before the window exists: a start during the welcome is answered, and the window that follows
@@ -123,10 +126,13 @@ int runAgent(int& argc, char** argv, SingleInstance& instanceLock)
     DialogOpener::setInstance(&dialogOpener);
     QPointer<ZeqAgentMainDialog> pWindow;
     listenForStarts(instanceLock, pWindow);
+    // A logout or Ctrl+C from here on ends the agent as its Exit does, never in the middle of a job.
+    EndSignalExit endSignals;
     int nResult = 0;
     {
         ZeqAgentMainDialog dialog;
         pWindow = &dialog;
+        endSignals.setWindow(&dialog);
         notifier.setBalloons(dialog.balloons());
         dialog.show();
         writeLog(1, "[main][main] window shown");

@@ -179,7 +179,6 @@ void InstallUpdateDialog::doInstallDeviceUpdate()
 void InstallUpdateDialog::doInstallMapUpdate()
 {
     writeLog(1, "[InstallUpdateDialog][doInstallMapUpdate][Entry]");
-    m_bMapPartStarted = true;
     const Worker::DEVINFOEX& device = controller->currentDevice();
     const QString sRequest = JsonHelper::object({{"drive", device.lstDrive.value(0)},
                                                  {"model", device.devInfo.sHWName},
@@ -194,6 +193,12 @@ void InstallUpdateDialog::doInstallMapUpdate()
 void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
     writeLog(1, "[InstallUpdateDialog][slotWorkFinish][Entry] status %d", int(status));
+    // The map page's queries and the sign-in's lists fail with the install's own statuses: only the
+    // results of the install's workers are this dialog's.
+    if (!controller->isUpdateDialogResult()) {
+        writeLog(1, "[InstallUpdateDialog][slotWorkFinish] another window's result: not the install's");
+        return;
+    }
     m_curStatus = status;
     if (m_bFinished)
         return;
@@ -203,14 +208,8 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        // Every map request (the sign-in's country names, the map page's queries) fails with this status;
-        // before the map part has started, it is not this install's, whose device part still runs.
-        if (status == MAP_REQUESTERROR && !m_bMapPartStarted) {
-            writeLog(1,
-                     "[InstallUpdateDialog][slotWorkFinish] another map request failed: the install goes on");
-            break;
-        }
         m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
+        m_sPackageResult = sResult;
         m_sRefusedFolder = FolderFailure::folderIn(sResult);
         showResultMsg(DiskFailure::isCause(sResult) ? MSG_DISK
                       : !m_sRefusedFolder.isEmpty() ? MSG_FOLDER
@@ -543,7 +542,7 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         writeLog(1, "[InstallUpdateDialog][resultText] the agent's package stays at %s (%s)",
                  qUtf8Printable(m_sSavedPackage), qUtf8Printable(sCode));
         *pTitle = PackageNotOpened::title();
-        *pText = PackageNotOpened::text(m_sSavedPackage);
+        *pText = PackageNotOpened::text(m_sSavedPackage, PackageNotOpened::causeIn(m_sPackageResult));
         break;
     case MSG_SUCCESS:
         *pTitle = m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates");

@@ -107,12 +107,12 @@ private:
     bool m_bAgentOnly;
     // An unpack ended (a 78 or 87 end): without one, an install that ends well installed nothing.
     bool m_bUnpacked = false;
-    // The map part was asked for: from then on a failed map request is this install's.
-    bool m_bMapPartStarted = false;
     // The one result was handled: nothing that arrives afterwards changes anything.
     bool m_bFinished = false;
-    // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE).
+    // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE), and why (the
+    // result as PackageNotOpened wrote it).
     QString m_sSavedPackage;
+    QString m_sPackageResult;
     // The agent's own folder that stood in the way (MSG_FOLDER).
     QString m_sRefusedFolder;
     QTimer* m_pPollTimer;

@@ -12,6 +12,7 @@
 #include "support/FakeInstallerLauncher.h"
 #include "support/LiveWorkers.h"
 #include "support/NginxFixture.h"
+#include "support/RiderHome.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
@@ -436,11 +437,12 @@ void TestInstallRoad::agentOnly()
     QVERIFY(!openDialog());
 }
 
-// The agent's own package handed to the desktop's real handler (a stub first on PATH), as the install
-// dialog ends for each way the handler ends: one that fails (no program for Debian packages on this
-// desktop), also only after the hand-over time, and no handler at all end in one box that says the
-// package was downloaded and where it stays saved, never the Internet; one that ends well or goes on
-// running (it took over) ends with no box at all.
+// The agent's own package saved in the rider's download folder and handed from there to the desktop's
+// real handler (a stub first on PATH), as the install dialog ends for each way the handler ends: one that
+// fails, also only after the hand-over time, and no handler at all end in one box that says the package
+// was downloaded and where it stays saved, never the Internet; one that ends well or goes on running (it
+// took over) ends with no box at all. A desktop with no program for Debian packages is not handed it: one
+// box says where it is and that the system's package installer installs it.
 void TestInstallRoad::agentHandlerEndings_data()
 {
     QTest::addColumn<QStringList>("handlers");
@@ -464,6 +466,9 @@ void TestInstallRoad::agentHandlerEndings_data()
     QTest::newRow("handler ends well")
         << lstXdgOpen << int(DesktopHandlerStub::ENDS_WELL) << 600000 << false << "72 agent"
         << "\"xdg-open\" ended well";
+    QTest::newRow("no program for Debian packages")
+        << QStringList{"xdg-open", "xdg-mime"} << int(DesktopHandlerStub::ENDS_WELL) << 600000 << true << ""
+        << "not handed over: no program on this desktop opens";
 }
 
 void TestInstallRoad::agentHandlerEndings()
@@ -474,7 +479,10 @@ void TestInstallRoad::agentHandlerEndings()
     QFETCH(bool, box);
     QFETCH(QString, result);
     QFETCH(QString, logged);
-    const QString sInstaller = AgentFolders::tempPath("WendoAgent_setup.deb");
+    RiderHome home;
+    QVERIFY(home.isValid());
+    const QString sInstaller = home.filePath("Downloads/WendoAgent_setup.deb");
+    const bool bNoProgram = handlers.contains("xdg-mime");
     // Without any handler only the stubs' folder stays on PATH.
     DesktopHandlerStub handler(
         handlers, handlers.isEmpty() ? DesktopHandlerStub::ONLY_STUBS : DesktopHandlerStub::STUBS_FIRST,
@@ -503,20 +511,30 @@ void TestInstallRoad::agentHandlerEndings()
     }
     QVERIFY(!bHung);
     QVERIFY(!openDialog());
-    if (!handlers.isEmpty()) {
+    if (bNoProgram) {
+        QCOMPARE(handler.calls("xdg-open"), QStringList());
+    } else if (!handlers.isEmpty()) {
         QVERIFY(handler.waitForCall("xdg-open", 60000)); // one that took over may not have got there yet
         QCOMPARE(handler.calls("xdg-open"), QStringList{sInstaller});
     }
+    const PackageNotOpened::Cause eCause =
+        bNoProgram ? PackageNotOpened::NO_INSTALLER : PackageNotOpened::NOT_OPENED;
     QCOMPARE(results().value(results().size() - 1),
-             result.isEmpty() ? "74 " + PackageNotOpened::result(sInstaller) : result);
+             result.isEmpty() ? "74 " + PackageNotOpened::result(sInstaller, eCause) : result);
     if (ending == DesktopHandlerStub::KEEPS_RUNNING || ending == DesktopHandlerStub::FAILS_WHEN_STOPPED) {
         QCOMPARE(notices(), QStringList()); // the install ended, taken over, with no box
         handler.stopRunning();
     }
     QTRY_VERIFY2_WITH_TIMEOUT(logSince().contains(logged), qUtf8Printable(logSince().right(2000)), 60000);
-    const QString sBox = "Updates|The WendoAgent update was downloaded, but the desktop could not open its "
-                         "package. You can install the package by hand; it is saved here:\n\n" +
-                         sInstaller;
+    const QString sBox =
+        bNoProgram
+            ? "Updates|The WendoAgent update was downloaded, but this desktop has no program that opens "
+              "its package. Please install it with the system's package installer; the package is "
+              "saved here:\n\n" +
+                  sInstaller
+            : "Updates|The WendoAgent update was downloaded, but the desktop could not open its "
+              "package. You can install the package by hand; it is saved here:\n\n" +
+                  sInstaller;
     if (box)
         QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList{sBox}, 60000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -526,6 +544,7 @@ void TestInstallRoad::agentHandlerEndings()
     // not take stays saved.
     QCOMPARE(logSince().contains("the desktop took the agent's installer"), !result.isEmpty());
     QVERIFY(QFile::exists(sInstaller));
+    QVERIFY(!QFile::exists(AgentFolders::tempPath("WendoAgent_setup.deb")));
 }
 
 void TestInstallRoad::failures_data()

@@ -4,6 +4,7 @@
 #include "support/DesktopHandlerStub.h"
 #include "support/DialogDriver.h"
 #include "support/RealInput.h"
+#include "support/RiderHome.h"
 #include "support/ServedPackages.h"
 #include "support/TestFolders.h"
 #include "support/UiFixture.h"
@@ -222,6 +223,8 @@ void TestUpdateRoadByHand::serialDeviceByHand()
     QFETCH(bool, withAgent);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, boxes);
+    RiderHome home;
+    QVERIFY(home.isValid());
     DesktopHandlerStub handler({"xdg-open"});
     QVERIFY(handler.isValid());
     QList<FakeUpdateService::Package> packages = {m_road.served("IMAGE", "R2.0", "Rom_2.zip"),
@@ -252,7 +255,7 @@ void TestUpdateRoadByHand::serialDeviceByHand()
     QTRY_COMPARE_WITH_TIMEOUT(m_road.notices(), boxes, 20000);
     if (withAgent) {
         QVERIFY(handler.waitForCall("xdg-open", 20000));
-        QCOMPARE(handler.calls("xdg-open"), QStringList{AgentFolders::tempPath("WendoAgent_1.1.0.deb")});
+        QCOMPARE(handler.calls("xdg-open"), QStringList{home.filePath("Downloads/WendoAgent_1.1.0.deb")});
     }
     // Nothing of the device's packages was fetched.
     for (const char* szArchive : {"Rom_2.zip", "App_2.zip"})

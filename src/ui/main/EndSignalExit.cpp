@@ -1,0 +1,42 @@
+#include "EndSignalExit.h"
+
+#include "ZeqAgentMainDialog.h"
+#include "core/DebugLog.h"
+#include "platform/EndSignalWatch.h"
+
+#include <csignal>
+
+EndSignalExit::EndSignalExit(QObject* pParent) : QObject(pParent), m_pWatch(new EndSignalWatch(this))
+{
+    connect(m_pWatch, &EndSignalWatch::endAsked, this, &EndSignalExit::endAsked);
+    if (!m_pWatch->isWatching())
+        writeLog(1, "[EndSignalExit][EndSignalExit] end signals end the agent at once: %s",
+                 qUtf8Printable(m_pWatch->failureReason()));
+}
+
+EndSignalExit::~EndSignalExit() = default;
+
+bool EndSignalExit::isWatching() const
+{
+    return m_pWatch->isWatching();
+}
+
+void EndSignalExit::setWindow(ZeqAgentMainDialog* pWindow)
+{
+    m_pWindow = pWindow;
+    if (!m_bEndAsked || !m_pWindow)
+        return;
+    // Queued: an exit asked before the event loop runs would end no loop and be lost.
+    QMetaObject::invokeMethod(m_pWindow, &ZeqAgentMainDialog::exitAsked, Qt::QueuedConnection);
+}
+
+void EndSignalExit::endAsked(int nSignal)
+{
+    writeLog(1, "[EndSignalExit][endAsked] %s: as Exit WendoAgent",
+             nSignal == SIGINT    ? "SIGINT"
+             : nSignal == SIGTERM ? "SIGTERM"
+                                  : "an end signal");
+    m_bEndAsked = true;
+    if (m_pWindow)
+        m_pWindow->exitAsked();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class EndSignalWatch;
+class ZeqAgentMainDialog;
+
+// A logout's or shutdown's SIGTERM and a terminal's SIGINT are the tray's "Exit WendoAgent": a job that
+// writes to the device or to a backup finishes first (the desktop's own time-out for the session is the
+// bound), then the normal end runs and the program returns 0. Made before the window, so a signal during
+// the welcome already counts: it is carried out once the window exists and the event loop runs.
+class EndSignalExit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EndSignalExit(QObject* pParent = nullptr);
+    ~EndSignalExit() override;
+
+    // The window whose Exit an end signal chooses.
+    void setWindow(ZeqAgentMainDialog* pWindow);
+    bool isWatching() const;
+
+private:
+    void endAsked(int nSignal);
+
+    EndSignalWatch* m_pWatch;
+    QPointer<ZeqAgentMainDialog> m_pWindow;
+    bool m_bEndAsked = false;
+};
