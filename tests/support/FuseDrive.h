@@ -21,7 +21,7 @@ public:
 
     // Before mount(): the flush of a written file (what close() waits for) takes nMs.
     void setSlowClose(int nMs) { m_nSlowCloseMs = nMs; }
-    // Before mount(): once nBytes bytes in all were written, that write and every call after it hang.
+    // Before mount(): once nBytes bytes in all were read or written, that call and every call after it hang.
     void setBlockAfter(qint64 nBytes) { m_nBlockAfterBytes = nBytes; }
 
     bool mount(QString* pWhy);

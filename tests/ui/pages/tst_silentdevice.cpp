@@ -57,6 +57,7 @@ private slots:
     void init();
     void cleanup();
     void restoreOnASilentDevice();
+    void backupOfASilentDevice();
     void installOnASilentDevice();
 
 private:
@@ -159,6 +160,36 @@ void TestSilentDevice::restoreOnASilentDevice()
     // which the next restore clears.
     drive.unmount();
     QCOMPARE(withoutExtraction(fixture.device().snapshot()), withoutExtraction(before));
+}
+
+// The backup reads the drive, which stops answering after a few bytes: the backup ends told the same way,
+// and the archives of the last good backup stay.
+void TestSilentDevice::backupOfASilentDevice()
+{
+    BackupDialogFixture fixture;
+    fixture.plug();
+    QVERIFY(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP) == QDialog::Accepted);
+    m_pUi->m_notifier.m_notices.clear();
+    const QByteArray sysArchive =
+        TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid()));
+    QVERIFY(!sysArchive.isEmpty());
+    FuseDrive drive(fixture.device().path());
+    drive.setBlockAfter(100);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root() + "sys/", drive.root() + "data/"});
+
+    int nResult = -2;
+    const int nExit = runWithExit(
+        drive, [] { return BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP); }, &nResult);
+
+    QCOMPARE(nExit, 0);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(notices(), QStringList{"Device backup|" + g_sSilent});
+    QVERIFY(drive.blocked());
+    QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
+    QCOMPARE(TestFolders::readFile(BackupFiles::systemArchive(BackupDialogFixture::uuid())), sysArchive);
 }
 
 void TestSilentDevice::installOnASilentDevice()
