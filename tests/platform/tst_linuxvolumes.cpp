@@ -1,6 +1,7 @@
 #include "platform/LinuxDeviceNotices.h"
 #include "platform/LinuxVolumeInfo.h"
 #include "support/DriveTree.h"
+#include "support/FuseDrive.h"
 #include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
@@ -21,6 +22,7 @@ private slots:
     void failedFreeSpaceQuery();
     void volumeSpace_data();
     void volumeSpace();
+    void silentVolumeHasNoSpace();
 
 private:
     bool mountOrSkipReason(QString* pWhy);
@@ -148,6 +150,31 @@ void TestLinuxVolumes::volumeSpace()
     QCOMPARE(before.nFreeFiles - after.nFreeFiles, quint64(fileLimit ? 1 : 0));
     QVERIFY(volume.unmount());
     QVERIFY(!volumes.volumeSpace(sRoot, &after));
+}
+
+// A drive that no longer answers holds every question about it for good: the caller (the install dialog's
+// poll, in the GUI thread) gets no answer instead of waiting with it, and a second caller does not wait
+// either. Once the drive goes, the question left behind ends too.
+void TestLinuxVolumes::silentVolumeHasNoSpace()
+{
+    FuseDrive drive;
+    drive.setBlockAfter(0);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    LinuxVolumeInfo volumes({drive.root()});
+    quint64 nFree = 0;
+    QVERIFY(volumes.freeSpace(drive.root(), &nFree));
+    // A writer meets the silence first and waits inside it.
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
+    QVERIFY(!volumes.freeSpace(drive.root(), &nFree));
+    QVERIFY(!volumes.freeSpace(drive.root(), &nFree));
+    VolumeSpace space;
+    QVERIFY(!volumes.volumeSpace(drive.root(), &space));
+    drive.unmount();
+    QVERIFY(writer.waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(TestLinuxVolumes)
