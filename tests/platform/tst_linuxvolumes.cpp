@@ -1,3 +1,4 @@
+#include "platform/DeviceIoCounters.h"
 #include "platform/LinuxDeviceNotices.h"
 #include "platform/LinuxVolumeInfo.h"
 #include "support/DriveTree.h"
@@ -6,6 +7,8 @@
 #include "support/TestFolders.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 // A real volume: a labelled ext4 image, loop-mounted by the test. Needs root (CI and the development
 // machines run as root); elsewhere the tests skip with the system's refusal. The label is not a device's,
@@ -23,6 +26,7 @@ private slots:
     void volumeSpace_data();
     void volumeSpace();
     void silentVolumeHasNoSpace();
+    void deviceCountsItsWrites();
 
 private:
     bool mountOrSkipReason(QString* pWhy);
@@ -175,6 +179,27 @@ void TestLinuxVolumes::silentVolumeHasNoSpace()
     QVERIFY(!volumes.volumeSpace(drive.root(), &space));
     drive.unmount();
     QVERIFY(writer.waitForFinished());
+}
+
+// The counts of what a volume's block device completed move when a file written to it reaches the device;
+// a volume without a block device of its own counts nothing.
+void TestLinuxVolumes::deviceCountsItsWrites()
+{
+    SmallVolume volume(SmallVolume::EXT4);
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("this machine cannot mount the volume: " + sWhy));
+    const DeviceIoCounters counters({volume.path() + "/Korvo/not-made-yet"});
+    QCOMPARE(counters.statFiles().size(), 1);
+    const QByteArray before = counters.read();
+    QVERIFY(!before.isEmpty());
+    QFile file(volume.path() + "/map.img");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(256 * 1024, 'm')), qint64(256 * 1024));
+    QVERIFY(file.flush());
+    QCOMPARE(::fsync(file.handle()), 0);
+    QVERIFY(counters.read() != before);
+    QVERIFY(DeviceIoCounters({"/proc/self"}).statFiles().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLinuxVolumes)
