@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Актуализацията на WendoAgent беше изтеглена, но на този работен плот няма програма, която да отваря пакета ѝ. Моля, инсталирайте го със системния инсталатор на пакети; пакетът е запазен тук:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Актуализацията на WendoAgent беше изтеглена, но работният плот не можа да отвори пакета ѝ. Можете да инсталирате пакета ръчно; той е запазен тук:</translation>
     </message>

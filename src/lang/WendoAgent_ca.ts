@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>S&apos;ha baixat l&apos;actualització del WendoAgent, però aquest escriptori no té cap programa que n&apos;obri el paquet. Instal·leu-lo amb l&apos;instal·lador de paquets del sistema; el paquet està desat aquí:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>S&apos;ha baixat l&apos;actualització del WendoAgent, però l&apos;escriptori no n&apos;ha pogut obrir el paquet. Podeu instal·lar el paquet a mà; està desat aquí:</translation>
     </message>

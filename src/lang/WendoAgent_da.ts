@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Opdateringen af WendoAgent blev hentet, men dette skrivebord har intet program, der kan åbne dens pakke. Installer den med systemets pakkeinstallationsprogram; pakken er gemt her:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Opdateringen af WendoAgent blev hentet, men skrivebordet kunne ikke åbne dens pakke. Du kan installere pakken manuelt; den er gemt her:</translation>
     </message>

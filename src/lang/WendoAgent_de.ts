@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Das Update von WendoAgent wurde heruntergeladen, aber diese Arbeitsumgebung hat kein Programm, das sein Paket öffnet. Bitte installieren Sie es mit der Paketinstallation des Systems; das Paket ist hier gespeichert:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Das Update von WendoAgent wurde heruntergeladen, aber die Arbeitsumgebung konnte sein Paket nicht öffnen. Sie können das Paket von Hand installieren; es ist hier gespeichert:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Η ενημέρωση του WendoAgent λήφθηκε, αλλά αυτή η επιφάνεια εργασίας δεν έχει πρόγραμμα που να ανοίγει το πακέτο της. Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματος· το πακέτο είναι αποθηκευμένο εδώ:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Η ενημέρωση του WendoAgent λήφθηκε, αλλά η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει το πακέτο της. Μπορείτε να εγκαταστήσετε το πακέτο χειροκίνητα· είναι αποθηκευμένο εδώ:</translation>
     </message>

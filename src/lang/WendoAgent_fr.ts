@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>La mise à jour de WendoAgent a été téléchargée, mais ce bureau n&apos;a aucun programme qui ouvre son paquet. Veuillez l&apos;installer avec l&apos;installateur de paquets du système ; le paquet est enregistré ici :</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>La mise à jour de WendoAgent a été téléchargée, mais le bureau n&apos;a pas pu ouvrir son paquet. Vous pouvez installer le paquet à la main ; il est enregistré ici :</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Ažuriranje za WendoAgent preuzeto je, ali ova radna površina nema program koji otvara njegov paket. Instalirajte ga sustavskim instalacijskim programom za pakete; paket je spremljen ovdje:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Ažuriranje za WendoAgent preuzeto je, ali radna površina nije mogla otvoriti njegov paket. Paket možete instalirati ručno; spremljen je ovdje:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>A WendoAgent frissítése letöltődött, de ebben az asztali környezetben nincs program, amely megnyitná a csomagját. Kérjük, telepítse a rendszer csomagtelepítőjével; a csomag itt található:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>A WendoAgent frissítése letöltődött, de az asztali környezet nem tudta megnyitni a csomagját. A csomagot kézzel is telepítheti; itt található:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>L&apos;aggiornamento di WendoAgent è stato scaricato, ma questo desktop non ha alcun programma che ne apra il pacchetto. Installalo con il programma di installazione dei pacchetti del sistema; il pacchetto è salvato qui:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>L&apos;aggiornamento di WendoAgent è stato scaricato, ma il desktop non è riuscito ad aprirne il pacchetto. Puoi installare il pacchetto a mano; è salvato qui:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent naujinys atsisiųstas, bet šiame darbalaukyje nėra programos, kuri atvertų jo paketą. Įdiekite jį sistemos paketų diegimo programa; paketas išsaugotas čia:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent naujinys atsisiųstas, bet darbalaukis negalėjo atverti jo paketo. Paketą galite įdiegti rankiniu būdu; jis išsaugotas čia:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent atjauninājums tika lejupielādēts, bet šajā darbvirsmā nav programmas, kas atvērtu tā pakotni. Lūdzu, instalējiet to ar sistēmas pakotņu instalētāju; pakotne ir saglabāta šeit:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent atjauninājums tika lejupielādēts, bet darbvirsma nevarēja atvērt tā pakotni. Pakotni varat instalēt manuāli; tā ir saglabāta šeit:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>De update van WendoAgent is gedownload, maar dit bureaublad heeft geen programma dat het pakket opent. Installeer het met het pakketinstallatieprogramma van het systeem; het pakket is hier opgeslagen:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>De update van WendoAgent is gedownload, maar het bureaublad kon het pakket niet openen. U kunt het pakket met de hand installeren; het is hier opgeslagen:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Oppdateringen av WendoAgent ble lastet ned, men dette skrivebordet har ikke noe program som åpner pakken. Installer den med systemets pakkeinstallasjonsprogram; pakken er lagret her:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Oppdateringen av WendoAgent ble lastet ned, men skrivebordet kunne ikke åpne pakken. Du kan installere pakken manuelt; den er lagret her:</translation>
     </message>

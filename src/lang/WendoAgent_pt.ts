@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>A atualização do WendoAgent foi transferida, mas este ambiente de trabalho não tem nenhum programa que abra o respetivo pacote. Instale-o com o instalador de pacotes do sistema; o pacote está guardado aqui:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>A atualização do WendoAgent foi transferida, mas o ambiente de trabalho não conseguiu abrir o respetivo pacote. Pode instalar o pacote manualmente; está guardado aqui:</translation>
     </message>

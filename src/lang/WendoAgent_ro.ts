@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Actualizarea WendoAgent a fost descărcată, dar acest desktop nu are niciun program care să-i deschidă pachetul. Instalează-l cu instalatorul de pachete al sistemului; pachetul este salvat aici:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Actualizarea WendoAgent a fost descărcată, dar desktopul nu a putut deschide pachetul ei. Poți instala pachetul manual; este salvat aici:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Обновление WendoAgent загружено, но на этом рабочем столе нет программы, которая открывает его пакет. Установите его системным установщиком пакетов; пакет сохранён здесь:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Обновление WendoAgent загружено, но рабочий стол не смог открыть его пакет. Вы можете установить пакет вручную; он сохранён здесь:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Aktualizácia WendoAgent sa stiahla, ale toto pracovné prostredie nemá žiadny program, ktorý by otvoril jej balík. Nainštalujte ho systémovým inštalátorom balíkov; balík je uložený tu:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Aktualizácia WendoAgent sa stiahla, ale pracovné prostredie nedokázalo otvoriť jej balík. Balík môžete nainštalovať ručne; je uložený tu:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Posodobitev WendoAgent je bila prenesena, vendar to namizje nima programa, ki bi odprl njen paket. Namestite ga s sistemskim namestilnikom paketov; paket je shranjen tukaj:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Posodobitev WendoAgent je bila prenesena, vendar namizje ni moglo odpreti njenega paketa. Paket lahko namestite ročno; shranjen je tukaj:</translation>
     </message>

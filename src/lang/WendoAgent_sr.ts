@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Ažuriranje za WendoAgent je preuzeto, ali ova radna površina nema program koji otvara njegov paket. Instalirajte ga sistemskim instalaterom paketa; paket je sačuvan ovde:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Ažuriranje za WendoAgent je preuzeto, ali radna površina nije mogla da otvori njegov paket. Paket možete ručno da instalirate; sačuvan je ovde:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Uppdateringen av WendoAgent hämtades, men det här skrivbordet har inget program som öppnar dess paket. Installera den med systemets paketinstallerare; paketet är sparat här:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Uppdateringen av WendoAgent hämtades, men skrivbordet kunde inte öppna dess paket. Du kan installera paketet för hand; det är sparat här:</translation>
     </message>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent 更新已下载，但此桌面没有可打开其安装包的程序。请使用系统的软件包安装程序安装；该安装包保存在此处：</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent 更新已下载，但桌面无法打开其安装包。您可以手动安装该安装包；它保存在此处：</translation>
     </message>

@@ -108,6 +108,7 @@ private slots:
     void accountPages_data();
     void accountPages();
     void accountPageNeverAskedFor();
+    void accountPageWithTempNotAFolder();
     void boxShowsTheAddress_data();
     void boxShowsTheAddress();
     void secondFailureWhileTheBoxIsOpen();
@@ -322,6 +323,31 @@ void TestUrlOpener::accountPageNeverAskedFor()
     QCoreApplication::processEvents();
     QCOMPARE(notifier.m_notices.size(), 1);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), accountForms()), QStringList());
+}
+
+// A file stands where the agent's "temp" folder belongs when the signed-in site is opened: the page is
+// served over loopback and needs no folder of the agent's, so it opens, and no box tells of the disk.
+void TestUrlOpener::accountPageWithTempNotAFolder()
+{
+    TestHttpServer service;
+    QVERIFY(service.start());
+    service.setHandler(
+        [](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("signed in"); });
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    RecordingNotifier notifier;
+    const QString sTemp = m_pFolders->dataPath("temp");
+    QDir(sTemp).removeRecursively();
+    QVERIFY(TestFolders::writeFile(sTemp, "not a folder"));
+    QVERIFY(UrlOpener::open(onService(launcherPage(), service)));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    QCOMPARE(service.requestCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("[UrlOpener][open] the desktop took "), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 0);
+    QVERIFY(QFileInfo(sTemp).isFile());
 }
 
 // Where no browser opens a page, the box shows its address to copy: whole (the shop with its product and
