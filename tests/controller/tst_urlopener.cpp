@@ -60,10 +60,9 @@ QStringList accountForms()
 }
 
 // The files in sDir and below that hold any of lstForms: regular files of at most 16 MiB, links not
-// followed (a shared /tmp holds whatever other programs left there); none below sLeftOut (the stand-in
-// browser's own records).
-QStringList filesHolding(const QString& sDir, const QStringList& lstForms,
-                         const QString& sLeftOut = QString())
+// followed (a shared /tmp holds whatever other programs left there); none below a stand-in browser's
+// records (what a browser saw is its own), this test's or another's.
+QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
 {
     QStringList lstFound;
     QDirIterator it(sDir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
@@ -71,7 +70,7 @@ QStringList filesHolding(const QString& sDir, const QStringList& lstForms,
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (!info.isFile() || info.isSymLink() || info.size() > 16 * 1024 * 1024 ||
-            (!sLeftOut.isEmpty() && info.filePath().startsWith(sLeftOut + "/")))
+            info.filePath().contains(QString("/") + SandboxedBrowser::RECORD_PREFIX))
             continue;
         const QString sFile = QString::fromUtf8(TestFolders::readFile(info.filePath()));
         for (const QString& sForm : lstForms)
@@ -293,7 +292,7 @@ void TestUrlOpener::accountPages()
         60000);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
     for (const QString& sTemp : {QDir::tempPath(), QString("/tmp")}) {
-        const QStringList lstFound = filesHolding(sTemp, lstForms, browser.recordDir());
+        const QStringList lstFound = filesHolding(sTemp, lstForms);
         QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
     }
     QCoreApplication::processEvents();
@@ -493,7 +492,7 @@ void TestUrlOpener::killedAfterHandOver()
     QCOMPARE(agent.exitStatus(), QProcess::CrashExit);
     const QStringList lstForms = accountForms();
     QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
-    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms, browser.recordDir());
+    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms);
     QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
 }
 

@@ -197,7 +197,7 @@ void TestLeftovers::killedAfterSignedInPage()
 {
     QFETCH(int, nSignal);
     const QString sUser = "rider@example.org";
-    const QString sPassword = "Pa55 w+rd/=";
+    const QString sPassword = "S1gned in?";
     const QString sBase64 = QString::fromLatin1(sPassword.toLatin1().toBase64());
     const QStringList lstForms = {sPassword, sBase64, Escaping::url(sBase64)};
     TestHttpServer service;
