@@ -35,6 +35,8 @@ public:
 
     // Stops the dialogs' map worker (check or install); the page's and the lists' go on.
     void doStopMapFreeWorker() { m_dialogSlot.stop(); }
+    // The dialogs' map worker (check or install), as opposed to the page's and the lists'.
+    bool holdsDialogWorker(const QObject* pWorker) const { return m_dialogSlot.holds(pWorker); }
 
     // The shop pages of the current device; false when nothing was opened.
     bool exploerEShopAddition_Credits();

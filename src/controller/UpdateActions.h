@@ -21,6 +21,7 @@ public:
     void checkDeviceUpdate(const QString& sRequest, bool bAutoCheck);
     void installDeviceUpdate(const QString& sRequest, bool bFlag);
     void stopDeviceWorker() { m_deviceUpdateSlot.stop(); }
+    bool holdsDeviceWorker(const QObject* pWorker) const { return m_deviceUpdateSlot.holds(pWorker); }
     // The daily check of the account's devices; a check already held is replaced.
     void checkKorvoUpdate(const KorvoUpdateWorker::Host& host);
     void stopKorvoWorker() { m_korvoUpdateSlot.stop(); }

@@ -100,8 +100,8 @@ QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
                                            "web pages. Please install xdg-utils.");
     case HandoffWatch::HANDED_OVER:
     case HandoffWatch::NOT_OPENED:
-    case HandoffWatch::NO_PROGRAM:
     case HandoffWatch::SUPERSEDED:
+    case HandoffWatch::NO_PROGRAM:
         break;
     }
     return QCoreApplication::translate(

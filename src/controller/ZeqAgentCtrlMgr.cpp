@@ -146,6 +146,9 @@ void ZeqAgentCtrlMgr::handleResult(const QObject* pSender, ACTION_STATUS status,
 {
     // Handled at once and in order: results are never held back, progress included.
     writeLog(1, "[ZeqAgentCtrlMgr][slotHandleResults] status %d", int(status));
+    // Asked before the bookkeeping, which lets a final result's slot go.
+    const bool bUpdateDialogs =
+        !pSender || m_updates.holdsDeviceWorker(pSender) || m_maps.holdsDialogWorker(pSender);
     ActionFamily::Route route{status};
     for (ActionFamily* pFamily : m_lstFamilies) {
         if (pFamily->handleResult(pSender, status, sResult, &route))
@@ -153,9 +156,14 @@ void ZeqAgentCtrlMgr::handleResult(const QObject* pSender, ACTION_STATUS status,
     }
     if (!route.bWindows)
         return;
+    // A window's slot may run a loop of its own in which further results are told: each is told with its
+    // own sender, and the outer one's is back when it has been told.
+    const bool bOuter = m_bUpdateDialogResult;
+    m_bUpdateDialogResult = bUpdateDialogs;
     if (route.bMapStatus)
         emit emitMapStatus(route.status, sResult);
     emit actionFinish(route.status, sResult);
+    m_bUpdateDialogResult = bOuter;
 }
 
 void ZeqAgentCtrlMgr::setErrorInfo(QString sCode, QString sText)

@@ -177,6 +177,12 @@ public:
 
     // The update dialogs live in the window layer, reached through the DialogOpener it installs.
     bool isUpdateDialogShown() const;
+    // Whether the result the windows hear now (in actionFinish or emitMapStatus) is the update dialogs'
+    // own: sent by the device update worker or the dialogs' map worker, or handed over by the controller
+    // itself. A result of any other worker (the map page's queries, the sign-in's lists, the account's
+    // requests) belongs to its own window: the update dialogs leave it alone, so that it can never end
+    // their check or install.
+    bool isUpdateDialogResult() const { return m_bUpdateDialogResult; }
     // The modal check of the agent's own update, unless an update dialog is already open.
     void checkWendoAgentupdate();
 
@@ -241,6 +247,9 @@ private:
     QTranslator* m_pTranslator = nullptr;
     QtTranslation m_qtTranslation; // Qt's own texts (standard buttons, field menus)
     QString m_sLangCode;
+
+    // Set while the windows hear a result; see isUpdateDialogResult.
+    bool m_bUpdateDialogResult = true;
 
     bool m_bShowMapTab = false;
     bool m_bSettingNotSave = false;

@@ -1015,10 +1015,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Уеб страницата не можа да бъде отворена: на този компютър няма програма, която отваря уеб страници. Моля, инсталирайте xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Уеб страницата не можа да бъде отворена: WendoAgent не успя да я подготви за браузъра в своята папка с данни. Моля, проверете дали дискът не е пълен.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Després, desconnecteu el dispositiu i torneu-lo a connectar.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No s&apos;ha pogut obrir la pàgina web: en aquest ordinador no hi ha res que obri pàgines web. Instal·leu xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>No s&apos;ha pogut obrir la pàgina web: WendoAgent no l&apos;ha pogut preparar per al navegador a la seva carpeta de dades. Comproveu que el disc no estigui ple.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

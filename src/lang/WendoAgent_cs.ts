@@ -1015,10 +1015,6 @@ Potom zařízení odpojte a znovu připojte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovou stránku nelze otevřít: v tomto počítači není nic, co by otevíralo webové stránky. Nainstalujte prosím xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webovou stránku nelze otevřít: WendoAgent ji nemohl připravit pro prohlížeč ve své datové složce. Zkontrolujte, zda disk není plný.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

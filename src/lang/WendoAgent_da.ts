@@ -1015,10 +1015,6 @@ Tag derefter enheden ud, og sæt den i igen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Websiden kunne ikke åbnes: intet på denne computer kan åbne websider. Installér xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Websiden kunne ikke åbnes: WendoAgent kunne ikke forberede den til browseren i sin datamappe. Kontrollér, at disken ikke er fuld.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Trennen Sie dann das Gerät und schließen Sie es wieder an.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Die Webseite konnte nicht geöffnet werden: Auf diesem Computer ist nichts installiert, das Webseiten öffnet. Bitte installieren Sie xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Die Webseite konnte nicht geöffnet werden: WendoAgent konnte sie in seinem Datenordner nicht für den Browser vorbereiten. Bitte prüfen Sie, ob der Datenträger voll ist.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: σε αυτόν τον υπολογιστή δεν υπάρχει τίποτα που να ανοίγει ιστοσελίδες. Εγκαταστήστε το xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: το WendoAgent δεν μπόρεσε να την προετοιμάσει για το πρόγραμμα περιήγησης στον φάκελο δεδομένων του. Ελέγξτε ότι ο δίσκος δεν είναι γεμάτος.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

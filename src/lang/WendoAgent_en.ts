@@ -1011,10 +1011,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Después, desconecta el dispositivo y vuelve a conectarlo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No se ha podido abrir la página web: en este ordenador no hay nada que abra páginas web. Instala xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>No se ha podido abrir la página web: WendoAgent no ha podido prepararla para el navegador en su carpeta de datos. Comprueba que el disco no esté lleno.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Seejärel eemaldage seade ja ühendage see uuesti.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veebilehte ei õnnestunud avada: selles arvutis pole midagi, mis veebilehti avaks. Palun installige xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Veebilehte ei õnnestunud avada: WendoAgent ei saanud seda oma andmekaustas brauseri jaoks ette valmistada. Kontrollige, et ketas poleks täis.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

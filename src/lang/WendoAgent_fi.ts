@@ -1015,10 +1015,6 @@ Irrota sitten laite ja kytke se uudelleen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Verkkosivua ei voitu avata: tässä tietokoneessa ei ole mitään, mikä avaisi verkkosivuja. Asenna xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Verkkosivua ei voitu avata: WendoAgent ei voinut valmistella sitä selainta varten datakansiossaan. Tarkista, ettei levy ole täynnä.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

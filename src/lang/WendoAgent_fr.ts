@@ -1015,10 +1015,6 @@ Débranchez ensuite l&apos;appareil et rebranchez-le.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossible d&apos;ouvrir la page web : rien sur cet ordinateur n&apos;ouvre les pages web. Installez xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Impossible d&apos;ouvrir la page web : WendoAgent n&apos;a pas pu la préparer pour le navigateur dans son dossier de données. Vérifiez que le disque n&apos;est pas plein.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Zatim iskopčajte uređaj i ponovno ga ukopčajte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web-stranicu nije moguće otvoriti: na ovom računalu ne postoji ništa što otvara web-stranice. Instalirajte xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Web-stranicu nije moguće otvoriti: WendoAgent je nije mogao pripremiti za preglednik u svojoj mapi podataka. Provjerite da disk nije pun.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Ezután húzza ki az eszközt, és csatlakoztassa újra.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>A weboldalt nem sikerült megnyitni: ezen a számítógépen semmi sem nyit meg weboldalakat. Telepítse az xdg-utils csomagot.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>A weboldalt nem sikerült megnyitni: a WendoAgent nem tudta előkészíteni a böngésző számára az adatmappájában. Ellenőrizze, hogy nem telt-e meg a lemez.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Poi scollega il dispositivo e ricollegalo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossibile aprire la pagina web: su questo computer non c&apos;è nulla che apra le pagine web. Installa xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Impossibile aprire la pagina web: WendoAgent non è riuscito a prepararla per il browser nella sua cartella dei dati. Verifica che il disco non sia pieno.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Tada atjunkite įrenginį ir vėl jį prijunkite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nepavyko atverti tinklalapio: šiame kompiuteryje nėra nieko, kas atvertų tinklalapius. Įdiekite xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nepavyko atverti tinklalapio: WendoAgent nepavyko jo paruošti naršyklei savo duomenų aplanke. Patikrinkite, ar diskas nėra pilnas.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

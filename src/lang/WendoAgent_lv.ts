@@ -1015,10 +1015,6 @@ Pēc tam atvienojiet ierīci un pievienojiet to vēlreiz.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Tīmekļa lapu nevarēja atvērt: šajā datorā nav nekā, kas atvērtu tīmekļa lapas. Lūdzu, instalējiet xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Tīmekļa lapu nevarēja atvērt: WendoAgent nevarēja to sagatavot pārlūkprogrammai savā datu mapē. Lūdzu, pārbaudiet, vai disks nav pilns.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

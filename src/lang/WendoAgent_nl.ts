@@ -1015,10 +1015,6 @@ Koppel daarna het apparaat los en sluit het opnieuw aan.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>De webpagina kon niet worden geopend: niets op deze computer opent webpagina&apos;s. Installeer xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>De webpagina kon niet worden geopend: WendoAgent kon haar niet voor de browser voorbereiden in zijn gegevensmap. Controleer of de schijf niet vol is.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

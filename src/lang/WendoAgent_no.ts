@@ -1015,10 +1015,6 @@ Koble deretter enheten fra og til igjen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nettsiden kunne ikke åpnes: ingenting på denne datamaskinen åpner nettsider. Installer xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nettsiden kunne ikke åpnes: WendoAgent kunne ikke klargjøre den for nettleseren i datamappen sin. Kontroller at disken ikke er full.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

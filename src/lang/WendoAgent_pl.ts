@@ -1015,10 +1015,6 @@ Następnie odłącz urządzenie i podłącz je ponownie.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nie można otworzyć strony internetowej: na tym komputerze nie ma niczego, co otwiera strony internetowe. Zainstaluj xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nie można otworzyć strony internetowej: WendoAgent nie mógł przygotować jej dla przeglądarki w swoim folderze danych. Sprawdź, czy dysk nie jest pełny.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

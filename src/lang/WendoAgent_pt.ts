@@ -1015,10 +1015,6 @@ Depois, desligue o dispositivo e volte a ligá-lo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Não foi possível abrir a página web: neste computador não há nada que abra páginas web. Instale o xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Não foi possível abrir a página web: o WendoAgent não conseguiu prepará-la para o navegador na sua pasta de dados. Verifique se o disco não está cheio.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Apoi deconectează dispozitivul și conectează-l din nou.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Pagina web nu a putut fi deschisă: pe acest computer nu există nimic care să deschidă pagini web. Instalează xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Pagina web nu a putut fi deschisă: WendoAgent nu a putut s-o pregătească pentru browser în dosarul său de date. Verifică dacă discul nu este plin.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

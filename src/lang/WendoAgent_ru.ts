@@ -1015,10 +1015,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Не удалось открыть веб-страницу: на этом компьютере нет программы, открывающей веб-страницы. Установите xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Не удалось открыть веб-страницу: WendoAgent не смог подготовить её для браузера в своей папке данных. Проверьте, не заполнен ли диск.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

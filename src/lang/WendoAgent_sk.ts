@@ -1015,10 +1015,6 @@ Potom zariadenie odpojte a znova pripojte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovú stránku sa nepodarilo otvoriť: v tomto počítači nie je nič, čo by otváralo webové stránky. Nainštalujte xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webovú stránku sa nepodarilo otvoriť: WendoAgent ju nemohol pripraviť pre prehliadač vo svojom priečinku s údajmi. Skontrolujte, či disk nie je plný.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Nato napravo odklopite in jo znova priklopite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Spletne strani ni bilo mogoče odpreti: v tem računalniku ni ničesar, kar bi odpiralo spletne strani. Namestite xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Spletne strani ni bilo mogoče odpreti: WendoAgent je ni mogel pripraviti za brskalnik v svoji podatkovni mapi. Preverite, ali disk ni poln.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

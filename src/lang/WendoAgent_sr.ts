@@ -1015,10 +1015,6 @@ Zatim isključite uređaj i ponovo ga priključite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veb-stranica nije mogla da se otvori: na ovom računaru ne postoji ništa što otvara veb-stranice. Instalirajte xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Veb-stranica nije mogla da se otvori: WendoAgent nije mogao da je pripremi za pregledač u svojoj fascikli s podacima. Proverite da disk nije pun.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Koppla sedan ur enheten och anslut den igen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webbsidan kunde inte öppnas: ingenting på den här datorn öppnar webbsidor. Installera xdg-utils.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webbsidan kunde inte öppnas: WendoAgent kunde inte förbereda den för webbläsaren i sin datamapp. Kontrollera att disken inte är full.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

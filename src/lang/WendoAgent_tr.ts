@@ -1015,10 +1015,6 @@ Ardından cihazı çıkarıp yeniden takın.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web sayfası açılamadı: bu bilgisayarda web sayfalarını açan hiçbir şey yok. Lütfen xdg-utils paketini yükleyin.</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Web sayfası açılamadı: WendoAgent sayfayı veri klasöründe tarayıcı için hazırlayamadı. Lütfen diskin dolu olmadığını kontrol edin.</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1015,10 +1015,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>无法打开网页：这台电脑上没有任何可以打开网页的程序。请安装 xdg-utils。</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>无法打开网页：WendoAgent 无法在其数据文件夹中为浏览器准备该网页。请检查磁盘是否已满。</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

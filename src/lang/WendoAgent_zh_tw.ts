@@ -1015,10 +1015,6 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>無法開啟網頁：這台電腦上沒有任何可開啟網頁的程式。請安裝 xdg-utils。</translation>
     </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>無法開啟網頁：WendoAgent 無法在其資料夾中為瀏覽器準備此網頁。請確認磁碟是否已滿。</translation>
-    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -232,7 +232,9 @@ void GeneralWorker::procCheckRegDev()
 {
     ProcCheckDevRegXml reader;
     if (!reader.open(m_sResponseFile)) {
-        emit emitStatus(DEVICE_CHECKREGERROR, QString());
+        // No answer to read: the service's outage, or the computer's disk (or the agent's folder) that
+        // took none of it.
+        emit emitStatus(DEVICE_CHECKREGERROR, failureCause());
     } else if (reader.m_sResult == "SUCCESS:S0004") {
         emit emitStatus(DEVICE_NOTREGISTERED, "true");
     } else if (reader.m_sResult == "ERROR:E0008") {

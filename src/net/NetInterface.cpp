@@ -552,6 +552,10 @@ bool NetInterface::acceptSuccessStatus(int nStatus)
         writeLog(1, "[NetInterface][getFile] open file error: %s", qUtf8Printable(sError));
         m_bFileFailed = true;
         noteWriteFailure(result == NoFollowFile::NO_ROOM);
+        // The folder was made when the transfer began; something may stand in its place by now, which the
+        // folder's making names for the request's watch (and a folder merely gone is made again).
+        if (result != NoFollowFile::NO_ROOM)
+            AgentFolders::makeOwnDir(QFileInfo(m_sDownloadPath).absolutePath());
         return false;
     }
     return true;

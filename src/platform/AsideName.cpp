@@ -48,8 +48,8 @@ bool AsideName::parse(const QString& sName, const QString& sOf, QString* pStamp)
     const QRegularExpressionMatch match = rest.match(sName.mid(sPrefix.size()));
     if (!match.hasMatch())
         return false;
-    // A stamp of digits that names no time (month 13) was not made by a clock.
-    // Read as a date and a time of day, not in the local zone, where a summer time's gap has no such time.
+    // Digits that name no time (month 13) were not written by a clock. Read as a date and a time of day,
+    // not as a time of the local zone, whose summer time's gap would refuse a real one.
     const QString sTime = match.captured(1);
     if (!QDate::fromString(sTime.left(8), "yyyyMMdd").isValid() ||
         !QTime::fromString(sTime.mid(9), "HHmmss").isValid())

@@ -6,6 +6,8 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 
 #include <csignal>
 #include <fcntl.h>
@@ -18,6 +20,40 @@ constexpr int MAX_TEXT = 400;
 constexpr int PRIVATE_MODE = 0600;
 
 QAtomicInt g_nRuns;
+
+// The files of this run still on disk: a handler still starting when the agent ends leaves none behind
+// (what a browser writes there may name the page it was given).
+QMutex g_liveMutex;
+QSet<QString>& liveFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+void removeAllFiles()
+{
+    QMutexLocker lock(&g_liveMutex);
+    for (const QString& sPath : qAsConst(liveFiles()))
+        QFile::remove(sPath);
+    liveFiles().clear();
+}
+
+void keepFile(const QString& sPath)
+{
+    QMutexLocker lock(&g_liveMutex);
+    static bool bAtEnd = false;
+    if (!bAtEnd && QCoreApplication::instance()) {
+        qAddPostRoutine(removeAllFiles);
+        bAtEnd = true;
+    }
+    liveFiles().insert(sPath);
+}
+
+void dropFile(const QString& sPath)
+{
+    QMutexLocker lock(&g_liveMutex);
+    liveFiles().remove(sPath);
+}
 
 // A program of the system by its full path: the drain must not depend on what PATH holds.
 QString systemProgram(const QString& sName)
@@ -70,6 +106,7 @@ bool HandlerOutput::open(const QString& sDir, QString* pWhy)
     m_nReadEnd = nEnds[0];
     m_nWriteEnd = nEnds[1];
     m_sFile = sPath;
+    keepFile(m_sFile);
     // One byte at a time, so each is in the file as soon as it is read; the rest to the null device.
     DetachedProcess::Streams streams;
     streams.nInput = m_nReadEnd;
@@ -134,6 +171,7 @@ void HandlerOutput::forget()
     if (m_sFile.isEmpty())
         return;
     QFile::remove(m_sFile);
+    dropFile(m_sFile);
     m_sFile.clear();
 }
 

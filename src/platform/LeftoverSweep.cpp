@@ -8,7 +8,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -139,8 +138,8 @@ void LeftoverSweep::keepNewestAsides(const QString& sPath, int nKeep, QStringLis
         });
 }
 
-// As HandlerOutput::scratchPath writes them: decimal numbers without leading zeros, and the endings the
-// agent gives its drain's file and its forwarding pages.
+// As HandlerOutput::scratchPath writes them: decimal numbers without leading zeros, and the ending of the
+// drain's file, or of the forwarding pages that earlier versions left there (they carry the account).
 bool LeftoverSweep::isHandlerFileName(const QString& sName)
 {
     static const QRegularExpression name(

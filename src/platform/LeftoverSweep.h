@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // Clears what an earlier run of the agent left in its own folders when it ended without cleaning up (killed,
-// a logout's SIGTERM, a power cut): the files it hands the desktop's handlers ("temp/handler-<pid>-<run>"
-// with ".err" or ".html", as HandlerOutput::scratchPath names them), the temporary copies of a settings
+// a logout's SIGTERM, a power cut): the files it shares with the desktop's handlers
+// ("temp/handler-<pid>-<run>" with ".err", as HandlerOutput::scratchPath names them, or ".html", the
+// forwarding pages of earlier versions), the temporary copies of a settings
 // save ("settings.ini.tmp-" and six letters, as NoFollowFile::replace names them; the same for the record
 // of the agent's place, "WendoAgent.place"), and set-aside entries of "settings.ini" (AsideName) beyond
 // the newest few. Only the holder of the agent's lock sweeps, so no running agent loses a file it still

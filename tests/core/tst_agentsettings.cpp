@@ -1,5 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
+#include "core/DebugLog.h"
 #include "platform/LeftoverSweep.h"
 #include "support/HangGuard.h"
 #include "support/RecordingNotifier.h"
@@ -90,6 +91,7 @@ private slots:
     void noFileIsWaitedOn();
     void linkedSettingsAreReadNotWrittenThrough();
     void fifoAtEveryStartLeavesFewAsides();
+    void manyOlderAsidesOneLogLine();
     void killedSaveLeavesNothingAfterStart();
 };
 
@@ -537,6 +539,30 @@ void TestAgentSettings::fifoAtEveryStartLeavesFewAsides()
         QCOMPARE(::lstat(QFile::encodeName(folders.dataPath(sAside)).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
     }
+}
+
+// Very many set aside before (by the agent's names): the older ones go, told in one line of the log.
+void TestAgentSettings::manyOlderAsidesOneLogLine()
+{
+    const int OLDER = 2000;
+    TestFolders folders(true);
+    for (int n = 0; n < OLDER; ++n) {
+        const QString sAside = folders.dataPath(
+            QString("settings.ini.aside-20200101T000000.%1-Ab12Cd").arg(n, 6, 10, QChar('0')));
+        QVERIFY(TestFolders::writeFile(sAside, QByteArray()));
+    }
+    QCOMPARE(::mkfifo(QFile::encodeName(folders.dataPath("settings.ini")).constData(), 0600), 0);
+    QVERIFY(HangGuard::finishes([] { AgentSettings::setAsideUnreadable(); }));
+    const QStringList lstAside =
+        QDir(folders.dataDir())
+            .entryList({"settings.ini.aside-*"}, QDir::AllEntries | QDir::System, QDir::Name);
+    QCOMPARE(lstAside.size(), LeftoverSweep::ASIDE_KEEP);
+    QCOMPARE(lstAside.at(0),
+             QString("settings.ini.aside-20200101T000000.%1-Ab12Cd").arg(OLDER - 2, 6, 10, QChar('0')));
+    const QByteArray log = TestFolders::readFile(DebugLog::logPath());
+    QCOMPARE(log.count("[AgentSettings][setAside] older set-aside entries removed: "), 1);
+    QVERIFY(
+        log.contains(QByteArray("older set-aside entries removed: ") + QByteArray::number(OLDER - 2) + " "));
 }
 
 // A save killed between its temporary copy and the rename leaves the copy, with the scrambled password in

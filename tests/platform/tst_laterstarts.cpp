@@ -1,5 +1,6 @@
 #include "platform/LinuxSingleInstance.h"
 #include "platform/LocalStartListener.h"
+#include "support/MachineLoad.h"
 
 #include <QFileInfo>
 #include <QLocalServer>
@@ -328,7 +329,7 @@ bool TestLaterStarts::askFromAnotherThread(const QString& sLockDir, QString* pWh
     }));
     pThread->start();
     // This thread answers meanwhile; the asker's deadline ends it in any case.
-    if (!QTest::qWaitFor([&pThread] { return pThread->isFinished(); }, 60000)) {
+    if (!MachineLoad::waitFor([&pThread] { return pThread->isFinished(); }, 30000)) {
         pThread->wait();
         *pWhy = "the asker did not end";
         return false;
@@ -498,7 +499,7 @@ void TestLaterStarts::takenFolderPassedOver()
         QVERIFY(QFile::remove(sTaken));
     else
         QVERIFY(QDir(sTaken).removeRecursively());
-    QTRY_VERIFY_WITH_TIMEOUT(troubles.size() >= 2, 30000);
+    QVERIFY(MachineLoad::waitFor([&] { return troubles.size() >= 2; }, 30000));
     QVERIFY2(troubles.first().contains("the socket moves from"), qPrintable(troubles.join("; ")));
     QVERIFY(troubles.last().contains("later starts reach this agent again"));
     QCOMPARE(holder.socketPath(), sTaken + "/" + sName);
@@ -581,10 +582,11 @@ void TestLaterStarts::otherTalkDropped()
     QVERIFY(holder.listenForStarts([&nShown] { ++nShown; }));
     QLocalSocket socket;
     socket.connectToServer(holder.socketPath());
-    QVERIFY(socket.waitForConnected(10000));
+    QVERIFY(socket.waitForConnected(MachineLoad::guardMs(10000)));
     if (!talk.isEmpty())
         socket.write(talk);
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 30000);
+    QVERIFY(
+        MachineLoad::waitFor([&socket] { return socket.state() == QLocalSocket::UnconnectedState; }, 30000));
     QCOMPARE(nShown, 0);
     QVERIFY(!socket.readAll().contains("shown"));
 }
@@ -602,7 +604,7 @@ void TestLaterStarts::silentStartsLetGo()
     for (int n = 0; n <= LocalStartListener::OPEN_LIMIT; ++n) {
         silent.emplace_back(new QLocalSocket);
         silent.back()->connectToServer(holder.socketPath());
-        QVERIFY(silent.back()->waitForConnected(10000));
+        QVERIFY(silent.back()->waitForConnected(MachineLoad::guardMs(10000)));
     }
     const auto allLetGo = [&silent] {
         for (const auto& pSocket : silent) {
@@ -611,7 +613,7 @@ void TestLaterStarts::silentStartsLetGo()
         }
         return true;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(allLetGo(), 60000);
+    QVERIFY(MachineLoad::waitFor(allLetGo, 30000));
     QCOMPARE(nShown, 0);
     QVERIFY(askFromAnotherThread(dataDir.path(), &nShown));
 }
@@ -655,7 +657,7 @@ void TestLaterStarts::endingHolderMakesWay()
         sWhy = pLater->failureReason();
     }));
     pThread->start();
-    QVERIFY(QTest::qWaitFor([&pThread] { return pThread->isFinished(); }, 60000));
+    QVERIFY(MachineLoad::waitFor([&pThread] { return pThread->isFinished(); }, 30000));
     QVERIFY2(nGot == SingleInstance::Result(nResult), qPrintable(sWhy));
     if (bEnds) {
         QVERIFY(sWhy.isEmpty());
@@ -702,12 +704,12 @@ void TestLaterStarts::startDuringExitRunsAfter()
     }));
     pThread->start();
     // No events are handled here, as in the exit: the start stays in the socket's queue.
-    QDeadlineTimer deadline(60000);
+    QDeadlineTimer deadline(MachineLoad::guardMs(30000));
     while (waitingAt(sSocket) < 1 && !pThread->isFinished() && !deadline.hasExpired())
         QThread::msleep(5);
     QCOMPARE(waitingAt(sSocket), 1);
     holder.release();
-    QVERIFY(pThread->wait(60000));
+    QVERIFY(pThread->wait(MachineLoad::guardMs(30000)));
     QVERIFY2(nGot == SingleInstance::HELD, qPrintable(sWhy));
     QCOMPARE(LinuxSingleInstance(dataDir.path()).tryAcquire(), SingleInstance::OTHER_RUNNING);
 }
@@ -833,11 +835,12 @@ void TestLaterStarts::listenerOutlastsFullFileTable()
         FullFileTable full;
         QVERIFY(full.fill(holder.socketPath(), 4));
         // Either it says it cannot take them, or it has given up its socket.
-        QTRY_VERIFY_WITH_TIMEOUT(!troubles.isEmpty() || !QFileInfo::exists(holder.socketPath()), 30000);
+        QVERIFY(MachineLoad::waitFor(
+            [&] { return !troubles.isEmpty() || !QFileInfo::exists(holder.socketPath()); }, 30000));
         // Meanwhile it rests between tries instead of spinning on the queue it cannot take: the event loop
         // wakes it for the waiting starts about once per rest.
         WakeCounter wakes;
-        QTRY_VERIFY_WITH_TIMEOUT(wakes.rests() >= 3, 30000);
+        QVERIFY(MachineLoad::waitFor([&] { return wakes.rests() >= 3; }, 30000));
         const int nRounds = wakes.acceptRounds();
         const int nRests = wakes.rests();
         QVERIFY2(nRounds <= 2 * nRests + 2,
@@ -893,7 +896,7 @@ void TestLaterStarts::lostSocketMadeAgain()
     StandIn standIn(false);
     if (sLoss == "socket")
         QVERIFY(standIn.listen(sSocket));
-    QTRY_VERIFY_WITH_TIMEOUT(troubles.size() >= 2, 30000);
+    QVERIFY(MachineLoad::waitFor([&] { return troubles.size() >= 2; }, 30000));
     QVERIFY2(troubles.first().contains("was removed or replaced; listening there again"),
              qPrintable(troubles.join("; ")));
     QVERIFY(troubles.last().contains("later starts reach this agent again"));
@@ -919,7 +922,7 @@ void TestLaterStarts::releaseLeavesSocketPutInItsPlace()
     QVERIFY(QFileInfo(sSocket).exists());
     QLocalSocket socket;
     socket.connectToServer(sSocket);
-    QVERIFY(socket.waitForConnected(10000));
+    QVERIFY(socket.waitForConnected(MachineLoad::guardMs(10000)));
 }
 
 bool TestLaterStarts::askFromAnotherSession(const QString& sLockDir, const QString& sRuntime)
@@ -942,7 +945,7 @@ bool TestLaterStarts::askFromAnotherSession(const QString& sLockDir, const QStri
     int nStatus = -1;
     // This process answers meanwhile; the asker's deadline ends it in any case.
     const bool bEnded =
-        QTest::qWaitFor([nPid, &nStatus] { return ::waitpid(nPid, &nStatus, WNOHANG) == nPid; }, 60000);
+        MachineLoad::waitFor([nPid, &nStatus] { return ::waitpid(nPid, &nStatus, WNOHANG) == nPid; }, 30000);
     if (!bEnded) {
         ::kill(nPid, SIGKILL);
         ::waitpid(nPid, &nStatus, 0);

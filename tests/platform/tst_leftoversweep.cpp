@@ -118,8 +118,8 @@ void TestLeftoverSweep::onlyOwnShapesGo_data()
     QTest::addColumn<bool>("bRemoved");
     QTest::newRow("handler file") << "temp/handler-4711-1.err"
                                   << "file" << true;
-    QTest::newRow("forwarding page") << "temp/handler-4711-0.html"
-                                     << "file" << true;
+    QTest::newRow("forwarding page of an earlier version") << "temp/handler-4711-0.html"
+                                                           << "file" << true;
     QTest::newRow("handler-named, another ending") << "temp/handler-4711-1.txt"
                                                    << "file" << false;
     QTest::newRow("handler-named, a person's copy") << "temp/handler-4711-1.err.bak"
@@ -204,8 +204,6 @@ void TestLeftoverSweep::ownNamesAreKnown()
     QVERIFY2(AsideName::parse(QFileInfo(sAside).fileName(), "settings.ini", nullptr), qPrintable(sAside));
     QVERIFY(LeftoverSweep::isHandlerFileName(
         QFileInfo(HandlerOutput::scratchPath(m_pData->path() + "/temp", ".err")).fileName()));
-    QVERIFY(LeftoverSweep::isHandlerFileName(
-        QFileInfo(HandlerOutput::scratchPath(m_pData->path() + "/temp", ".html")).fileName()));
     QStringList lstRemoved;
     LeftoverSweep::keepNewestAsides(sSettings, 0, &lstRemoved);
     QCOMPARE(lstRemoved, QStringList{sAside});

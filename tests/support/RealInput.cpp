@@ -1,6 +1,7 @@
 #include "RealInput.h"
 
 #include "ChildOutput.h"
+#include "MachineLoad.h"
 #include "XWindowState.h"
 
 #include <QAbstractNativeEventFilter>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
@@ -34,7 +36,7 @@ namespace
 
 const int START_GUARD_MS = 30000; // hang guards only: a display or event that never comes fails
 // A loaded machine (twice as many runnable processes as cores) can hold a window's first exposure back
-// for more than ten seconds.
+// for more than ten seconds: the guard of each wait for an event grows with the load (MachineLoad).
 const int EVENT_GUARD_MS = 30000;
 const char SYNC_ATOM[] = "WENDO_REAL_INPUT_SYNC";
 // A double click parted by the machine's load is made again, this often at most.
@@ -324,7 +326,7 @@ bool RealInput::sync()
     event.xclient.data.l[0] = nSerial;
     XSendEvent(m_pDisplay, event.xclient.window, False, NoEventMask, &event);
     XSync(m_pDisplay, False);
-    if (!QTest::qWaitFor([this, nSerial] { return m_pFilter->seen() >= nSerial; }, EVENT_GUARD_MS)) {
+    if (!MachineLoad::waitFor([this, nSerial] { return m_pFilter->seen() >= nSerial; }, EVENT_GUARD_MS)) {
         qWarning("RealInput: the application did not answer within the guard");
         return false;
     }
@@ -336,12 +338,22 @@ bool RealInput::sync()
     return true;
 }
 
+bool RealInput::waitForExposed(QWidget* pWindow)
+{
+    return MachineLoad::waitFor(
+        [pWindow] {
+            const QWindow* pHandle = pWindow->windowHandle();
+            return pHandle && pHandle->isExposed();
+        },
+        EVENT_GUARD_MS);
+}
+
 bool RealInput::showWindow(QWidget* pWindow)
 {
     if (!m_pDisplay || !pWindow)
         return false;
     pWindow->show();
-    if (!QTest::qWaitForWindowExposed(pWindow, EVENT_GUARD_MS)) {
+    if (!waitForExposed(pWindow)) {
         qWarning("RealInput: the window was never exposed");
         return false;
     }
@@ -351,7 +363,11 @@ bool RealInput::showWindow(QWidget* pWindow)
     pWindow->activateWindow();
     if (!moveTo(globalPoint(pWindow, QPoint(2, 2))))
         return false;
-    if (!QTest::qWaitForWindowActive(pWindow, EVENT_GUARD_MS)) {
+    const auto active = [pWindow] {
+        const QWindow* pHandle = pWindow->windowHandle();
+        return pHandle && pHandle->isActive() && pHandle->isExposed();
+    };
+    if (!MachineLoad::waitFor(active, EVENT_GUARD_MS)) {
         qWarning("RealInput: the window never became active");
         return false;
     }
@@ -363,7 +379,7 @@ bool RealInput::showPlainly(QWidget* pWindow)
     if (!m_pDisplay || !pWindow)
         return false;
     pWindow->show();
-    if (!QTest::qWaitForWindowExposed(pWindow, EVENT_GUARD_MS)) {
+    if (!waitForExposed(pWindow)) {
         qWarning("RealInput: the window was never exposed");
         return false;
     }
@@ -381,7 +397,7 @@ bool RealInput::showPlainly(QWidget* pWindow)
                 XFree(pData);
             return nResult == Success && nItems > 0;
         };
-        if (!QTest::qWaitFor(managed, EVENT_GUARD_MS)) {
+        if (!MachineLoad::waitFor(managed, EVENT_GUARD_MS)) {
             qWarning("RealInput: the window manager never took the window in");
             return false;
         }
@@ -490,7 +506,8 @@ bool RealInput::waitOutDoubleClickInterval()
     if (!m_lastPress.isValid())
         return true;
     const qint64 nInterval = QApplication::doubleClickInterval();
-    return QTest::qWaitFor([this, nInterval] { return m_lastPress.elapsed() > nInterval; }, EVENT_GUARD_MS);
+    return MachineLoad::waitFor([this, nInterval] { return m_lastPress.elapsed() > nInterval; },
+                                EVENT_GUARD_MS);
 }
 
 unsigned char RealInput::keycodeOf(unsigned long nKeysym, int* pLevel) const
@@ -631,5 +648,5 @@ bool RealInput::key(Qt::Key eKey, Qt::KeyboardModifiers modifiers)
 
 bool RealInput::waitForFocus(QWidget* pWidget)
 {
-    return QTest::qWaitFor([pWidget] { return pWidget->hasFocus(); }, EVENT_GUARD_MS);
+    return MachineLoad::waitFor([pWidget] { return pWidget->hasFocus(); }, EVENT_GUARD_MS);
 }

@@ -75,12 +75,14 @@ public:
     // End, the arrows, or a letter or digit (for shortcuts such as Ctrl+A).
     bool key(Qt::Key eKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // Waits (as a hang guard) until the widget holds the keyboard focus.
+    // Waits until the widget holds the keyboard focus, as long as the machine's load asks for (the guard
+    // only ends a wait for a focus that never comes).
     static bool waitForFocus(QWidget* pWidget);
     // Waits until Qt has handled every event injected so far.
     bool sync();
 
 private:
+    static bool waitForExposed(QWidget* pWindow);
     bool pressKeysym(unsigned long nKeysym, Qt::KeyboardModifiers modifiers);
     bool button(Qt::MouseButton button, bool bPress);
     unsigned char keycodeOf(unsigned long nKeysym, int* pLevel) const;

@@ -38,6 +38,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace
+{
+// How often an item chosen under a job's result box looks whether the job's dialogs have closed.
+const int UNWIND_PASS_MS = 50;
+} // namespace
+
 ZeqAgentMainDialog::ZeqAgentMainDialog(QWidget* pParent)
     : QDialog(pParent), m_pUi(new Ui_ZeqAgentMainDialog), m_pCtrl(nullptr)
 {
@@ -510,7 +516,7 @@ void ZeqAgentMainDialog::login()
     if (m_pSignAction->text() == QObject::tr("Sign in"))
         return; // the sign-in page on show takes over
     // The job writes for this account's device: the sign-out is not kept for later, the rider chooses
-    // it again once the job has ended.
+    // it again once the job has ended. Only under the job's own result box it follows that box.
     if (waitForJob(m_pSignAction))
         return;
     // An open update dialog works for this account (and may be writing to the device): the sign-out
@@ -582,6 +588,16 @@ bool ZeqAgentMainDialog::waitForJob(const QAction* pItem)
         pJob->tellWaiting(sExit);
         return true;
     }
+    // The job's dialog is hidden while its own result box stands open: its writing is over and the rider
+    // looks at that box, where no line of ours can go. The item follows once the box is answered.
+    if (!pJob->dialog()->isVisible()) {
+        writeLog(1, "[ZeqAgentMainDialog][waitForJob] %s follows the job's result box",
+                 qUtf8Printable(pItem->objectName()));
+        m_pItemAfterBox = pItem;
+        connect(pJob, &DialogCloseGuard::mustFinishEnded, this, &ZeqAgentMainDialog::itemAfterResultBox,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        return true;
+    }
     const QString sWhy = QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
                                      "could damage the data on your device or its backup.")
                              .arg(pItem->text());
@@ -628,6 +644,29 @@ void ZeqAgentMainDialog::exitAfterJob()
     m_bExitWaits = false;
     writeLog(1, "[ZeqAgentMainDialog][exitAfterJob] the job has ended: the exit chosen meanwhile follows");
     exit();
+}
+
+void ZeqAgentMainDialog::itemAfterResultBox()
+{
+    // An Exit chosen as well ends everything instead.
+    if (!m_pItemAfterBox || m_bExitWaits || m_bExitDone) {
+        m_pItemAfterBox = nullptr;
+        return;
+    }
+    // The install's dialog and those that opened it close once their loops have ended: the item waits
+    // for them, as it would refuse to join them.
+    if (m_pCtrl->isUpdateDialogShown()) {
+        QTimer::singleShot(UNWIND_PASS_MS, this, &ZeqAgentMainDialog::itemAfterResultBox);
+        return;
+    }
+    const QAction* pItem = m_pItemAfterBox;
+    m_pItemAfterBox = nullptr;
+    writeLog(1, "[ZeqAgentMainDialog][itemAfterResultBox] %s, chosen under the job's result box",
+             qUtf8Printable(pItem->objectName()));
+    if (pItem == m_pCheckAction)
+        checkupdate();
+    else if (pItem == m_pSignAction)
+        login();
 }
 
 void ZeqAgentMainDialog::doExitSequence()

@@ -67,6 +67,9 @@ private slots:
     void exit();
     // An Exit chosen while a job that must finish ran: carried out once that job has ended.
     void exitAfterJob();
+    // "Check for Updates" or "Sign out" chosen while the job's own result box stood open: carried out
+    // once that box has been answered.
+    void itemAfterResultBox();
     void RunAtStartup();
     void SetRunAtStartup(bool bStat);
     void iconActivated(QSystemTrayIcon::ActivationReason active);
@@ -136,4 +139,6 @@ private:
     bool m_bExitDone = false;
     // Exit was chosen while a job that must finish ran.
     bool m_bExitWaits = false;
+    // The item chosen while the job's result box stood open, or nullptr.
+    const QAction* m_pItemAfterBox = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "core/AgentTiming.h"
 #include "core/ConnectionFailure.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "ui_ZeqAgentInfoWidget.h"
@@ -204,7 +206,6 @@ void ZeqAgentInfoWidget::retryRegistrationCheck()
 
 void ZeqAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    Q_UNUSED(sResult);
     switch (status) {
     case DEVICE_REGISTERED:
     case DEVICE_REGREFUSED:
@@ -220,7 +221,7 @@ void ZeqAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     case DEVICE_CHECKREGERROR:
         // Without an answer there is no tab to show: ask again while the device stays.
         retryRegistrationCheck();
-        noteServiceAway();
+        noteServiceAway(sResult);
         break;
     default:
         break;
@@ -229,18 +230,27 @@ void ZeqAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 
 QString ZeqAgentInfoWidget::serviceAwayText() const
 {
+    if (DiskFailure::isCause(m_sAwayCause))
+        return DiskFailure::text();
+    if (FolderFailure::isCause(m_sAwayCause))
+        return FolderFailure::text(FolderFailure::folderIn(m_sAwayCause));
     return QString("%1\n%2").arg(
         ConnectionFailure::text(m_pCtrl->isQuorvane()),
         QObject::tr("WendoAgent keeps trying and shows your device as soon as the server answers."));
 }
 
-void ZeqAgentInfoWidget::noteServiceAway()
+void ZeqAgentInfoWidget::noteServiceAway(const QString& sCause)
 {
     // Tabs stand already (the device left meanwhile, or an answer came first): nothing waits here.
     if (m_pTabWidget->count() > 0)
         return;
-    writeLog(1, "[ZeqAgentInfoWidget][noteServiceAway] no answer about the device; told %d",
-             int(m_bServiceAwayTold));
+    writeLog(1, "[ZeqAgentInfoWidget][noteServiceAway] no answer about the device (%s); told %d",
+             qUtf8Printable(sCause), int(m_bServiceAwayTold));
+    // Another cause (the disk filled up during an outage, or was freed while the service stays away) is
+    // a new one to tell.
+    if (sCause != m_sAwayCause)
+        m_bServiceAwayTold = false;
+    m_sAwayCause = sCause;
     m_pServiceAwayLine->setText(serviceAwayText());
     m_pServiceAwayLine->raise();
     m_pServiceAwayLine->show();
@@ -251,13 +261,19 @@ void ZeqAgentInfoWidget::noteServiceAway()
     QTimer::singleShot(0, this, [this] { tellServiceAway(); });
 }
 
+// The cause's own box: the computer's disk or the agent's folder, only a real outage as the Internet.
 void ZeqAgentInfoWidget::tellServiceAway()
 {
     // The answer may have come, or the page gone, before the box's turn.
     if (PageLoops::isRetired(this) || !m_pServiceAwayLine->isVisibleTo(this))
         return;
     PageLoops::Scope scope(this);
-    Notifier::instance()->showMessage(ConnectionFailure::title(), serviceAwayText());
+    if (DiskFailure::isCause(m_sAwayCause))
+        DiskFailure::tell(); // once: a disk box open for another action stands for this one too
+    else if (FolderFailure::isCause(m_sAwayCause))
+        FolderFailure::tell(QString(), FolderFailure::folderIn(m_sAwayCause));
+    else
+        Notifier::instance()->showMessage(ConnectionFailure::title(), serviceAwayText());
 }
 
 void ZeqAgentInfoWidget::skinCheckRegDev(int status)

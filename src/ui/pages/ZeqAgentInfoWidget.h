@@ -59,8 +59,9 @@ private:
     // asked about again.
     void retryRegistrationCheck();
     // The service gave no answer about the attached device: the page says so while it waits, and the
-    // rider is told once per outage, not at every retry.
-    void noteServiceAway();
+    // rider is told once per outage, not at every retry. sCause is the failure's result text: the
+    // computer's disk or the agent's folder that took no answer is told as such, never as the Internet.
+    void noteServiceAway(const QString& sCause);
     void tellServiceAway();
     QString serviceAwayText() const;
 
@@ -78,4 +79,6 @@ private:
     int m_nRebuilds = 0;
     // The rider has been told that the service is away; an answer from it ends the outage.
     bool m_bServiceAwayTold = false;
+    // The cause of the last check without an answer: "" for the service, else the disk's or a folder's.
+    QString m_sAwayCause;
 };

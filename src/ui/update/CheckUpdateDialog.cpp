@@ -170,7 +170,8 @@ CheckUpdateDialog::Listing CheckUpdateDialog::checkUpdateAvailable()
 
 void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    if (m_bDone)
+    // A failed request of the map page or of the sign-in's lists is theirs, not this check's.
+    if (m_bDone || !m_pCtrl->isUpdateDialogResult())
         return;
     writeLog(1, "[%s][slotActionFinish]status %d", qUtf8Printable(logName()), int(status));
     switch (status) {

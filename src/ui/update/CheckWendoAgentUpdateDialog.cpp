@@ -69,7 +69,7 @@ void CheckWendoAgentUpdateDialog::doCheckUpdate()
 
 void CheckWendoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    if (m_bDone)
+    if (m_bDone || !m_pCtrl->isUpdateDialogResult())
         return;
     writeLog(1, "[CheckWendoAgentUpdateDialog][slotActionFinish]status %d", int(status));
     switch (status) {
@@ -131,7 +131,7 @@ void CheckWendoAgentUpdateDialog::showMsg(Message kind, const QString& sFolder)
     {
         PageLoops::Scope scope(this);
         if (kind == MSG_DISK)
-            DiskFailure::tell(sTitle); // the computer's disk: once for one full disk
+            DiskFailure::tellAction(sTitle); // the rider's check: its own box, after one open already
         else if (kind == MSG_FOLDER)
             FolderFailure::tell(sTitle, sFolder);
         else

@@ -4,6 +4,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
@@ -178,7 +179,6 @@ void InstallUpdateDialog::doInstallDeviceUpdate()
 void InstallUpdateDialog::doInstallMapUpdate()
 {
     writeLog(1, "[InstallUpdateDialog][doInstallMapUpdate][Entry]");
-    m_bMapPartStarted = true;
     const Worker::DEVINFOEX& device = controller->currentDevice();
     const QString sRequest = JsonHelper::object({{"drive", device.lstDrive.value(0)},
                                                  {"model", device.devInfo.sHWName},
@@ -193,6 +193,12 @@ void InstallUpdateDialog::doInstallMapUpdate()
 void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
     writeLog(1, "[InstallUpdateDialog][slotWorkFinish][Entry] status %d", int(status));
+    // The map page's queries and the sign-in's lists fail with the install's own statuses: only the
+    // results of the install's workers are this dialog's.
+    if (!controller->isUpdateDialogResult()) {
+        writeLog(1, "[InstallUpdateDialog][slotWorkFinish] another window's result: not the install's");
+        return;
+    }
     m_curStatus = status;
     if (m_bFinished)
         return;
@@ -202,13 +208,6 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_REQUESTERROR:
     case MAP_REQUESTERROR:
-        // Every map request (the sign-in's country names, the map page's queries) fails with this status;
-        // before the map part has started, it is not this install's, whose device part still runs.
-        if (status == MAP_REQUESTERROR && !m_bMapPartStarted) {
-            writeLog(1,
-                     "[InstallUpdateDialog][slotWorkFinish] another map request failed: the install goes on");
-            break;
-        }
         m_sSavedPackage = status == DEVICE_REQUESTERROR ? PackageNotOpened::pathIn(sResult) : QString();
         m_sPackageResult = sResult;
         m_sRefusedFolder = FolderFailure::folderIn(sResult);
@@ -223,7 +222,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_UNZIPERROR:
     case MAP_UNZIPERROR:
-        showResultMsg(MSG_DEVICE);
+        showResultMsg(DeviceSilence::isCause(sResult) ? MSG_SILENT : MSG_DEVICE);
         break;
     case DEVICE_DOWNLOADPROCESS:
     case MAP_DOWNLOADPROCESS:
@@ -518,9 +517,10 @@ void InstallUpdateDialog::endWrite()
 void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
 {
     // The package's code is taken too, so that no later box shows it.
-    const QString sCode = (kind == MSG_CONNECTION || kind == MSG_DEVICE || kind == MSG_PACKAGE)
-                              ? controller->takeErrorCode()
-                              : QString();
+    const QString sCode =
+        (kind == MSG_CONNECTION || kind == MSG_DEVICE || kind == MSG_PACKAGE || kind == MSG_SILENT)
+            ? controller->takeErrorCode()
+            : QString();
     auto withCode = [&sCode](const QString& sText) {
         return sCode.isEmpty() ? sText : QString("%1(%2)").arg(sText, sCode);
     };
@@ -557,6 +557,10 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         else
             *pText = QObject::tr("Update successfully. Device should have been restarted. If not, please "
                                  "disconnect the device now in order to complete the update process.");
+        break;
+    case MSG_SILENT:
+        *pTitle = QObject::tr("Updates");
+        *pText = withCode(DeviceSilence::text(controller->currentDevice().devInfo.sHWName));
         break;
     case MSG_DEVICE:
         *pTitle = QObject::tr("Updates");

@@ -41,6 +41,7 @@ public:
         MSG_DISK = 4,
         MSG_PACKAGE = 5, // the agent's package was saved, but the desktop did not open it
         MSG_FOLDER = 6,  // a folder of the agent's own could not be used
+        MSG_SILENT = 7,  // the device stopped answering while a package was written to it
     };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);
@@ -106,8 +107,6 @@ private:
     bool m_bAgentOnly;
     // An unpack ended (a 78 or 87 end): without one, an install that ends well installed nothing.
     bool m_bUnpacked = false;
-    // The map part was asked for: from then on a failed map request is this install's.
-    bool m_bMapPartStarted = false;
     // The one result was handled: nothing that arrives afterwards changes anything.
     bool m_bFinished = false;
     // The agent's package the desktop did not open, where it stays saved (MSG_PACKAGE), and why (the

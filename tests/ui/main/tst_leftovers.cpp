@@ -8,14 +8,16 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The real program killed as a user's desktop kills it (kill -9, the SIGTERM of a logout) while it hands
-// a page to the desktop, or after a save was cut short, and started again: nothing of the earlier run is
-// left in its folders, and nothing it did not make is gone. Something that puts a FIFO at the settings'
-// name before every start leaves only a few set-aside entries.
+// The real program killed as a user's desktop kills it (kill -9) or ended by the SIGTERM of a logout while
+// it hands a page to the desktop, or after a save was cut short, and started again: nothing of the earlier
+// run is left in its folders, and nothing it did not make is gone. Something that puts a FIFO at the
+// settings' name before every start leaves only a few set-aside entries. A second start while the agent
+// runs leaves the running agent's files alone.
 class TestLeftovers : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ private slots:
     void leftoversOfAKilledRunGo_data();
     void leftoversOfAKilledRunGo();
     void startsOverAFifo();
+    void manyLeftoversOneLogLine();
+    void secondStartLeavesTheRunningOnesFiles();
 
 private:
     struct Home {
@@ -43,6 +47,9 @@ private:
         }
     };
     std::unique_ptr<QProcess> start(const Home& home);
+    // Started and at its window with a handler (the stub) running for a page it handed over; false when it
+    // did not get so far.
+    bool startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess);
     // Started, its window built; false when it did not get so far.
     bool startToWindow(const Home& home, std::unique_ptr<QProcess>* pProcess);
     static void end(QProcess& process, int nSignal);
@@ -110,6 +117,21 @@ bool TestLeftovers::startToWindow(const Home& home, std::unique_ptr<QProcess>* p
                60000);
 }
 
+// "Forgot password?" clicked as a person does.
+bool TestLeftovers::startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess)
+{
+    if (!startToWindow(home, pProcess))
+        return false;
+    unsigned long nWindow = 0;
+    if (!QTest::qWaitFor([&] { return (nWindow = m_display.screen().findShown(" WendoAgent ")) != 0; },
+                         60000) ||
+        !QTest::qWaitFor([&] { return m_display.screen().wmState(nWindow) == 1L; }, 30000))
+        return false;
+    // The link at the sign-in page's left, below the title strip (46 pixels).
+    return m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) +
+                                      QPoint(220 + 30, 46 + 376 + 20));
+}
+
 void TestLeftovers::killedDuringHandOver_data()
 {
     QTest::addColumn<int>("nSignal");
@@ -129,16 +151,16 @@ void TestLeftovers::killedDuringHandOver()
     QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
     QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
     std::unique_ptr<QProcess> pFirst;
-    QVERIFY(startToWindow(home, &pFirst));
-    unsigned long nWindow = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((nWindow = m_display.screen().findShown(" WendoAgent ")) != 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_display.screen().wmState(nWindow), 1L, 30000);
-    // The link at the sign-in page's left, below the title strip (46 pixels).
-    QVERIFY(m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) +
-                                       QPoint(220 + 30, 46 + 376 + 20)));
+    QVERIFY(startToHandOver(home, &pFirst));
     QVERIFY(handler.waitForCall("xdg-open", 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
     end(*pFirst, nSignal);
+    // A logout is the agent's own Exit: its end runs, its files of the hand-over go with it.
+    if (nSignal == SIGTERM) {
+        QCOMPARE(pFirst->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pFirst->exitCode(), 0);
+        QCOMPARE(home.handlerFiles(), QStringList());
+    }
 
     // What the earlier run did not make stays.
     QVERIFY(TestFolders::writeFile(home.tempDir() + "/notes.txt", "the rider's"));
@@ -146,7 +168,8 @@ void TestLeftovers::killedDuringHandOver()
     QVERIFY(startToWindow(home, &pSecond));
     QCOMPARE(home.handlerFiles(), QStringList());
     QVERIFY(QFileInfo(home.tempDir() + "/notes.txt").isFile());
-    QVERIFY(home.log().contains("[main][sweepLeftovers] left by an earlier run, removed: "));
+    QCOMPARE(home.log().contains("[main][sweepLeftovers] left by an earlier run, removed: "),
+             nSignal == SIGKILL);
     stop(*pSecond);
 }
 
@@ -198,6 +221,57 @@ void TestLeftovers::startsOverAFifo()
     const QStringList lstAside =
         QDir(home.dataDir()).entryList({"settings.ini.aside-*"}, QDir::AllEntries | QDir::System);
     QCOMPARE(lstAside.size(), 3);
+}
+
+// A run killed over and over (or anything else) left very many: all go, told in one line of the log.
+void TestLeftovers::manyLeftoversOneLogLine()
+{
+    const int LEFTOVERS = 100000;
+    Home home;
+    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
+    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(QDir().mkpath(home.tempDir()));
+    for (int n = 1; n <= LEFTOVERS; ++n) {
+        const QByteArray path = QFile::encodeName(QString("%1/handler-%2-0.err").arg(home.tempDir()).arg(n));
+        const int nFd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(nFd >= 0);
+        ::close(nFd);
+    }
+    std::unique_ptr<QProcess> pAgent;
+    QVERIFY(startToWindow(home, &pAgent));
+    QCOMPARE(home.handlerFiles(), QStringList());
+    const QByteArray log = home.log();
+    QCOMPARE(log.count("[main][sweepLeftovers]"), 1);
+    QVERIFY(log.contains("[main][sweepLeftovers] left by an earlier run, removed: 100000 "));
+    stop(*pAgent);
+}
+
+// The first agent hands a page to the desktop, whose handler keeps running; a second start then asks the
+// first for its window and ends. The first one's files stay: only the lock's holder sweeps.
+void TestLeftovers::secondStartLeavesTheRunningOnesFiles()
+{
+    DesktopHandlerStub handler({"xdg-open"}, DesktopHandlerStub::STUBS_FIRST,
+                               DesktopHandlerStub::KEEPS_RUNNING);
+    QVERIFY(handler.isValid());
+    Home home;
+    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
+    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    std::unique_ptr<QProcess> pFirst;
+    QVERIFY(startToHandOver(home, &pFirst));
+    QVERIFY(handler.waitForCall("xdg-open", 60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
+    const QStringList lstFirstOnes = home.handlerFiles();
+
+    std::unique_ptr<QProcess> pSecond = start(home);
+    QVERIFY(pSecond->waitForStarted(30000));
+    QVERIFY(pSecond->waitForFinished(120000));
+    QCOMPARE(pSecond->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pSecond->exitCode(), 0);
+    QVERIFY(home.log().contains("[main][showRunningInstance] the running agent shows its window"));
+    QCOMPARE(pFirst->state(), QProcess::Running);
+    QCOMPARE(home.handlerFiles(), lstFirstOnes);
+    QVERIFY(!home.log().contains("[main][sweepLeftovers]"));
+    stop(*pFirst);
 }
 
 QTEST_GUILESS_MAIN(TestLeftovers)

@@ -17,6 +17,7 @@
 #include "support/UiFixture.h"
 #include "support/ZipBuilder.h"
 #include "ui/main/AgentResources.h"
+#include "ui/main/EndSignalExit.h"
 #include "ui/main/TitleBar.h"
 #include "ui/main/ZeqAgentMainDialog.h"
 #include "ui/pages/BackupRestoreDailog.h"
@@ -31,7 +32,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 // The tray's menu while a backup, a restore or an install writes, chosen as a person does on a desktop under
 // a window manager: with a tray host the menu opens from the icon, without one from a right-click on the main
@@ -41,6 +44,8 @@
 //
 // "Check for Updates" and "Sign out" start nothing over the job and its dialog says why; "Exit WendoAgent"
 // is remembered, the dialog says so, and the program ends right after the job's result box, not before.
+// A logout's SIGTERM or a terminal's SIGINT, sent to this process for real while the job writes, is that
+// same Exit.
 class TestRunningJobByHand : public QObject
 {
     Q_OBJECT
@@ -53,12 +58,19 @@ private slots:
     void menuWaitsForTheJob();
     void menuWaitsForTheInstall_data();
     void menuWaitsForTheInstall();
+    void endSignalWaitsForTheJob_data();
+    void endSignalWaitsForTheJob();
+    void endSignalWaitsForTheInstall_data();
+    void endSignalWaitsForTheInstall();
 
 private:
     // Chooses Check for Updates, Sign out and Exit by hand while the job writes and records what the
     // job's dialog says to each, then opens the gate.
     QStringList chooseWhileWriting(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog,
                                    bool bTrayHost);
+    // Sends nSignal to this process while the job writes and records what the job's dialog says, then
+    // opens the gate.
+    QStringList signalWhileWriting(QWidget* pDialog, int nSignal);
     // The main window, signed in, shown; with or without a tray host.
     void openWindow(RealInput& input, ZeqAgentMainDialog& window, bool bTrayHost);
     // Opens the menu as the desktop offers it and clicks the item; true once the menu has closed again.
@@ -195,6 +207,27 @@ QStringList TestRunningJobByHand::chooseWhileWriting(RealInput& input, ZeqAgentM
                     .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
                     .arg(m_pOpener->m_calls.size())
                     .arg(ZeqAgentCtrlMgr::getInstance()->currentSession());
+    TestFolders::writeFile(gate(), "");
+    return lstSteps;
+}
+
+QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSignal)
+{
+    QStringList lstSteps;
+    const bool bShown = QTest::qWaitForWindowExposed(pDialog, 30000);
+    if (!bShown || !QTest::qWaitFor([this] { return m_pPrograms->hangingPid() > 0; }, 60000)) {
+        TestFolders::writeFile(gate(), "");
+        return {QString("not writing, shown %1").arg(bShown)};
+    }
+    ::kill(::getpid(), nSignal);
+    // Heard once the dialog says why the program has not ended yet.
+    const bool bTold = QTest::qWaitFor([pDialog] { return !waitingLine(pDialog).isEmpty(); }, 60000);
+    lstSteps << (bTold ? waitingLine(pDialog) : QString("nothing said"));
+    // The process still runs this job: the signal ended neither it nor its archive program.
+    lstSteps << QString("open %1, writing %2, dialogs %3")
+                    .arg(pDialog->isVisible())
+                    .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
+                    .arg(m_pOpener->m_calls.size());
     TestFolders::writeFile(gate(), "");
     return lstSteps;
 }
@@ -400,6 +433,136 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
     QCOMPARE(ZeqAgentCtrlMgr::getInstance()->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
+    QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+void TestRunningJobByHand::endSignalWaitsForTheJob_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("nSignal");
+    QTest::addColumn<QString>("result");
+    const int nBackup = BackupRestoreDailog::MODE_BACKUP;
+    const int nRestore = BackupRestoreDailog::MODE_RESTORE;
+    const QString sBackedUp = "Device backup|Backup completed successfully";
+    const QString sRestored = "Device restore|Restored successfully";
+    QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << sRestored;
+    QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << sRestored;
+    QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << sBackedUp;
+}
+
+// The job ends whole, tells its result, and then the program ends as Exit ends it, with 0.
+void TestRunningJobByHand::endSignalWaitsForTheJob()
+{
+    QFETCH(int, mode);
+    QFETCH(int, nSignal);
+    QFETCH(QString, result);
+    const QMap<QString, QByteArray> backedUp = m_pDevice->device().snapshot();
+    if (mode == BackupRestoreDailog::MODE_RESTORE) {
+        QVERIFY(makeGoodBackup());
+        QVERIFY(m_pDevice->device().damage());
+    }
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram());
+
+    ZeqAgentMainDialog window;
+    RealInput input;
+    openWindow(input, window, true);
+    EndSignalExit endSignals;
+    QVERIFY(endSignals.isWatching());
+    endSignals.setWindow(&window);
+
+    QStringList lstSteps;
+    bool bRunningAtBox = false;
+    m_pUi->m_notifier.m_whileOpen = [&] {
+        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
+    };
+    auto bySignal = [&](BackupRestoreDailog* pDialog) { lstSteps = signalWhileWriting(pDialog, nSignal); };
+    int nResult = -2;
+    QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, bySignal); });
+    QObject caseScope; // the hang guard ends with the case
+    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
+    const int nExit = QCoreApplication::exec();
+    m_pUi->m_notifier.m_whileOpen = nullptr;
+
+    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(nExit, 0);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sTitle + "|" + m_pUi->m_notifier.m_notices.first().sText,
+             result);
+    QVERIFY(bRunningAtBox);
+    // Whole: the backup's archives and nothing half made beside them; the device as it was backed up, with
+    // no extraction or set-aside folder of the restore left on it.
+    QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
+    const QMap<QString, QByteArray> now = m_pDevice->device().snapshot();
+    if (mode == BackupRestoreDailog::MODE_RESTORE) {
+        for (auto entry = backedUp.constBegin(); entry != backedUp.constEnd(); ++entry)
+            QVERIFY2(now.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+    }
+    for (const QString& sPath : now.keys())
+        QVERIFY2(!sPath.contains("_restore_"), qPrintable(sPath));
+    // The normal end ran.
+    QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+void TestRunningJobByHand::endSignalWaitsForTheInstall_data()
+{
+    QTest::addColumn<int>("nSignal");
+    QTest::newRow("logout") << int(SIGTERM);
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+}
+
+// The same while the install unpacks a device package onto the device.
+void TestRunningJobByHand::endSignalWaitsForTheInstall()
+{
+    QFETCH(int, nSignal);
+    BackupDialogFixture::unplug();
+    DriveTree drive;
+    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
+    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
+    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
+    ZipBuilder zip;
+    const QByteArray program(150000, 'p');
+    zip.addFile("KORVO/Program/program.bin", program);
+    const QByteArray package = zip.bytes();
+    TestHttpServer server;
+    QVERIFY(server.start());
+    server.setHandler([package](const TestHttpServer::Request& request) {
+        return TestHttpServer::fileAnswer(request, package);
+    });
+    QDir(AgentFolders::tempDir()).removeRecursively();
+    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
+    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
+                                  server.url("/App_1.zip"), "notes"}}));
+    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+
+    ZeqAgentMainDialog window;
+    RealInput input;
+    openWindow(input, window, true);
+    EndSignalExit endSignals;
+    QVERIFY(endSignals.isWatching());
+    endSignals.setWindow(&window);
+    QStringList lstSteps;
+    int nResult = -2;
+    QTimer::singleShot(0, [&] {
+        InstallUpdateDialog dialog(false, false, nullptr);
+        QTimer::singleShot(0, &dialog, [&] { lstSteps = signalWhileWriting(&dialog, nSignal); });
+        nResult = dialog.exec();
+    });
+    QObject caseScope; // the hang guard ends with the case
+    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
+    const int nExit = QCoreApplication::exec();
+
+    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(nExit, 0);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
+             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
+                     "device now in order to complete the update process."));
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
 

@@ -1,5 +1,9 @@
 #include "controller/LanguageTable.h"
+#include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "support/PagesFixture.h"
+#include "support/SmallVolume.h"
+#include "support/TestFolders.h"
 #include "ui/pages/CustomTabWidget.h"
 #include "ui/pages/MyDeviceWidget.h"
 #include "ui/pages/NoDeviceWidget.h"
@@ -37,6 +41,8 @@ private slots:
     void toldOncePerOutage();
     void sameOutageAcrossDeviceChanges();
     void lineFollowsTheLanguage();
+    void fullComputerDiskIsNoOutage();
+    void tempNotAFolderIsNoOutage();
 
 private:
     enum Away { REFUSED, HTTP_ERROR, SOAP_FAULT, SILENT };
@@ -240,6 +246,53 @@ void TestServiceAway::lineFollowsTheLanguage()
     QTRY_VERIFY(lineShown());
     comeBack(HTTP_ERROR);
     QTRY_COMPARE_WITH_TIMEOUT(m_pPage->tabWidget()->count(), 4, 10000);
+}
+
+// The computer's disk takes no answer while the service answers: not an outage. The disk's box once,
+// however often the page asks again, the disk's text on the page, no word of the Internet; the tabs come
+// once the disk has room.
+void TestServiceAway::fullComputerDiskIsNoOutage()
+{
+    SmallVolume volume(SmallVolume::TMPFS, m_pFixture->m_pUi->m_folders.tempDir());
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    QVERIFY2(volume.fillLeaving(0, &sWhy), qPrintable(sWhy));
+    CustomTabWidget* pTabs = m_pPage->tabWidget();
+    m_pFixture->plug(PagesFixture::DRIVE);
+    QVERIFY(waitForFailures(MINUTE_OF_RETRIES));
+    const QString sDiskBox = DiskFailure::title() + "|" + DiskFailure::text();
+    QTRY_COMPARE(boxes(), QStringList{sDiskBox});
+    QCOMPARE(pTabs->count(), 0);
+    QVERIFY(awayLine()->isVisible());
+    QCOMPARE(awayLine()->text(), DiskFailure::text());
+
+    QVERIFY(volume.makeRoom());
+    QTRY_COMPARE_WITH_TIMEOUT(pTabs->count(), 4, 10000);
+    QVERIFY(!awayLine()->isVisible());
+    QCOMPARE(boxes(), QStringList{sDiskBox});
+    m_pFixture->unplug();
+}
+
+// The same with a file where the agent's "temp" folder belongs: that folder's box, naming it, once.
+void TestServiceAway::tempNotAFolderIsNoOutage()
+{
+    const QString sTemp = m_pFixture->m_pUi->m_folders.tempDir();
+    QVERIFY(QDir(sTemp).removeRecursively());
+    QVERIFY(TestFolders::writeFile(sTemp, "not a folder"));
+    CustomTabWidget* pTabs = m_pPage->tabWidget();
+    m_pFixture->plug(PagesFixture::DRIVE);
+    QVERIFY(waitForFailures(3));
+    const QString sFolderBox = FolderFailure::title() + "|" + FolderFailure::text(sTemp);
+    QTRY_COMPARE(boxes(), QStringList{sFolderBox});
+    QCOMPARE(pTabs->count(), 0);
+    QCOMPARE(awayLine()->text(), FolderFailure::text(sTemp));
+
+    QVERIFY(QFile::remove(sTemp));
+    QTRY_COMPARE_WITH_TIMEOUT(pTabs->count(), 4, 10000);
+    QVERIFY(!awayLine()->isVisible());
+    QCOMPARE(boxes(), QStringList{sFolderBox});
+    m_pFixture->unplug();
 }
 
 QTEST_MAIN(TestServiceAway)

@@ -8,6 +8,7 @@
 #include "support/UiFixture.h"
 #include "support/UpdateCheckFixture.h"
 #include "ui/update/CheckUpdateDialog.h"
+#include "ui/update/CheckWendoAgentUpdateDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,14 +67,18 @@ QStringList TestCheckCauses::notices() const
 void TestCheckCauses::fullDiskCheckUnderAnotherDiskBox_data()
 {
     QTest::addColumn<bool>("mapAnswer"); // the map service's answer is the one that finds no room
-    QTest::newRow("device check") << false;
-    QTest::newRow("map check") << true;
+    QTest::addColumn<bool>("agentOnly"); // no device: the agent's own check ("Check for Updates")
+    QTest::newRow("device check") << false << false;
+    QTest::newRow("map check") << true << false;
+    QTest::newRow("agent's own check") << false << true;
 }
 
 void TestCheckCauses::fullDiskCheckUnderAnotherDiskBox()
 {
     QFETCH(bool, mapAnswer);
-    m_pWorld->plug(Worker::FAMILY_DRIVE);
+    QFETCH(bool, agentOnly);
+    if (!agentOnly)
+        m_pWorld->plug(Worker::FAMILY_DRIVE);
     const QByteArray padding = "<!--" + QByteArray(256 * 1024, 'x') + "-->";
     if (mapAnswer) {
         m_pWorld->m_update.answerUpdates({UpdateCheckFixture::package("IMAGE", "R2.0")});
@@ -95,13 +100,18 @@ void TestCheckCauses::fullDiskCheckUnderAnotherDiskBox()
             return;
         bOpened = true;
         // The rider's check runs and ends while the sync's box stands.
-        CheckUpdateDialog dialog(false, false);
-        dialog.exec();
+        if (agentOnly) {
+            CheckWendoAgentUpdateDialog dialog(nullptr);
+            dialog.exec();
+        } else {
+            CheckUpdateDialog dialog(false, false);
+            dialog.exec();
+        }
         nBoxesWhileOpen = m_ui.m_notifier.m_notices.size();
     };
     DiskFailure::tell("ZeqShare synchronisation");
 
-    QCOMPARE(driver.shown(), QStringList{"CheckUpdateDialog"});
+    QCOMPARE(driver.shown(), QStringList{agentOnly ? "CheckWendoAgentUpdateDialog" : "CheckUpdateDialog"});
     QCOMPARE(nBoxesWhileOpen, 1);
     QCOMPARE(notices(), QStringList({"ZeqShare synchronisation|" + DiskFailure::text(),
                                      "Updates|" + DiskFailure::text()}));

@@ -2,6 +2,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "core/WorkFile.h"
 #include "support/ControllerTestDevices.h"
 #include "support/SmallVolume.h"
@@ -9,9 +10,12 @@
 #include "support/UiFixture.h"
 #include "ui/update/InstallUpdateDialog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace
 {
@@ -31,6 +35,8 @@ private slots:
     void init();
     void cleanup();
     void fullDiskInstallUnderAnotherDiskBox();
+    void tempNotAFolderDuringTheDownload_data();
+    void tempNotAFolderDuringTheDownload();
 
 private:
     QStringList notices() const;
@@ -38,6 +44,8 @@ private:
     UiFixture m_ui;
     TestHttpServer m_server;
     QByteArray m_package;
+    // Set: the package's first request puts a file where the "temp" folder was, as the download begins.
+    std::atomic<bool> m_bBlockTemp{false};
 };
 
 void TestInstallCauses::initTestCase()
@@ -46,6 +54,13 @@ void TestInstallCauses::initTestCase()
     m_package = QByteArray(int(2 * MB), 'p');
     QVERIFY(m_server.start());
     m_server.setHandler([this](const TestHttpServer::Request& request) {
+        if (m_bBlockTemp.exchange(false)) {
+            const QString sTemp = AgentFolders::tempDir();
+            QDir(sTemp).removeRecursively();
+            QFile blocker(sTemp);
+            if (!blocker.open(QIODevice::WriteOnly))
+                qWarning("no file could be put at %s", qPrintable(sTemp));
+        }
         return TestHttpServer::fileAnswer(request, m_package);
     });
 }
@@ -124,6 +139,45 @@ void TestInstallCauses::fullDiskInstallUnderAnotherDiskBox()
     QCOMPARE(notices(), QStringList({"ZeqShare synchronisation|" + DiskFailure::text(),
                                      "Updates|" + DiskFailure::text()}));
     QVERIFY(volume.makeRoom());
+}
+
+void TestInstallCauses::tempNotAFolderDuringTheDownload_data()
+{
+    QTest::addColumn<bool>("mapPackage");
+    QTest::newRow("device package") << false;
+    QTest::newRow("map package") << true;
+}
+
+// The "temp" folder becomes a file while a package of the install downloads into it: the install's box
+// names that folder, not the Internet.
+void TestInstallCauses::tempNotAFolderDuringTheDownload()
+{
+    QFETCH(bool, mapPackage);
+    const QString sTemp = AgentFolders::tempDir();
+    const QString sSize = QString::number(m_package.size());
+    const QString sUrl = m_server.url(mapPackage ? "/b_OSM.zip" : "/App_1.zip");
+    const QString sMd5 =
+        QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Md5).toHex());
+    QVERIFY(WorkFile::writeRows(
+        AgentFolders::tempPath("Update.script"),
+        mapPackage ? QList<WorkFile::Row>()
+                   : QList<WorkFile::Row>{{"APPLICATION", "2026/01/02", "103", sSize, sUrl, "n"}}));
+    if (mapPackage) {
+        QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("map.script"),
+                                    {{"BugFixMapUpdate", "3.6", sSize, "2026-02-03 04:05:06", "OSM-EU", "7",
+                                      sUrl, sMd5, "http://notes/", "0", ""}}));
+    }
+    m_bBlockTemp = true;
+    InstallUpdateDialog dialog(false);
+    QTimer::singleShot(120000, &dialog, [&dialog] { dialog.done(-1); }); // hang guard only
+    const int nResult = dialog.exec();
+    const bool bBlocked = !m_bBlockTemp && QFileInfo(sTemp).isFile();
+    QFile::remove(sTemp);
+    QVERIFY(QDir().mkpath(sTemp));
+
+    QVERIFY(bBlocked);
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(notices(), QStringList{"Updates|" + FolderFailure::text(sTemp)});
 }
 
 QTEST_MAIN(TestInstallCauses)

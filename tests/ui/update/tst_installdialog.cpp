@@ -5,6 +5,7 @@
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "support/LiveWorkers.h"
+#include "support/RecordingDialogOpener.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
@@ -62,6 +63,15 @@ QString unzip(const QString& sFile, const QString& sValue)
 {
     return QString(R"({"file":"%1","unzip":"%2"})").arg(sFile, sValue);
 }
+// A worker of another window (the map page's queries, the sign-in's lists): the controller holds it in
+// none of the update dialogs' places.
+class OtherWindowsWorker : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void emitStatus(ACTION_STATUS status, QString sResult);
+};
 } // namespace
 
 // The install dialog's own logic on real widgets, with the real controller: the list of what is
@@ -100,6 +110,8 @@ private slots:
     void closeRequests();
     void removalStopsBothParts();
     void exitWaitsForTheUnpack();
+    void itemUnderTheResultBox_data();
+    void itemUnderTheResultBox();
     void agentOnly_data();
     void agentOnly();
     void boxTextIsPlain();
@@ -117,9 +129,22 @@ private:
     {
         return pDialog->findChild<T*>(szName);
     }
+    // A status handed to the controller as its own; one written "~83" comes from another window's worker.
     static void feed(ACTION_STATUS status, const QString& sText)
     {
         ZeqAgentCtrlMgr::getInstance()->slotHandleResults(status, sText);
+    }
+    static void feed(const QString& sStatus)
+    {
+        const QString sText = sStatus.section(':', 1);
+        if (!sStatus.startsWith('~')) {
+            feed(ACTION_STATUS(sStatus.section(':', 0, 0).toInt()), sText);
+            return;
+        }
+        OtherWindowsWorker worker;
+        QObject::connect(&worker, &OtherWindowsWorker::emitStatus, ZeqAgentCtrlMgr::getInstance(),
+                         &ZeqAgentCtrlMgr::slotHandleResults);
+        emit worker.emitStatus(ACTION_STATUS(sStatus.section(':', 0, 0).mid(1).toInt()), sText);
     }
     int pollLines() const;
     // Whether the dialog's free-space poll will tick again: a poll that ended starts no timer.
@@ -662,9 +687,11 @@ void TestInstallDialog::results_data()
     QTest::newRow("74") << false << QStringList{"74:true"} << "" << sConnection;
     QTest::newRow("83 with a code") << false << QStringList{"72:", "83:true"} << "E04"
                                     << sConnection + "(E04)";
-    // Another map request (the sign-in's country names) fails while the device part runs: not this install's.
-    QTest::newRow("83 before the map part") << false << QStringList{"83:true", "72:", "84:"} << ""
-                                            << "Updates|The device's software is up-to-date.";
+    // The map page's request and the sign-in's country names fail while the device part and while the map
+    // part runs: theirs, not this install's.
+    QTest::newRow("83 and 74 of another window")
+        << false << QStringList{"~83:true", "~74:true", "72:", "~83:true", "~83:disk", "~86:", "84:"} << ""
+        << "Updates|The device's software is up-to-date.";
     // A package that found no room on the computer: the disk, not the Internet, and no code.
     const QString sDisk = "Updates|" + DiskFailure::text();
     QTest::newRow("74, full computer disk") << false << QStringList{"74:disk"} << "" << sDisk;
@@ -715,7 +742,7 @@ void TestInstallDialog::results()
             if (!code.isEmpty())
                 ZeqAgentCtrlMgr::getInstance()->setErrorInfo(code, "what went wrong");
             for (const QString& sStatus : statuses)
-                feed(ACTION_STATUS(sStatus.section(':', 0, 0).toInt()), sStatus.section(':', 1));
+                feed(sStatus);
         },
         recover);
     QCOMPARE(nResult, int(QDialog::Accepted));
@@ -885,6 +912,50 @@ void TestInstallDialog::exitWaitsForTheUnpack()
     QVERIFY(bRunningAtBox);
     // Then the exit ran its course: the tray's menu went with the rest.
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+void TestInstallDialog::itemUnderTheResultBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Check for Updates") << "actionCheck";
+    QTest::newRow("Sign out") << "actionSignIn";
+}
+
+// "Check for Updates" or "Sign out" chosen while the install's own result box stands open (its dialog hidden
+// below the box): nothing happens over the box, and the item is carried out once the box is answered.
+void TestInstallDialog::itemUnderTheResultBox()
+{
+    QFETCH(QString, item);
+    RecordingDialogOpener opener;
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    pCtrl->slotHandleResults(LOGIN_SUCCESS, "SESSION-BOX");
+    ZeqAgentMainDialog window;
+    QAction* pItem = window.findChild<QAction*>(item);
+    QVERIFY(pItem);
+    QString sUnderBox;
+    m_ui.m_notifier.m_whileOpen = [&] {
+        if (!sUnderBox.isEmpty())
+            return;
+        pItem->trigger();
+        QCoreApplication::processEvents();
+        sUnderBox = QString("dialogs %1, session %2").arg(opener.m_calls.size()).arg(pCtrl->currentSession());
+    };
+    const int nResult = run([](InstallUpdateDialog*) {
+        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
+        feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "100"));
+        feed(MAP_INSTALLSUCCESS, QString());
+    });
+    m_ui.m_notifier.m_whileOpen = nullptr;
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(sUnderBox, QString("dialogs 0, session SESSION-BOX"));
+    QCOMPARE(notices().size(), 1);
+    if (item == "actionCheck") {
+        QTRY_COMPARE_WITH_TIMEOUT(opener.count("CheckUpdateDialog"), 1, 30000);
+        QCOMPARE(pCtrl->currentSession(), QString("SESSION-BOX"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(pCtrl->currentSession(), QString(), 30000);
+        QVERIFY(opener.m_calls.isEmpty());
+    }
 }
 
 // The device leaves while the device part still downloads: that download ends too, one box.
