@@ -223,6 +223,8 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     // Heard once the dialog says why the program has not ended yet.
     const bool bTold = QTest::qWaitFor([pDialog] { return !waitingLine(pDialog).isEmpty(); }, 60000);
     lstSteps << (bTold ? waitingLine(pDialog) : QString("nothing said"));
+    // The desktop asking again changes nothing.
+    ::kill(::getpid(), nSignal);
     // The process still runs this job: the signal ended neither it nor its archive program.
     lstSteps << QString("open %1, writing %2, dialogs %3")
                     .arg(pDialog->isVisible())
