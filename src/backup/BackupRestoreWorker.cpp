@@ -6,6 +6,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFullWatch.h"
 #include "core/FolderFailure.h"
 #include "platform/ArchiveTool.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <thread>
 
 namespace
 {
@@ -132,6 +135,10 @@ void BackupRestoreWorker::run()
 void BackupRestoreWorker::emitFinal(bool bOk)
 {
     const bool bSuccess = bOk && !m_bFailed;
+    if (!bSuccess && m_bDeviceSilent) {
+        emit emitStatus(m_nMode == MODE_BACKUP ? BACKUP_FAIL : RESTORE_FAIL, DeviceSilence::RESULT);
+        return;
+    }
     if (m_nMode == MODE_BACKUP)
         emit emitStatus(bSuccess ? BACKUP_SUCCESS : BACKUP_FAIL,
                         DiskFullWatch::failureResult(!bSuccess && m_bDiskFull, QString()));
@@ -278,11 +285,26 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
               doRestoreProcess(&m_pDataProcess, values.sDataSrc, &data, m_lstDrive.at(1));
     }
     bOk = bOk && !isStopRequested() && commitRestore(&sys, &data);
-    if (!bOk) {
+    if (!bOk)
+        discardRestore(&sys, &data);
+    return bOk;
+}
+
+// A device that no longer answers would hold the removal of the side folders (and the job with it) for as
+// long as it is silent: it is tried off the job's road. The device keeps what the staging rules allow
+// (the destinations as they were, an extraction beside them), which the next restore's prepare() clears.
+void BackupRestoreWorker::discardRestore(RestoreSwap* pSys, RestoreSwap* pData)
+{
+    if (!m_bDeviceSilent) {
+        pSys->discard();
+        pData->discard();
+        return;
+    }
+    writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer: its clean-up goes on its own");
+    std::thread([sys = *pSys, data = *pData]() mutable {
         sys.discard();
         data.discard();
-    }
-    return bOk;
+    }).detach();
 }
 
 bool BackupRestoreWorker::commitRestore(RestoreSwap* pSys, RestoreSwap* pData)
@@ -441,8 +463,10 @@ bool BackupRestoreWorker::waitProcess(QProcess* pProcess, const char* szPrefix)
     QElapsedTimer sinceLog;
     sinceLog.start();
     QByteArray tail;
-    StallWatch stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG));
-    stall.watch(pProcess->processId());
+    StallWatch stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
+                     AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG));
+    // The program leads its own group (ChildProcess); the device's drives read and write for it.
+    stall.watch(pProcess->processId(), m_lstDrive);
     while (!m_bRunFinished && pProcess->state() != QProcess::NotRunning) {
         if (isStopRequested()) {
             writeLog(1, "%s stopped: killing 7z", szPrefix);
@@ -450,8 +474,10 @@ bool BackupRestoreWorker::waitProcess(QProcess* pProcess, const char* szPrefix)
         }
         // The download's watchdog is the model: a device that no longer answers must not hold the job.
         if (stall.stalled()) {
-            writeLog(1, "%s 7z made no progress for %d ms: killing it", szPrefix, stall.boundMs());
+            writeLog(1, "%s 7z made no progress for %d ms%s: killing it", szPrefix, stall.currentBoundMs(),
+                     stall.insideFileCall() ? " inside a file's write, close or sync" : "");
             m_bFailed = true;
+            m_bDeviceSilent = true;
             return false;
         }
         if (!pProcess->waitForFinished(qMin(g_nPollMs, stall.pollMs())) &&

@@ -27,7 +27,10 @@ class RestoreSwap;
 // and end the job with its failure status; neither waits for 7z to finish its work. A 7z run that makes
 // no progress for AgentTiming::ARCHIVE_WATCHDOG (it reads, writes, computes and prints nothing: its
 // device no longer answers) is killed the same way and fails the job. A killed 7z that does not end at
-// once is left to end by itself (ChildProcess::killAndRelease), so the job still ends.
+// once is left to end by itself (ChildProcess::killAndRelease), so the job still ends. Such a device is
+// not touched again by the job: a restore's clean-up of its side folders, which would wait for the device
+// as long as it is silent, runs on a thread of its own that finishes or is dropped, the next restore
+// clears what it leaves, and the job's failure carries DeviceSilence::RESULT.
 class BackupRestoreWorker : public QThread
 {
     Q_OBJECT
@@ -79,6 +82,7 @@ private:
     bool doRestoreProcess(QProcess** ppProcess, const QString& sArchive, RestoreSwap* pSwap,
                           const QString& sRoot);
     bool commitRestore(RestoreSwap* pSys, RestoreSwap* pData);
+    void discardRestore(RestoreSwap* pSys, RestoreSwap* pData);
     bool runArchiveProgram(QProcess** ppProcess, const QStringList& args, const char* szPrefix);
     bool waitProcess(QProcess* pProcess, const char* szPrefix);
     bool pauseBetweenParts();
@@ -92,6 +96,8 @@ private:
     bool m_bFailed = false;
     // A backup's archive could not be written: the computer's disk is full or read-only.
     bool m_bDiskFull = false;
+    // A 7z run made no progress for its bound: the device no longer answers.
+    bool m_bDeviceSilent = false;
     QString m_sSysTmpArchive;
     QString m_sEmptySource; // the empty folder standing in for a part the device lacks, while a backup runs
     QString m_sDataTmpArchive;

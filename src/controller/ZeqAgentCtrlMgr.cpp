@@ -157,12 +157,11 @@ void ZeqAgentCtrlMgr::handleResult(const QObject* pSender, ACTION_STATUS status,
     if (!route.bWindows)
         return;
     // A window's slot may run a loop of its own in which further results are told: each is told with its
-    // own sender, and this one's is back when that loop has ended.
+    // own sender, and the outer one's is back when it has been told.
     const bool bOuter = m_bUpdateDialogResult;
     m_bUpdateDialogResult = bUpdateDialogs;
     if (route.bMapStatus)
         emit emitMapStatus(route.status, sResult);
-    m_bUpdateDialogResult = bUpdateDialogs;
     emit actionFinish(route.status, sResult);
     m_bUpdateDialogResult = bOuter;
 }

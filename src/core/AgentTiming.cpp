@@ -59,6 +59,10 @@ int defaultMs(AgentTiming::Delay delay)
         return 120000;
     case AgentTiming::PAGE_REQUEST:
         return 10000;
+    case AgentTiming::ARCHIVE_CALL_WATCHDOG:
+        // A drive that writes a large file back in close() or a sync, at a few hundred kilobytes a
+        // second, takes minutes.
+        return 300000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

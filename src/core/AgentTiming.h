@@ -37,6 +37,8 @@ public:
         SIGNED_IN_PAGE_WAIT,   // a page carrying the account waits this long for the browser to ask for
                                // it over loopback; not asked by then, it was not opened (120000)
         PAGE_REQUEST,          // a connection to that page has this long to send its request (10000)
+        ARCHIVE_CALL_WATCHDOG, // the same while it waits inside a write, close or sync of a file: a slow
+                               // drive writing a large file back is given this long (300000)
         DELAY_COUNT
     };
 

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Актуализацията на WendoAgent беше изтеглена, но на този работен плот няма програма, която да отваря пакета ѝ. Моля, инсталирайте го със системния инсталатор на пакети; пакетът е запазен тук:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Актуализацията на WendoAgent беше изтеглена, но работният плот не можа да отвори пакета ѝ. Можете да инсталирате пакета ръчно; той е запазен тук:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Уеб страницата не можа да бъде отворена: на този компютър няма програма, която отваря уеб страници. Моля, инсталирайте xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Уеб страницата не можа да бъде отворена: WendoAgent не успя да я подготви за браузъра в своята папка с данни. Моля, проверете дали дискът не е пълен.</translation>
     </message>
 </context>
 <context>

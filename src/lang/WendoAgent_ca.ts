@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>S&apos;ha baixat l&apos;actualització del WendoAgent, però aquest escriptori no té cap programa que n&apos;obri el paquet. Instal·leu-lo amb l&apos;instal·lador de paquets del sistema; el paquet està desat aquí:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>S&apos;ha baixat l&apos;actualització del WendoAgent, però l&apos;escriptori no n&apos;ha pogut obrir el paquet. Podeu instal·lar el paquet a mà; està desat aquí:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Després, desconnecteu el dispositiu i torneu-lo a connectar.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No s&apos;ha pogut obrir la pàgina web: en aquest ordinador no hi ha res que obri pàgines web. Instal·leu xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>No s&apos;ha pogut obrir la pàgina web: WendoAgent no l&apos;ha pogut preparar per al navegador a la seva carpeta de dades. Comproveu que el disc no estigui ple.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Aktualizace WendoAgent byla stažena, ale toto pracovní prostředí nemá žádný program, který by otevřel její balíček. Nainstalujte jej prosím systémovým instalátorem balíčků; balíček je uložen zde:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Aktualizace WendoAgent byla stažena, ale pracovní prostředí nedokázalo otevřít její balíček. Balíček můžete nainstalovat ručně; je uložen zde:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Potom zařízení odpojte a znovu připojte.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovou stránku nelze otevřít: v tomto počítači není nic, co by otevíralo webové stránky. Nainstalujte prosím xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webovou stránku nelze otevřít: WendoAgent ji nemohl připravit pro prohlížeč ve své datové složce. Zkontrolujte, zda disk není plný.</translation>
     </message>
 </context>
 <context>

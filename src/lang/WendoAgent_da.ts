@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Opdateringen af WendoAgent blev hentet, men dette skrivebord har intet program, der kan åbne dens pakke. Installer den med systemets pakkeinstallationsprogram; pakken er gemt her:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Opdateringen af WendoAgent blev hentet, men skrivebordet kunne ikke åbne dens pakke. Du kan installere pakken manuelt; den er gemt her:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Tag derefter enheden ud, og sæt den i igen.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Websiden kunne ikke åbnes: intet på denne computer kan åbne websider. Installér xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Websiden kunne ikke åbnes: WendoAgent kunne ikke forberede den til browseren i sin datamappe. Kontrollér, at disken ikke er fuld.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Das Update von WendoAgent wurde heruntergeladen, aber diese Arbeitsumgebung hat kein Programm, das sein Paket öffnet. Bitte installieren Sie es mit der Paketinstallation des Systems; das Paket ist hier gespeichert:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Das Update von WendoAgent wurde heruntergeladen, aber die Arbeitsumgebung konnte sein Paket nicht öffnen. Sie können das Paket von Hand installieren; es ist hier gespeichert:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Trennen Sie dann das Gerät und schließen Sie es wieder an.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Die Webseite konnte nicht geöffnet werden: Auf diesem Computer ist nichts installiert, das Webseiten öffnet. Bitte installieren Sie xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Die Webseite konnte nicht geöffnet werden: WendoAgent konnte sie in seinem Datenordner nicht für den Browser vorbereiten. Bitte prüfen Sie, ob der Datenträger voll ist.</translation>
     </message>
 </context>
 <context>

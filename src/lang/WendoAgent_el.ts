@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Η ενημέρωση του WendoAgent λήφθηκε, αλλά αυτή η επιφάνεια εργασίας δεν έχει πρόγραμμα που να ανοίγει το πακέτο της. Εγκαταστήστε το με το πρόγραμμα εγκατάστασης πακέτων του συστήματος· το πακέτο είναι αποθηκευμένο εδώ:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Η ενημέρωση του WendoAgent λήφθηκε, αλλά η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει το πακέτο της. Μπορείτε να εγκαταστήσετε το πακέτο χειροκίνητα· είναι αποθηκευμένο εδώ:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: σε αυτόν τον υπολογιστή δεν υπάρχει τίποτα που να ανοίγει ιστοσελίδες. Εγκαταστήστε το xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: το WendoAgent δεν μπόρεσε να την προετοιμάσει για το πρόγραμμα περιήγησης στον φάκελο δεδομένων του. Ελέγξτε ότι ο δίσκος δεν είναι γεμάτος.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Se ha descargado la actualización de WendoAgent, pero este escritorio no tiene ningún programa que abra su paquete. Instálalo con el instalador de paquetes del sistema; el paquete está guardado aquí:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Se ha descargado la actualización de WendoAgent, pero el escritorio no ha podido abrir su paquete. Puedes instalar el paquete a mano; está guardado aquí:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Después, desconecta el dispositivo y vuelve a conectarlo.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No se ha podido abrir la página web: en este ordenador no hay nada que abra páginas web. Instala xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>No se ha podido abrir la página web: WendoAgent no ha podido prepararla para el navegador en su carpeta de datos. Comprueba que el disco no esté lleno.</translation>
     </message>
 </context>
 <context>

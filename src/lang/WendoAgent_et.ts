@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgenti uuendus laaditi alla, kuid sellel töölaual pole programmi, mis selle paketti avaks. Palun installige see süsteemi paketipaigaldajaga; pakett on salvestatud siia:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgenti uuendus laaditi alla, kuid töölaud ei suutnud selle paketti avada. Saate paketi käsitsi installida; see on salvestatud siia:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Seejärel eemaldage seade ja ühendage see uuesti.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veebilehte ei õnnestunud avada: selles arvutis pole midagi, mis veebilehti avaks. Palun installige xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Veebilehte ei õnnestunud avada: WendoAgent ei saanud seda oma andmekaustas brauseri jaoks ette valmistada. Kontrollige, et ketas poleks täis.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgentin päivitys ladattiin, mutta tällä työpöydällä ei ole ohjelmaa, joka avaisi sen paketin. Asenna se järjestelmän paketinasentajalla; paketti on tallennettu tänne:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgentin päivitys ladattiin, mutta työpöytä ei pystynyt avaamaan sen pakettia. Voit asentaa paketin käsin; se on tallennettu tänne:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Irrota sitten laite ja kytke se uudelleen.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Verkkosivua ei voitu avata: tässä tietokoneessa ei ole mitään, mikä avaisi verkkosivuja. Asenna xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Verkkosivua ei voitu avata: WendoAgent ei voinut valmistella sitä selainta varten datakansiossaan. Tarkista, ettei levy ole täynnä.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>La mise à jour de WendoAgent a été téléchargée, mais ce bureau n&apos;a aucun programme qui ouvre son paquet. Veuillez l&apos;installer avec l&apos;installateur de paquets du système ; le paquet est enregistré ici :</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>La mise à jour de WendoAgent a été téléchargée, mais le bureau n&apos;a pas pu ouvrir son paquet. Vous pouvez installer le paquet à la main ; il est enregistré ici :</translation>
     </message>
@@ -1010,10 +1014,6 @@ Débranchez ensuite l&apos;appareil et rebranchez-le.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossible d&apos;ouvrir la page web : rien sur cet ordinateur n&apos;ouvre les pages web. Installez xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Impossible d&apos;ouvrir la page web : WendoAgent n&apos;a pas pu la préparer pour le navigateur dans son dossier de données. Vérifiez que le disque n&apos;est pas plein.</translation>
     </message>
 </context>
 <context>

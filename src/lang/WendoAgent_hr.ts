@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Ažuriranje za WendoAgent preuzeto je, ali ova radna površina nema program koji otvara njegov paket. Instalirajte ga sustavskim instalacijskim programom za pakete; paket je spremljen ovdje:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Ažuriranje za WendoAgent preuzeto je, ali radna površina nije mogla otvoriti njegov paket. Paket možete instalirati ručno; spremljen je ovdje:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Zatim iskopčajte uređaj i ponovno ga ukopčajte.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web-stranicu nije moguće otvoriti: na ovom računalu ne postoji ništa što otvara web-stranice. Instalirajte xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Web-stranicu nije moguće otvoriti: WendoAgent je nije mogao pripremiti za preglednik u svojoj mapi podataka. Provjerite da disk nije pun.</translation>
     </message>
 </context>
 <context>

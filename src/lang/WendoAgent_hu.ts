@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>A WendoAgent frissítése letöltődött, de ebben az asztali környezetben nincs program, amely megnyitná a csomagját. Kérjük, telepítse a rendszer csomagtelepítőjével; a csomag itt található:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>A WendoAgent frissítése letöltődött, de az asztali környezet nem tudta megnyitni a csomagját. A csomagot kézzel is telepítheti; itt található:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Ezután húzza ki az eszközt, és csatlakoztassa újra.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>A weboldalt nem sikerült megnyitni: ezen a számítógépen semmi sem nyit meg weboldalakat. Telepítse az xdg-utils csomagot.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>A weboldalt nem sikerült megnyitni: a WendoAgent nem tudta előkészíteni a böngésző számára az adatmappájában. Ellenőrizze, hogy nem telt-e meg a lemez.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>L&apos;aggiornamento di WendoAgent è stato scaricato, ma questo desktop non ha alcun programma che ne apra il pacchetto. Installalo con il programma di installazione dei pacchetti del sistema; il pacchetto è salvato qui:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>L&apos;aggiornamento di WendoAgent è stato scaricato, ma il desktop non è riuscito ad aprirne il pacchetto. Puoi installare il pacchetto a mano; è salvato qui:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Poi scollega il dispositivo e ricollegalo.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossibile aprire la pagina web: su questo computer non c&apos;è nulla che apra le pagine web. Installa xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Impossibile aprire la pagina web: WendoAgent non è riuscito a prepararla per il browser nella sua cartella dei dati. Verifica che il disco non sia pieno.</translation>
     </message>
 </context>
 <context>

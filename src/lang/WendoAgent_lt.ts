@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent naujinys atsisiųstas, bet šiame darbalaukyje nėra programos, kuri atvertų jo paketą. Įdiekite jį sistemos paketų diegimo programa; paketas išsaugotas čia:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent naujinys atsisiųstas, bet darbalaukis negalėjo atverti jo paketo. Paketą galite įdiegti rankiniu būdu; jis išsaugotas čia:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Tada atjunkite įrenginį ir vėl jį prijunkite.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nepavyko atverti tinklalapio: šiame kompiuteryje nėra nieko, kas atvertų tinklalapius. Įdiekite xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nepavyko atverti tinklalapio: WendoAgent nepavyko jo paruošti naršyklei savo duomenų aplanke. Patikrinkite, ar diskas nėra pilnas.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent atjauninājums tika lejupielādēts, bet šajā darbvirsmā nav programmas, kas atvērtu tā pakotni. Lūdzu, instalējiet to ar sistēmas pakotņu instalētāju; pakotne ir saglabāta šeit:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent atjauninājums tika lejupielādēts, bet darbvirsma nevarēja atvērt tā pakotni. Pakotni varat instalēt manuāli; tā ir saglabāta šeit:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Pēc tam atvienojiet ierīci un pievienojiet to vēlreiz.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Tīmekļa lapu nevarēja atvērt: šajā datorā nav nekā, kas atvērtu tīmekļa lapas. Lūdzu, instalējiet xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Tīmekļa lapu nevarēja atvērt: WendoAgent nevarēja to sagatavot pārlūkprogrammai savā datu mapē. Lūdzu, pārbaudiet, vai disks nav pilns.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>De update van WendoAgent is gedownload, maar dit bureaublad heeft geen programma dat het pakket opent. Installeer het met het pakketinstallatieprogramma van het systeem; het pakket is hier opgeslagen:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>De update van WendoAgent is gedownload, maar het bureaublad kon het pakket niet openen. U kunt het pakket met de hand installeren; het is hier opgeslagen:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Koppel daarna het apparaat los en sluit het opnieuw aan.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>De webpagina kon niet worden geopend: niets op deze computer opent webpagina&apos;s. Installeer xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>De webpagina kon niet worden geopend: WendoAgent kon haar niet voor de browser voorbereiden in zijn gegevensmap. Controleer of de schijf niet vol is.</translation>
     </message>
 </context>
 <context>

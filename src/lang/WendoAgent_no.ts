@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Oppdateringen av WendoAgent ble lastet ned, men dette skrivebordet har ikke noe program som åpner pakken. Installer den med systemets pakkeinstallasjonsprogram; pakken er lagret her:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Oppdateringen av WendoAgent ble lastet ned, men skrivebordet kunne ikke åpne pakken. Du kan installere pakken manuelt; den er lagret her:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Koble deretter enheten fra og til igjen.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nettsiden kunne ikke åpnes: ingenting på denne datamaskinen åpner nettsider. Installer xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nettsiden kunne ikke åpnes: WendoAgent kunne ikke klargjøre den for nettleseren i datamappen sin. Kontroller at disken ikke er full.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Aktualizacja WendoAgent została pobrana, ale ten pulpit nie ma programu, który otwiera jej pakiet. Zainstaluj go systemowym instalatorem pakietów; pakiet jest zapisany tutaj:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Aktualizacja WendoAgent została pobrana, ale pulpit nie mógł otworzyć jej pakietu. Możesz zainstalować pakiet ręcznie; jest zapisany tutaj:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Następnie odłącz urządzenie i podłącz je ponownie.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nie można otworzyć strony internetowej: na tym komputerze nie ma niczego, co otwiera strony internetowe. Zainstaluj xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Nie można otworzyć strony internetowej: WendoAgent nie mógł przygotować jej dla przeglądarki w swoim folderze danych. Sprawdź, czy dysk nie jest pełny.</translation>
     </message>
 </context>
 <context>

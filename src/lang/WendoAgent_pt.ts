@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>A atualização do WendoAgent foi transferida, mas este ambiente de trabalho não tem nenhum programa que abra o respetivo pacote. Instale-o com o instalador de pacotes do sistema; o pacote está guardado aqui:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>A atualização do WendoAgent foi transferida, mas o ambiente de trabalho não conseguiu abrir o respetivo pacote. Pode instalar o pacote manualmente; está guardado aqui:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Depois, desligue o dispositivo e volte a ligá-lo.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Não foi possível abrir a página web: neste computador não há nada que abra páginas web. Instale o xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Não foi possível abrir a página web: o WendoAgent não conseguiu prepará-la para o navegador na sua pasta de dados. Verifique se o disco não está cheio.</translation>
     </message>
 </context>
 <context>

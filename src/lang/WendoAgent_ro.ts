@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Actualizarea WendoAgent a fost descărcată, dar acest desktop nu are niciun program care să-i deschidă pachetul. Instalează-l cu instalatorul de pachete al sistemului; pachetul este salvat aici:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Actualizarea WendoAgent a fost descărcată, dar desktopul nu a putut deschide pachetul ei. Poți instala pachetul manual; este salvat aici:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Apoi deconectează dispozitivul și conectează-l din nou.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Pagina web nu a putut fi deschisă: pe acest computer nu există nimic care să deschidă pagini web. Instalează xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Pagina web nu a putut fi deschisă: WendoAgent nu a putut s-o pregătească pentru browser în dosarul său de date. Verifică dacă discul nu este plin.</translation>
     </message>
 </context>
 <context>

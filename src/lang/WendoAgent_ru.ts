@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Обновление WendoAgent загружено, но на этом рабочем столе нет программы, которая открывает его пакет. Установите его системным установщиком пакетов; пакет сохранён здесь:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Обновление WendoAgent загружено, но рабочий стол не смог открыть его пакет. Вы можете установить пакет вручную; он сохранён здесь:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Не удалось открыть веб-страницу: на этом компьютере нет программы, открывающей веб-страницы. Установите xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Не удалось открыть веб-страницу: WendoAgent не смог подготовить её для браузера в своей папке данных. Проверьте, не заполнен ли диск.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Aktualizácia WendoAgent sa stiahla, ale toto pracovné prostredie nemá žiadny program, ktorý by otvoril jej balík. Nainštalujte ho systémovým inštalátorom balíkov; balík je uložený tu:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Aktualizácia WendoAgent sa stiahla, ale pracovné prostredie nedokázalo otvoriť jej balík. Balík môžete nainštalovať ručne; je uložený tu:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Potom zariadenie odpojte a znova pripojte.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovú stránku sa nepodarilo otvoriť: v tomto počítači nie je nič, čo by otváralo webové stránky. Nainštalujte xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webovú stránku sa nepodarilo otvoriť: WendoAgent ju nemohol pripraviť pre prehliadač vo svojom priečinku s údajmi. Skontrolujte, či disk nie je plný.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Posodobitev WendoAgent je bila prenesena, vendar to namizje nima programa, ki bi odprl njen paket. Namestite ga s sistemskim namestilnikom paketov; paket je shranjen tukaj:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Posodobitev WendoAgent je bila prenesena, vendar namizje ni moglo odpreti njenega paketa. Paket lahko namestite ročno; shranjen je tukaj:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Nato napravo odklopite in jo znova priklopite.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Spletne strani ni bilo mogoče odpreti: v tem računalniku ni ničesar, kar bi odpiralo spletne strani. Namestite xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Spletne strani ni bilo mogoče odpreti: WendoAgent je ni mogel pripraviti za brskalnik v svoji podatkovni mapi. Preverite, ali disk ni poln.</translation>
     </message>
 </context>
 <context>

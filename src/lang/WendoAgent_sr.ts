@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Ažuriranje za WendoAgent je preuzeto, ali ova radna površina nema program koji otvara njegov paket. Instalirajte ga sistemskim instalaterom paketa; paket je sačuvan ovde:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Ažuriranje za WendoAgent je preuzeto, ali radna površina nije mogla da otvori njegov paket. Paket možete ručno da instalirate; sačuvan je ovde:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Zatim isključite uređaj i ponovo ga priključite.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veb-stranica nije mogla da se otvori: na ovom računaru ne postoji ništa što otvara veb-stranice. Instalirajte xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Veb-stranica nije mogla da se otvori: WendoAgent nije mogao da je pripremi za pregledač u svojoj fascikli s podacima. Proverite da disk nije pun.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>Uppdateringen av WendoAgent hämtades, men det här skrivbordet har inget program som öppnar dess paket. Installera den med systemets paketinstallerare; paketet är sparat här:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>Uppdateringen av WendoAgent hämtades, men skrivbordet kunde inte öppna dess paket. Du kan installera paketet för hand; det är sparat här:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Koppla sedan ur enheten och anslut den igen.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webbsidan kunde inte öppnas: ingenting på den här datorn öppnar webbsidor. Installera xdg-utils.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Webbsidan kunde inte öppnas: WendoAgent kunde inte förbereda den för webbläsaren i sin datamapp. Kontrollera att disken inte är full.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent güncellemesi indirildi, ancak bu masaüstünde paketini açan bir program yok. Lütfen sistemin paket yükleyicisiyle yükleyin; paket şurada kayıtlı:</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent güncellemesi indirildi, ancak masaüstü paketini açamadı. Paketi elle yükleyebilirsiniz; şurada kayıtlı:</translation>
     </message>
@@ -1010,10 +1014,6 @@ Ardından cihazı çıkarıp yeniden takın.</translation>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web sayfası açılamadı: bu bilgisayarda web sayfalarını açan hiçbir şey yok. Lütfen xdg-utils paketini yükleyin.</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>Web sayfası açılamadı: WendoAgent sayfayı veri klasöründe tarayıcı için hazırlayamadı. Lütfen diskin dolu olmadığını kontrol edin.</translation>
     </message>
 </context>
 <context>

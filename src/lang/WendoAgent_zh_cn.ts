@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent 更新已下载，但此桌面没有可打开其安装包的程序。请使用系统的软件包安装程序安装；该安装包保存在此处：</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent 更新已下载，但桌面无法打开其安装包。您可以手动安装该安装包；它保存在此处：</translation>
     </message>
@@ -1010,10 +1014,6 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>无法打开网页：这台电脑上没有任何可以打开网页的程序。请安装 xdg-utils。</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>无法打开网页：WendoAgent 无法在其数据文件夹中为浏览器准备该网页。请检查磁盘是否已满。</translation>
     </message>
 </context>
 <context>

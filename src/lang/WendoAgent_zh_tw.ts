@@ -412,6 +412,10 @@
 <context>
     <name>PackageNotOpened</name>
     <message>
+        <source>The WendoAgent update was downloaded, but this desktop has no program that opens its package. Please install it with the system&apos;s package installer; the package is saved here:</source>
+        <translation>WendoAgent 更新已下載，但此桌面沒有可開啟其安裝套件的程式。請使用系統的套件安裝程式安裝；該套件儲存在此處：</translation>
+    </message>
+    <message>
         <source>The WendoAgent update was downloaded, but the desktop could not open its package. You can install the package by hand; it is saved here:</source>
         <translation>WendoAgent 更新已下載，但桌面無法開啟其安裝套件。您可以手動安裝該套件；它儲存在此處：</translation>
     </message>
@@ -1010,10 +1014,6 @@ Then unplug the device and plug it in again.</source>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>無法開啟網頁：這台電腦上沒有任何可開啟網頁的程式。請安裝 xdg-utils。</translation>
-    </message>
-    <message>
-        <source>The web page could not be opened: WendoAgent could not prepare it for the browser in its data folder. Please check that the disk is not full.</source>
-        <translation>無法開啟網頁：WendoAgent 無法在其資料夾中為瀏覽器準備此網頁。請確認磁碟是否已滿。</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@
 #include <QDir>
 
 UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir)
-    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG))
+    : m_sArchive(sArchive), m_sOutputDir(sOutputDir),
+      m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
+              AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG))
 {
     m_watchTimer.setInterval(m_stall.pollMs());
     connect(&m_watchTimer, &QTimer::timeout, this, &UnzipJob::slotWatch);
@@ -64,7 +66,8 @@ void UnzipJob::stop()
 
 void UnzipJob::slotStarted()
 {
-    m_stall.watch(m_pProcess->processId());
+    // The program leads its own group (ChildProcess); the output folder's device writes for it.
+    m_stall.watch(m_pProcess->processId(), {m_sOutputDir});
     m_watchTimer.start();
 }
 
@@ -74,8 +77,9 @@ void UnzipJob::slotWatch()
 {
     if (!m_stall.stalled())
         return;
-    writeLog(1, "[WorkerThread][doUnzip] the archive program made no progress for %d ms: stopping it",
-             m_stall.boundMs());
+    writeLog(1, "[WorkerThread][doUnzip] the archive program made no progress for %d ms%s: stopping it",
+             m_stall.currentBoundMs(),
+             m_stall.insideFileCall() ? " inside a file's write, close or sync" : "");
     stop();
     report(NO_PROGRESS, QProcess::CrashExit);
 }

@@ -7,13 +7,37 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-ChildProcess::ChildProcess(QObject* pParent) : QProcess(pParent), m_nAgentPid(::getpid()) {}
+ChildProcess::ChildProcess(QObject* pParent) : QProcess(pParent), m_nAgentPid(::getpid())
+{
+    // Kept beyond the child's end: what it started may still run when it has ended.
+    connect(this, &QProcess::started, this, [this] { m_nGroup = processId(); });
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (state() != QProcess::NotRunning)
+        killGroup();
+}
 
 // Runs in the child between fork and exec: only async-signal-safe calls.
 void ChildProcess::setupChildProcess()
 {
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid)
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid || ::setpgid(0, 0) != 0)
         ::_exit(127);
+}
+
+qint64 ChildProcess::group() const
+{
+    return m_nGroup > 0 ? m_nGroup : processId();
+}
+
+void ChildProcess::killGroup()
+{
+    const qint64 nGroup = group();
+    if (nGroup > 0)
+        ::kill(-pid_t(nGroup), SIGKILL);
+    if (state() != QProcess::NotRunning)
+        kill();
 }
 
 void ChildProcess::killAndRelease(QProcess* pProcess, int nGraceMs)
@@ -22,6 +46,10 @@ void ChildProcess::killAndRelease(QProcess* pProcess, int nGraceMs)
         return;
     // Whoever listened is done with it: nothing it does from now on may reach them.
     pProcess->disconnect();
+    auto* pChild = qobject_cast<ChildProcess*>(pProcess);
+    // What the child started may outlive it: the group goes also when the child itself has ended.
+    if (pChild)
+        pChild->killGroup();
     if (pProcess->state() != QProcess::NotRunning) {
         pProcess->kill();
         pProcess->waitForFinished(nGraceMs);

@@ -6,6 +6,10 @@
 // killed agents leave no child behind that goes on writing onto a device. The child asks the system for
 // SIGKILL when the thread that started it ends, and ends at once when the agent is already gone by the
 // time it asks. Start it from the thread that waits for it.
+//
+// The child leads a process group of its own: what it starts (a "7z" that is a script starting the real
+// program) belongs to that group, which is watched and ended as one, and a terminal's Ctrl+C, which the
+// terminal sends to its own foreground group, never reaches the program directly.
 class ChildProcess : public QProcess
 {
     Q_OBJECT
@@ -15,13 +19,21 @@ public:
     static constexpr int KILL_GRACE_MS = 1000;
 
     explicit ChildProcess(QObject* pParent = nullptr);
+    // A group still running is killed, not only the child.
+    ~ChildProcess() override;
 
-    // Ends pProcess (any QProcess, from the thread it lives in) without waiting for it beyond nGraceMs,
-    // and disposes of the object; the caller must not use it afterwards, and it reports
-    // nothing more. A child killed by SIGKILL that has not ended by then is asleep in a system call that
-    // cannot be cut short (a write to a device that no longer answers): the object then moves to the
-    // application's main thread, whose event loop reaps the child and deletes the object once the call
-    // returns. Neither the caller, nor the main thread, nor the agent's exit waits for that.
+    // The child's process group (its own process id from its start on), or 0 before it started.
+    qint64 group() const;
+    // SIGKILL to every process of the group, then to the child itself (as QProcess::kill does).
+    void killGroup();
+
+    // Ends pProcess (any QProcess, from the thread it lives in; a ChildProcess with its whole group)
+    // without waiting for it beyond nGraceMs, and disposes of the object; the caller must not use it
+    // afterwards, and it reports nothing more. A child killed by SIGKILL that has not ended by then is
+    // asleep in a system call that cannot be cut short (a write to a device that no longer answers): the
+    // object then moves to the application's main thread, whose event loop reaps the child and deletes
+    // the object once the call returns. Neither the caller, nor the main thread, nor the agent's exit
+    // waits for that.
     static void killAndRelease(QProcess* pProcess, int nGraceMs = KILL_GRACE_MS);
 
 protected:
@@ -29,4 +41,5 @@ protected:
 
 private:
     qint64 m_nAgentPid;
+    qint64 m_nGroup = 0;
 };

@@ -4,9 +4,10 @@
 #include <QStringList>
 
 // Asks one of the desktop's own tools (xdg-user-dir, xdg-mime) a question and takes the first line of its
-// answer. The tool runs with the rider's desktop settings (DesktopEnvironment) and within a bound: one that
-// is not installed, fails, or does not answer in time gives no answer, and the caller goes on with what it
-// does without one.
+// answer. The tool runs as a program the agent hands something to (DetachedProcess: no descriptor of the
+// agent's but the pipe of its answer, a session of its own) with the rider's desktop settings
+// (DesktopEnvironment), and within a bound: one that is not installed, fails, or does not answer in time
+// (it and what it started are then ended) gives no answer, and the caller goes on without one.
 class DesktopTool
 {
 public:

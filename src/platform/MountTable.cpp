@@ -72,6 +72,7 @@ QList<MountEntry> MountTable::parse(const QByteArray& text)
         if (fields.size() < 7 || nDash < 6 || nDash + 2 >= fields.size())
             continue;
         MountEntry entry;
+        entry.sDeviceNumber = QString::fromLatin1(fields.at(2));
         entry.sFsRoot = unescape(fields.at(3));
         entry.sMountPoint = unescape(fields.at(4));
         entry.sFsType = unescape(fields.at(nDash + 1));
@@ -116,6 +117,22 @@ bool MountTable::findByRoot(const QList<MountEntry>& entries, const QString& sRo
         }
     }
     return false;
+}
+
+bool MountTable::findHolding(const QList<MountEntry>& entries, const QString& sPath, MountEntry* pEntry)
+{
+    int nBest = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& sMountPoint = entries.at(i).sMountPoint;
+        const bool bHolds = sMountPoint == "/" || sPath == sMountPoint || sPath.startsWith(sMountPoint + "/");
+        // The later of two mounts at one place hides the earlier.
+        if (bHolds && (nBest < 0 || sMountPoint.size() >= entries.at(nBest).sMountPoint.size()))
+            nBest = i;
+    }
+    if (nBest < 0)
+        return false;
+    *pEntry = entries.at(nBest);
+    return true;
 }
 
 QList<MountEntry> MountTable::keepBelow(const QList<MountEntry>& entries, const QStringList& lstPlaces)

@@ -20,6 +20,9 @@ public:
     static QStringList volumeRoots(const QList<MountEntry>& entries);
     // The entry that is visible at a root (the last one mounted there), or false when none is.
     static bool findByRoot(const QList<MountEntry>& entries, const QString& sRoot, MountEntry* pEntry);
+    // The entry whose file system holds sPath (an absolute, clean path): the last one mounted at the
+    // longest mount point above it. Only the table is read, never the path itself.
+    static bool findHolding(const QList<MountEntry>& entries, const QString& sPath, MountEntry* pEntry);
     // The whole volume's block device behind an entry, or "" (bind mounts of a folder, no device).
     static QString labelDevice(const MountEntry& entry);
     // The entries mounted at or below one of the folders in lstPlaces (a trailing "/" does not matter), in

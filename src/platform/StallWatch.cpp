@@ -1,15 +1,20 @@
 #include "StallWatch.h"
 
-#include <QFile>
+#include "ProcessGroupSample.h"
+
 #include <QtGlobal>
 
-StallWatch::StallWatch(int nBoundMs) : m_nBoundMs(nBoundMs) {}
+StallWatch::StallWatch(int nBoundMs, int nCallBoundMs) : m_nBoundMs(nBoundMs), m_nCallBoundMs(nCallBoundMs) {}
 
-void StallWatch::watch(qint64 nPid)
+void StallWatch::watch(qint64 nGroup, const QStringList& lstPlaces)
 {
-    m_nPid = nPid;
-    m_lastSample = sample();
+    m_nGroup = nGroup;
+    m_devices = DeviceIoCounters(lstPlaces);
+    m_lastCounts.clear();
+    m_lastDevices.clear();
+    m_bInsideFileCall = false;
     m_sinceProgress.start();
+    look();
 }
 
 void StallWatch::noteOutput()
@@ -19,44 +24,33 @@ void StallWatch::noteOutput()
 
 bool StallWatch::stalled()
 {
-    if (m_nPid <= 0)
+    if (m_nGroup <= 0)
         return false;
-    const QByteArray now = sample();
-    if (now != m_lastSample) {
-        m_lastSample = now;
-        m_sinceProgress.start();
-        return false;
+    if (!m_sinceLook.isValid() || m_sinceLook.elapsed() >= pollMs())
+        look();
+    return m_sinceProgress.elapsed() >= currentBoundMs();
+}
+
+// The devices' counts tell only while the group waits inside a file call: a program busy otherwise moves
+// counts of its own, and a device that other programs use (the computer's disk) moves its counts whatever
+// this program does.
+void StallWatch::look()
+{
+    m_sinceLook.start();
+    const ProcessGroupSample group = ProcessGroupSample::take(m_nGroup);
+    bool bProgress = group.counts() != m_lastCounts;
+    m_lastCounts = group.counts();
+    if (group.insideFileCall()) {
+        const QByteArray devices = m_devices.read();
+        bProgress = bProgress || (m_bInsideFileCall && devices != m_lastDevices);
+        m_lastDevices = devices;
     }
-    return m_sinceProgress.elapsed() >= m_nBoundMs;
+    m_bInsideFileCall = group.insideFileCall();
+    if (bProgress)
+        m_sinceProgress.start();
 }
 
 int StallWatch::pollMs() const
 {
     return qBound(10, m_nBoundMs / 10, 1000);
-}
-
-// The whole I/O account and the user and system times. Where the I/O account cannot be read (a system
-// that hides it), the times and the output still tell.
-QByteArray StallWatch::sample() const
-{
-    QByteArray mark = readProcFile("io");
-    const QByteArray stat = readProcFile("stat");
-    // The command name in parentheses may hold blanks: fields are counted after its closing one, where
-    // the state is the third field and utime and stime are the 14th and 15th.
-    const int nClose = stat.lastIndexOf(')');
-    if (nClose >= 0) {
-        const QList<QByteArray> fields = stat.mid(nClose + 2).split(' ');
-        mark += ';' + fields.value(11) + ';' + fields.value(12);
-    }
-    return mark;
-}
-
-// Both files are a few hundred bytes; the bound keeps a read of /proc as short as any other.
-QByteArray StallWatch::readProcFile(const char* szName) const
-{
-    const int nLimit = 4096;
-    QFile file(QString("/proc/%1/%2").arg(m_nPid).arg(QString::fromLatin1(szName)));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.read(nLimit);
 }

@@ -1,36 +1,57 @@
 #pragma once
 
+#include "DeviceIoCounters.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QStringList>
 
-// Tells when a running child process has made no progress for a bound. Progress is what the system
-// counts for the process: bytes passed through its read and write calls and the calls themselves
-// (/proc/<pid>/io, all its threads) and the processor time it spent (/proc/<pid>/stat), and the output
-// its caller saw (noteOutput). An archive program that unpacks, packs or tests moves at least one of
-// them, however slowly its device takes the bytes; one that is stopped, or waits for a device that no
-// longer answers, moves none. Nothing here touches the device itself, which may not answer either.
+// Tells when a running child process and what it started (its process group, ChildProcess) have made no
+// progress for a bound. Progress is what the system counts for the group's processes: bytes passed
+// through their read and write calls and the calls themselves (/proc/<pid>/io, all threads), the
+// processor time they spent (/proc/<pid>/stat), a process joining or leaving the group, the output the
+// caller saw (noteOutput), and, while the group waits inside a file call, the input and output that the
+// devices holding the watched places completed (a drive still writing back what it was given). Any change
+// of these counts as progress.
+//
+// These counts move only when a system call returns. A process waiting inside a write, a close or a sync
+// of a file (a slow drive writing a large file back in close(), a drive on a user-space file system) is
+// waiting for its device, not stuck: while such a call lasts the far longer call bound applies. A group
+// that is stopped, or that waits on nothing of the kind (a pipe, a sleep, a device read), has the bound.
+// Nothing here touches the places or their devices, which may not answer either.
 class StallWatch
 {
 public:
-    explicit StallWatch(int nBoundMs);
+    StallWatch(int nBoundMs, int nCallBoundMs);
 
-    // Starts watching the process nPid; the quiet time starts now.
-    void watch(qint64 nPid);
-    bool isWatching() const { return m_nPid > 0; }
+    // Starts watching the process group nGroup (a ChildProcess's own group, its process id) and the
+    // devices holding lstPlaces; the quiet time starts now.
+    void watch(qint64 nGroup, const QStringList& lstPlaces = QStringList());
+    bool isWatching() const { return m_nGroup > 0; }
     // The caller read output of the process: that is progress too.
     void noteOutput();
-    // Looks at the counts: true once none of them moved for the bound.
+    // Looks at the counts (at most once per pollMs()): true once none of them moved for the bound that
+    // applies, the call bound while a process of the group is inside a file's write, close or sync.
     bool stalled();
+    // Whether the last look found such a call.
+    bool insideFileCall() const { return m_bInsideFileCall; }
     // How often a caller should ask stalled(): a tenth of the bound, between 10 ms and 1 s.
     int pollMs() const;
     int boundMs() const { return m_nBoundMs; }
+    int callBoundMs() const { return m_nCallBoundMs; }
+    // The bound that applied at the last look.
+    int currentBoundMs() const { return m_bInsideFileCall ? qMax(m_nBoundMs, m_nCallBoundMs) : m_nBoundMs; }
 
 private:
-    QByteArray sample() const;
-    QByteArray readProcFile(const char* szName) const;
+    void look();
 
     int m_nBoundMs;
-    qint64 m_nPid = 0;
-    QByteArray m_lastSample;
+    int m_nCallBoundMs;
+    qint64 m_nGroup = 0;
+    DeviceIoCounters m_devices;
+    QByteArray m_lastCounts;
+    QByteArray m_lastDevices;
+    bool m_bInsideFileCall = false;
     QElapsedTimer m_sinceProgress;
+    QElapsedTimer m_sinceLook;
 };

@@ -37,7 +37,7 @@ bool runListing(const QString& sProgram, const QString& sArchive, QByteArray* pO
     }
     if (process.state() != QProcess::NotRunning) {
         writeLog(1, "[InstallUpdateDialog][getUnzipTotalSize] listing stopped (time, size or stop)");
-        process.kill();
+        process.killGroup();
         process.waitForFinished(ArchiveSize::LIMIT_MS);
         return false;
     }

@@ -164,7 +164,8 @@ private:
     QString deviceTopFolder() const;
     bool isDeviceItem() const;
     static QString deviceItemName(const WorkFile::Row& row);
-    void failItem(const QString& sCode, const QString& sText);
+    // sResult: the result text of the failure status (DeviceSilence::RESULT for a device gone silent).
+    void failItem(const QString& sCode, const QString& sText, const QString& sResult = QString());
 
     void noteError(const QString& sCode, const QString& sText);
     void finish(ACTION_STATUS status, const QString& sResult = QString());

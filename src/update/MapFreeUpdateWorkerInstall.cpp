@@ -11,6 +11,7 @@
 #include "RoomCheck.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/JsonHelper.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
@@ -372,7 +373,7 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eEx
     dropThread();
     // A program that moved nothing for the watchdog's bound: most likely the device stopped answering.
     if (nExitCode == UnzipJob::NO_PROGRESS) {
-        failItem("E07", "no progress");
+        failItem("E07", "no progress", DeviceSilence::RESULT);
         return;
     }
     if (eExitStatus != QProcess::NormalExit || nExitCode != 0) {
@@ -494,10 +495,10 @@ bool MapFreeUpdateWorker::isDeviceItem() const
     return m_sFileName.contains("Rom") || m_sFileName.contains("App");
 }
 
-void MapFreeUpdateWorker::failItem(const QString& sCode, const QString& sText)
+void MapFreeUpdateWorker::failItem(const QString& sCode, const QString& sText, const QString& sResult)
 {
     writeLog(1, "[RirUdorAdoderOduvez][failItem] %s: %s %s", qUtf8Printable(m_sFileName),
              qUtf8Printable(sCode), qUtf8Printable(sText));
     noteError(sCode, sText);
-    finish(isDeviceItem() || m_bDeviceRow ? DEVICE_UNZIPERROR : MAP_UNZIPERROR);
+    finish(isDeviceItem() || m_bDeviceRow ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, sResult);
 }

@@ -3,6 +3,7 @@
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
 #include "core/AgentTiming.h"
+#include "core/DeviceSilence.h"
 #include "core/Worker.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
@@ -258,11 +259,14 @@ void TestBackupFakeArchive::stalledRunEnds()
         worker.requestStop();
     QVERIFY(bEnded);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(statuses, QStringList({mode == BackupRestoreWorker::MODE_BACKUP ? "52:" : "57:"}));
+    // The device is told as not answering, not as disconnected.
+    QCOMPARE(statuses, QStringList({QString(mode == BackupRestoreWorker::MODE_BACKUP ? "52:" : "57:") +
+                                    DeviceSilence::RESULT}));
     const QString sPid = QString::fromLatin1(TestFolders::readFile(sMark).trimmed());
     QVERIFY(!sPid.isEmpty());
     QTRY_VERIFY(!QFileInfo::exists("/proc/" + sPid));
-    QVERIFY(fixture.unchanged());
+    // The clean-up of a device taken for silent runs on its own; on a device that answers, it finishes.
+    QTRY_VERIFY(fixture.unchanged());
 }
 
 QTEST_GUILESS_MAIN(TestBackupFakeArchive)

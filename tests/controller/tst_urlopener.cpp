@@ -1,6 +1,7 @@
 #include "controller/PasswordScrambler.h"
 #include "controller/ShareWebLauncher.h"
 #include "controller/UrlOpener.h"
+#include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/Escaping.h"
 #include "support/DesktopHandlerStub.h"
@@ -10,11 +11,16 @@
 #include "support/TestHttpServer.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <csignal>
+
 namespace
 {
+const char CHILD_ARGUMENT[] = "--hand-over-and-wait";
+
 // A page that carries no account: shown and logged whole.
 const QString g_sPage = "https://www.zeqshare.example/tos?language=en";
 
@@ -102,9 +108,12 @@ private slots:
     void accountPages_data();
     void accountPages();
     void accountPageNeverAskedFor();
+    void accountPageWithTempNotAFolder();
     void boxShowsTheAddress_data();
     void boxShowsTheAddress();
     void secondFailureWhileTheBoxIsOpen();
+    void killedAfterHandOver_data();
+    void killedAfterHandOver();
 
 private:
     QString log() const
@@ -270,6 +279,9 @@ void TestUrlOpener::accountPages()
         QVERIFY2(!lstArguments.at(0).contains(sForm), qUtf8Printable(sForm));
         QVERIFY2(!sEnvironment.contains(sForm), qUtf8Printable(sForm));
     }
+    // Nothing of the agent's is open in the handler: not the listener, nor a connection.
+    QVERIFY2(!browser.descriptors().join('\n').contains("socket:"),
+             qUtf8Printable(browser.descriptors().join('\n')));
     const QString sHeaders = QString::fromLatin1(browser.answerHeaders());
     QVERIFY2(sHeaders.startsWith("HTTP/1.1 303 See Other\r\n"), qUtf8Printable(sHeaders));
     QVERIFY2(sHeaders.contains("\r\nCache-Control: no-store\r\n"), qUtf8Printable(sHeaders));
@@ -311,6 +323,31 @@ void TestUrlOpener::accountPageNeverAskedFor()
     QCoreApplication::processEvents();
     QCOMPARE(notifier.m_notices.size(), 1);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), accountForms()), QStringList());
+}
+
+// A file stands where the agent's "temp" folder belongs when the signed-in site is opened: the page is
+// served over loopback and needs no folder of the agent's, so it opens, and no box tells of the disk.
+void TestUrlOpener::accountPageWithTempNotAFolder()
+{
+    TestHttpServer service;
+    QVERIFY(service.start());
+    service.setHandler(
+        [](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("signed in"); });
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    RecordingNotifier notifier;
+    const QString sTemp = m_pFolders->dataPath("temp");
+    QDir(sTemp).removeRecursively();
+    QVERIFY(TestFolders::writeFile(sTemp, "not a folder"));
+    QVERIFY(UrlOpener::open(onService(launcherPage(), service)));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    QCOMPARE(service.requestCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("[UrlOpener][open] the desktop took "), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 0);
+    QVERIFY(QFileInfo(sTemp).isFile());
 }
 
 // Where no browser opens a page, the box shows its address to copy: whole (the shop with its product and
@@ -375,5 +412,53 @@ void TestUrlOpener::secondFailureWhileTheBoxIsOpen()
     QVERIFY(notifier.m_notices.at(0).sText.endsWith("\n\nhttps://www.zeqshare.example/tos?language=en"));
 }
 
-QTEST_GUILESS_MAIN(TestUrlOpener)
+// The agent killed (kill -9, or the SIGTERM of a logout) right after the signed-in page was handed over,
+// before a browser asked for it: no file anywhere in the data folder, nor in the temporary folder, holds
+// the account. The agent is this test program run again as a child that opens the page and waits.
+void TestUrlOpener::killedAfterHandOver_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("kill -9") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestUrlOpener::killedAfterHandOver()
+{
+    QFETCH(int, signal);
+    SandboxedBrowser browser(SandboxedBrowser::NEVER_FETCHES);
+    QVERIFY(browser.isValid());
+    QProcess agent;
+    agent.setProcessChannelMode(QProcess::ForwardedChannels);
+    agent.start(QCoreApplication::applicationFilePath(), {CHILD_ARGUMENT, m_pFolders->dataDir()});
+    QVERIFY(agent.waitForStarted(60000));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    ::kill(pid_t(agent.processId()), signal);
+    QVERIFY(agent.waitForFinished(60000));
+    QCOMPARE(agent.exitStatus(), QProcess::CrashExit);
+    const QStringList lstForms = accountForms();
+    QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
+    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms, browser.recordDir());
+    QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
+}
+
+// The child: opens the signed-in page as the agent does, with the data folder given, and waits to be killed.
+static int handOverAndWait(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    AgentFolders::setDataDir(QString::fromLocal8Bit(argv[2]));
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    UrlOpener::open(launcherPage());
+    return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == CHILD_ARGUMENT)
+        return handOverAndWait(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestUrlOpener test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_urlopener.moc"

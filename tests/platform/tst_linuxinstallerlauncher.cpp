@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // Handing the agent's installer to the desktop: the Debian package is saved whole in the rider's download
 // folder, where installers that run sandboxed read it, and opened from there with the desktop's handler
 // (xdg-open, else gio open), never run as a program and never made executable; what cannot be handed
@@ -29,6 +31,7 @@ private slots:
     void savesInTheDownloadFolder();
     void sandboxedInstallerReadsIt();
     void noProgramForPackages();
+    void silentDesktopToolIsNotWaitedFor();
 
 private:
     // An installer that would leave a mark if it were ever run as a program.
@@ -246,9 +249,15 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
     const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
     DesktopHandlerStub stub({"xdg-open", "gio", "xdg-mime"}, DesktopHandlerStub::ONLY_STUBS);
     QVERIFY(stub.isValid());
+    // A descriptor of the agent's that a careless start would pass on (no close-on-exec).
+    int nOurs[2] = {-1, -1};
+    QVERIFY(::pipe(nOurs) == 0);
+    const QString sOurs = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(nOurs[0]));
     LinuxInstallerLauncher launcher;
     HandoffRecord record;
     launcher.launch(sInstaller, record.watch(600000));
+    ::close(nOurs[0]);
+    ::close(nOurs[1]);
     QVERIFY(record.m_lstOutcomes.isEmpty()); // later, as every outcome
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
     QCOMPARE(record.m_lstOutcomes.at(0).eResult, HandoffWatch::NO_PROGRAM);
@@ -256,8 +265,41 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
              qPrintable(record.m_lstOutcomes.at(0).sWhat));
     QCOMPARE(stub.calls("xdg-mime"),
              QStringList({"query", "default", "application/vnd.debian.binary-package"}));
+    // The desktop's tool, too, gets nothing of the agent's.
+    const QStringList lstFds = stub.descriptors("xdg-mime");
+    QVERIFY(!lstFds.isEmpty());
+    QVERIFY2(lstFds.filter(sOurs.mid(sOurs.lastIndexOf('/') + 1)).isEmpty() && !sOurs.isEmpty(),
+             qUtf8Printable(sOurs + "\n" + lstFds.join('\n')));
     QCOMPARE(stub.calls("xdg-open"), QStringList());
     QCOMPARE(stub.calls("gio"), QStringList());
+}
+
+// An xdg-mime that never answers is given up after its bound: nothing is known, so the package is handed
+// over as before, and the tool does not stay behind.
+void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString sInstaller = writeInstaller(dir, "WendoAgent_1.1.0.deb");
+    DesktopHandlerStub stub({"xdg-open"}, DesktopHandlerStub::ONLY_STUBS);
+    QVERIFY(stub.isValid());
+    // Before the stubs on PATH (the stub puts its PATH back at its end).
+    const QString sMarker = dir.filePath("xdg-mime-ran");
+    QVERIFY(TestFolders::writeFile(dir.filePath("bin/xdg-mime"),
+                                   "#!/bin/sh\necho $$ > '" + sMarker.toUtf8() + "'\nexec /bin/sleep 600\n"));
+    QVERIFY(QFile::setPermissions(dir.filePath("bin/xdg-mime"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + qgetenv("PATH"));
+    LinuxInstallerLauncher launcher;
+    HandoffRecord record;
+    launcher.launch(sInstaller, record.watch(600000));
+    QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    QVERIFY2(record.m_lstOutcomes.at(0).handedOver(), qPrintable(record.m_lstOutcomes.at(0).sWhat));
+    QCOMPARE(stub.calls("xdg-open"), QStringList{sInstaller});
+    const QByteArray pid = TestFolders::readFile(sMarker).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY(!QFile::exists("/proc/" + QString::fromLatin1(pid) + "/cmdline") ||
+            !TestFolders::readFile("/proc/" + QString::fromLatin1(pid) + "/cmdline").contains("sleep"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxInstallerLauncher)

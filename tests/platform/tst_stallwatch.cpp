@@ -1,4 +1,5 @@
 #include "platform/ChildProcess.h"
+#include "platform/ProcessGroupSample.h"
 #include "platform/StallWatch.h"
 #include "support/TestFolders.h"
 
@@ -8,12 +9,32 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/syscall.h>
 
 namespace
 {
 bool isProcessAlive(qint64 nPid)
 {
     return nPid > 0 && QFileInfo::exists(QString("/proc/%1").arg(nPid));
+}
+
+// A process that is not a zombie: alive and not only waiting to be reaped.
+bool isRunning(qint64 nPid)
+{
+    const QByteArray stat = TestFolders::readFile(QString("/proc/%1/stat").arg(nPid));
+    const int nClose = stat.lastIndexOf(')');
+    return nClose > 0 && stat.mid(nClose + 2, 1) != "Z";
+}
+
+// "sh" waiting for a child shell that does sBody: the program a wrapper script starts without exec.
+QStringList wrapped(const QString& sBody)
+{
+    return {"-c", QString("sh -c '%1'; true").arg(sBody)};
+}
+
+qint64 readPid(const QString& sPath)
+{
+    return TestFolders::readFile(sPath).trimmed().toLongLong();
 }
 } // namespace
 
@@ -24,8 +45,15 @@ class TestStallWatch : public QObject
 
 private slots:
     void idleWorkingStopped();
+    void steadySlowWriterNeverStalls_data();
+    void steadySlowWriterNeverStalls();
+    void stoppedChildOfTheGroupStalls();
+    void fileCalls_data();
+    void fileCalls();
     void killAndRelease_data();
     void killAndRelease();
+    void groupEndsWithTheChild_data();
+    void groupEndsWithTheChild();
 };
 
 // What the child does is what counts: waiting for input is no progress, reading and writing a line is,
@@ -38,14 +66,15 @@ void TestStallWatch::idleWorkingStopped()
     ChildProcess process;
     process.start("/bin/sh", {"-c", QString("while read l; do echo \"$l\" >> '%1'; done").arg(sOut)});
     QVERIFY(process.waitForStarted());
-    StallWatch watch(100);
+    StallWatch watch(100, 100);
     QVERIFY(!watch.stalled()); // nothing watched yet
     watch.watch(process.processId());
     QTRY_VERIFY(watch.stalled());
+    QVERIFY(!watch.insideFileCall()); // a read of a pipe waits for no file's device
 
     process.write("one\n");
     QTRY_COMPARE(TestFolders::readFile(sOut), QByteArray("one\n"));
-    QVERIFY(!watch.stalled());
+    QTRY_VERIFY(!watch.stalled());
 
     ::kill(pid_t(process.processId()), SIGSTOP);
     process.write("two\n");
@@ -53,6 +82,93 @@ void TestStallWatch::idleWorkingStopped()
     QCOMPARE(TestFolders::readFile(sOut), QByteArray("one\n"));
     process.kill();
     QVERIFY(process.waitForFinished());
+}
+
+void TestStallWatch::steadySlowWriterNeverStalls_data()
+{
+    QTest::addColumn<bool>("wrapper");
+    QTest::newRow("the program itself") << false;
+    QTest::newRow("a child of a wrapper that waits for it") << true;
+}
+
+// A program that writes a little now and then for far longer than the bound is never taken for stuck:
+// each change of its counts is progress, also when they are those of a child the program started.
+void TestStallWatch::steadySlowWriterNeverStalls()
+{
+    QFETCH(bool, wrapper);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sOut = dir.filePath("out.txt");
+    const QString sWriter =
+        QString("i=0; while [ $i -lt 40 ]; do echo $i >> %1; i=$((i+1)); sleep 0.1; done; echo done >> %1")
+            .arg(sOut);
+    ChildProcess process;
+    process.start("/bin/sh", wrapper ? wrapped(sWriter) : QStringList{"-c", sWriter});
+    QVERIFY(process.waitForStarted());
+    StallWatch watch(1500, 1500);
+    watch.watch(process.processId());
+    while (!process.waitForFinished(10))
+        QVERIFY2(!watch.stalled(), TestFolders::readFile(sOut).right(20).constData());
+    QVERIFY(TestFolders::readFile(sOut).endsWith("done\n"));
+}
+
+// The one process of the group that works is stopped: the group makes no progress, and killing the
+// group ends what the wrapper started, which killing the wrapper alone would leave behind.
+void TestStallWatch::stoppedChildOfTheGroupStalls()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sOut = dir.filePath("out.txt");
+    const QString sPid = dir.filePath("pid");
+    auto* pProcess = new ChildProcess;
+    pProcess->start(
+        "/bin/sh",
+        wrapped(QString("echo $$ > %1; while true; do echo x >> %2; sleep 0.05; done").arg(sPid, sOut)));
+    QVERIFY(pProcess->waitForStarted());
+    QTRY_VERIFY(readPid(sPid) > 0);
+    const qint64 nWorker = readPid(sPid);
+    StallWatch watch(500, 500);
+    watch.watch(pProcess->processId());
+    QTRY_VERIFY(!TestFolders::readFile(sOut).isEmpty());
+    QVERIFY(!watch.stalled());
+    ::kill(pid_t(nWorker), SIGSTOP);
+    QTRY_VERIFY(watch.stalled());
+    QVERIFY(!watch.insideFileCall());
+    ChildProcess::killAndRelease(pProcess);
+    QTRY_VERIFY(!isRunning(nWorker));
+}
+
+void TestStallWatch::fileCalls_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("fdLink");
+    QTest::addColumn<bool>("fileCall");
+    const QByteArray rest = " 0x7f00 0x1000 0x0 0x0 0x0 0x0 0x7ffc 0x7f12\n";
+    auto call = [&rest](long nCall, const char* szFd) {
+        return QByteArray::number(qint64(nCall)) + ' ' + szFd + rest;
+    };
+    QTest::newRow("write to a file") << call(SYS_write, "0x3") << QByteArray("/media/d/KORVO/map.img")
+                                     << true;
+    QTest::newRow("write to a pipe") << call(SYS_write, "0x1") << QByteArray("pipe:[4711]") << false;
+    QTest::newRow("write to a socket") << call(SYS_write, "0x4") << QByteArray("socket:[12]") << false;
+    QTest::newRow("write, descriptor gone") << call(SYS_write, "0x9") << QByteArray() << false;
+    QTest::newRow("fsync of a file") << call(SYS_fsync, "0xa") << QByteArray("/media/d/x") << true;
+    QTest::newRow("close, descriptor already given up") << call(SYS_close, "0x3") << QByteArray() << true;
+    QTest::newRow("sync") << call(SYS_sync, "0x0") << QByteArray() << true;
+    QTest::newRow("read of a file") << call(SYS_read, "0x3") << QByteArray("/media/d/x") << false;
+    QTest::newRow("sleep") << call(SYS_nanosleep, "0x7ffc") << QByteArray() << false;
+    QTest::newRow("running") << QByteArray("running\n") << QByteArray() << false;
+    QTest::newRow("blocked outside any call") << QByteArray("-1 0x7ffc 0x7f12\n") << QByteArray() << false;
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << false;
+}
+
+// Which waits are a file's device still taking data.
+void TestStallWatch::fileCalls()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, fdLink);
+    QFETCH(bool, fileCall);
+    QCOMPARE(ProcessGroupSample::isFileCall(line, [&fdLink](long) { return fdLink; }), fileCall);
 }
 
 void TestStallWatch::killAndRelease_data()
@@ -95,6 +211,37 @@ void TestStallWatch::killAndRelease()
     QTRY_VERIFY(!isProcessAlive(nPid));
     QTRY_VERIFY(pLeft.isNull());
     QCOMPARE(nHeard, 0);
+}
+
+void TestStallWatch::groupEndsWithTheChild_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("killed and released") << true;
+    QTest::newRow("deleted while running") << false;
+}
+
+// What the child started goes with it, also when the child had already ended.
+void TestStallWatch::groupEndsWithTheChild()
+{
+    QFETCH(bool, release);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sPid = dir.filePath("pid");
+    auto* pProcess = new ChildProcess;
+    // The grandchild outlives its parent shell in the one case, runs beside it in the other.
+    pProcess->start("/bin/sh",
+                    {"-c", QString("sleep 600 & echo $! > %1; %2").arg(sPid, release ? "exit 0" : "wait")});
+    QVERIFY(pProcess->waitForStarted());
+    QTRY_VERIFY(readPid(sPid) > 0);
+    const qint64 nGrandchild = readPid(sPid);
+    QVERIFY(isRunning(nGrandchild));
+    if (release) {
+        QTRY_COMPARE(pProcess->state(), QProcess::NotRunning);
+        ChildProcess::killAndRelease(pProcess);
+    } else {
+        delete pProcess;
+    }
+    QTRY_VERIFY(!isRunning(nGrandchild));
 }
 
 QTEST_GUILESS_MAIN(TestStallWatch)

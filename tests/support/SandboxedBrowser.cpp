@@ -23,6 +23,7 @@ SandboxedBrowser::SandboxedBrowser(Mode eMode) : m_oldPath(qgetenv("PATH"))
         "#!/bin/sh\nr='" + runs +
         "'\n"
         "printf '%s\\n' \"$@\" > \"$r/arguments.$$\"\n"
+        "/bin/ls -l /proc/$$/fd > \"$r/descriptors.$$\"\n"
         "/bin/cat /proc/$$/environ | /usr/bin/tr '\\0' '\\n' > \"$r/environments.$$\"\n"
         "case \"$1\" in\n"
         "http://*|https://*)\n" +
@@ -76,6 +77,11 @@ QStringList SandboxedBrowser::arguments() const
 QStringList SandboxedBrowser::environments() const
 {
     return recorded("environments");
+}
+
+QStringList SandboxedBrowser::descriptors() const
+{
+    return recorded("descriptors");
 }
 
 QStringList SandboxedBrowser::pagesRead() const

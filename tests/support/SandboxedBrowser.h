@@ -30,6 +30,8 @@ public:
     // Over every run so far, in no particular order.
     QStringList arguments() const;
     QStringList environments() const;
+    // Its open descriptors as "ls -l /proc/<pid>/fd" lists them.
+    QStringList descriptors() const;
     QStringList pagesRead() const;
     QByteArray answerHeaders() const;
     // The status of the last answer of each run that fetched ("200" where the redirect led on).

@@ -1,5 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DeviceSilence.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/Platform.h"
@@ -624,7 +625,9 @@ void TestMapInstall::stalledUnpack()
     }
     const Statuses seen = run(maps, devices);
     QVERIFY(!seen.isEmpty());
-    QCOMPARE(seen.last(), qMakePair(int(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR), QString()));
+    // The device stopped answering: the windows say so and how to get it back.
+    QCOMPARE(seen.last(),
+             qMakePair(int(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR), QString(DeviceSilence::RESULT)));
     QCOMPARE(m_lstErrors.value(0), QString("E07"));
     // Nothing recorded: the rows stay listed, no version file was written or changed.
     QCOMPARE(rowsOf(ProcMapXml::mapListPath()), maps);

@@ -9,6 +9,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/Notifier.h"
@@ -163,13 +164,16 @@ void BackupRestoreDailog::handleFinal(ACTION_STATUS status, const QString& sCaus
     case BACKUP_FAIL:
         removeTemporaryFiles();
         // The archive found no room on the computer: the device's cable is not to blame.
-        showResult(DiskFailure::isCause(sCause) ? BACKUP_NOROOM : BACKUP_FAILED, sFolder);
+        showResult(DiskFailure::isCause(sCause)     ? BACKUP_NOROOM
+                   : DeviceSilence::isCause(sCause) ? BACKUP_SILENT
+                                                    : BACKUP_FAILED,
+                   sFolder);
         break;
     case RESTORE_SUCCESS:
         finishRestore();
         break;
     default:
-        showResult(RESTORE_FAILED, sFolder);
+        showResult(DeviceSilence::isCause(sCause) ? RESTORE_SILENT : RESTORE_FAILED, sFolder);
         break;
     }
 }
@@ -227,7 +231,8 @@ bool BackupRestoreDailog::pauseWithFullBar()
 void BackupRestoreDailog::showResult(Result result, const QString& sFolder)
 {
     writeLog(1, "[BackupRestoreDailog][showResult][Entry] %d", int(result));
-    const bool bBackup = result == BACKUP_DONE || result == BACKUP_FAILED || result == BACKUP_NOROOM;
+    const bool bBackup = result == BACKUP_DONE || result == BACKUP_FAILED || result == BACKUP_NOROOM ||
+                         result == BACKUP_SILENT;
     const QString sTitle = bBackup ? QObject::tr("Device backup") : QObject::tr("Device restore");
     QString sText;
     switch (result) {
@@ -242,6 +247,10 @@ void BackupRestoreDailog::showResult(Result result, const QString& sFolder)
         break;
     case BACKUP_NOROOM:
         sText = DiskFailure::text();
+        break;
+    case BACKUP_SILENT:
+    case RESTORE_SILENT:
+        sText = DeviceSilence::text(m_sHWName);
         break;
     case RESTORE_DONE:
         sText = QObject::tr("Restored successfully");

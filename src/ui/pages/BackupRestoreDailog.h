@@ -41,7 +41,9 @@ private:
         BACKUP_FAILED = 1,
         RESTORE_DONE = 2,
         RESTORE_FAILED = 3,
-        BACKUP_NOROOM = 4
+        BACKUP_NOROOM = 4,
+        BACKUP_SILENT = 5, // the device stopped answering
+        RESTORE_SILENT = 6
     };
 
     void doBackup();

@@ -4,6 +4,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
@@ -221,7 +222,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_UNZIPERROR:
     case MAP_UNZIPERROR:
-        showResultMsg(MSG_DEVICE);
+        showResultMsg(DeviceSilence::isCause(sResult) ? MSG_SILENT : MSG_DEVICE);
         break;
     case DEVICE_DOWNLOADPROCESS:
     case MAP_DOWNLOADPROCESS:
@@ -516,9 +517,10 @@ void InstallUpdateDialog::endWrite()
 void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
 {
     // The package's code is taken too, so that no later box shows it.
-    const QString sCode = (kind == MSG_CONNECTION || kind == MSG_DEVICE || kind == MSG_PACKAGE)
-                              ? controller->takeErrorCode()
-                              : QString();
+    const QString sCode =
+        (kind == MSG_CONNECTION || kind == MSG_DEVICE || kind == MSG_PACKAGE || kind == MSG_SILENT)
+            ? controller->takeErrorCode()
+            : QString();
     auto withCode = [&sCode](const QString& sText) {
         return sCode.isEmpty() ? sText : QString("%1(%2)").arg(sText, sCode);
     };
@@ -555,6 +557,10 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         else
             *pText = QObject::tr("Update successfully. Device should have been restarted. If not, please "
                                  "disconnect the device now in order to complete the update process.");
+        break;
+    case MSG_SILENT:
+        *pTitle = QObject::tr("Updates");
+        *pText = withCode(DeviceSilence::text(controller->currentDevice().devInfo.sHWName));
         break;
     case MSG_DEVICE:
         *pTitle = QObject::tr("Updates");

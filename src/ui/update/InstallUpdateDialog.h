@@ -41,6 +41,7 @@ public:
         MSG_DISK = 4,
         MSG_PACKAGE = 5, // the agent's package was saved, but the desktop did not open it
         MSG_FOLDER = 6,  // a folder of the agent's own could not be used
+        MSG_SILENT = 7,  // the device stopped answering while a package was written to it
     };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace
@@ -61,6 +62,7 @@ private slots:
     void fullComputerDisk_data();
     void fullComputerDisk();
     void stopDuringTheDeviceCheck();
+    void otherWindowsRequestFailsDuringTheCheck();
     void deviceChangeEndsTheMapCheck_data();
     void deviceChangeEndsTheMapCheck();
     void freeVariant();
@@ -414,6 +416,47 @@ void TestCheckUpdate::stopDuringTheDeviceCheck()
     QVERIFY(driver.isDone());
     QCOMPARE(notices(), QStringList());
     QVERIFY(!ZeqAgentCtrlMgr::getInstance()->isUpdateDialogShown());
+}
+
+// The sign-in's country names fail while the rider's check waits for the update service: their failure is
+// theirs, the check goes on until the rider stops it, and no Internet box comes.
+void TestCheckUpdate::otherWindowsRequestFailsDuringTheCheck()
+{
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    m_pWorld->plug(Worker::FAMILY_DRIVE);
+    m_pWorld->m_update.answerKind(FakeUpdateService::STALL);
+    QTcpSocket closedPort; // bound, never listening: every connection to it is refused at once
+    QVERIFY(closedPort.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    for (const char* szKey : {"MapLanguage", "CountryXml"})
+        UiFixture::setValue("URL", szKey,
+                            QString("http://127.0.0.1:%1/%2").arg(closedPort.localPort()).arg(szKey));
+    QSignalSpy finish(pCtrl, &ZeqAgentCtrlMgr::actionFinish);
+    QString sMeanwhile;
+    DialogDriver driver;
+    driver.then("CheckUpdateDialog", [&](QWidget* pDialog) {
+        QVERIFY(m_pWorld->m_server.waitForRequests(1));
+        pCtrl->GetCountryGroup(false);
+        const bool bFailed = QTest::qWaitFor(
+            [&finish] {
+                for (const QList<QVariant>& args : finish) {
+                    if (args.at(0).value<ACTION_STATUS>() == MAP_REQUESTERROR)
+                        return true;
+                }
+                return false;
+            },
+            30000);
+        QCoreApplication::processEvents();
+        sMeanwhile = QString("failed %1, open %2, boxes %3")
+                         .arg(bFailed)
+                         .arg(pDialog->isVisible())
+                         .arg(m_ui.m_notifier.m_notices.size());
+        DialogDriver::clickButton(pDialog, "Btn_Stop");
+    });
+    runCheck(false);
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+    QVERIFY(driver.isDone());
+    QCOMPARE(sMeanwhile, QString("failed 1, open 1, boxes 0"));
+    QCOMPARE(notices(), QStringList());
 }
 
 void TestCheckUpdate::deviceChangeEndsTheMapCheck_data()

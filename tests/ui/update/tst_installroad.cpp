@@ -43,6 +43,9 @@ const QString g_sLabel = "ZEQ_SYSTEM";
 const QString g_sDeviceFailed =
     "Updates|Update failed. Please ensure that your Wendo 500 is still connected to "
     "your computer. If this problem persists, contact Zeq support.";
+const QString g_sDeviceSilent =
+    "Updates|Your Wendo 500 does not answer. Please disconnect it from your computer "
+    "and connect it again, then try again.";
 const QString g_sConnectionFailed =
     "Internet connection|Update failed. Please check your Internet connection. Please try again.";
 const QString g_sUpdated = "Updates|Update successfully. Device should have been restarted. If not, please "
@@ -570,7 +573,7 @@ void TestInstallRoad::failures_data()
         << "" << Trouble::ArchiveProgramFails << g_sDeviceFailed + "(E02-2)";
     // The archive program stopped before it unpacks, as over a device that no longer answers.
     QTest::newRow("unpack makes no progress") << "App_1.zip"
-                                              << "" << Trouble::UnpackStalls << g_sDeviceFailed + "(E07)";
+                                              << "" << Trouble::UnpackStalls << g_sDeviceSilent + "(E07)";
     QTest::newRow("archive reaching outside")
         << ""
         << "escape_OSM.zip" << Trouble::None << g_sDeviceFailed + "(E03)";

@@ -1,0 +1,96 @@
+#include "FuseDrive.h"
+
+#include "platform/MountTable.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace
+{
+const int g_nMountWaitMs = 60000;
+} // namespace
+
+FuseDrive::FuseDrive()
+{
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+FuseDrive::~FuseDrive()
+{
+    unmount();
+}
+
+bool FuseDrive::isMounted() const
+{
+    QFile table("/proc/self/mountinfo");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    MountEntry entry;
+    return MountTable::findByRoot(MountTable::parse(table.readAll()), root(), &entry) &&
+           entry.sFsType.startsWith("fuse");
+}
+
+bool FuseDrive::mount(QString* pWhy)
+{
+    if (::geteuid() != 0) {
+        *pWhy = "mounting a FUSE drive needs root";
+        return false;
+    }
+    const int nFd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    if (nFd < 0) {
+        *pWhy = "/dev/fuse cannot be opened";
+        return false;
+    }
+    ::close(nFd);
+    const QString sProgram = QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-fuse-drive";
+    if (!QFileInfo(sProgram).isExecutable()) {
+        *pWhy = "wendo-fuse-drive was not built (no libfuse3 headers)";
+        return false;
+    }
+    QStringList args = {m_backingDir.path(), m_mountDir.path()};
+    if (m_nSlowCloseMs > 0)
+        args << "--slow-close" << QString::number(m_nSlowCloseMs);
+    if (m_nBlockAfterBytes >= 0)
+        args << "--block-after" << QString::number(m_nBlockAfterBytes);
+    m_program.start(sProgram, args);
+    if (!m_program.waitForStarted()) {
+        *pWhy = "wendo-fuse-drive does not start: " + m_program.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(g_nMountWaitMs);
+    while (!isMounted()) {
+        if (m_program.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            *pWhy = "the FUSE drive was not mounted: " + QString::fromLocal8Bit(m_program.readAll());
+            unmount();
+            return false;
+        }
+        m_program.waitForReadyRead(20);
+    }
+    m_bMounted = true;
+    return true;
+}
+
+bool FuseDrive::blocked()
+{
+    m_output += m_program.readAll();
+    return m_output.contains("blocked\n");
+}
+
+void FuseDrive::unmount()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    if (m_bMounted) {
+        // Detached: a process may still hold a file on the drive (its calls now fail).
+        ::umount2(QFile::encodeName(m_mountDir.path()).constData(), MNT_DETACH);
+        m_bMounted = false;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A real mounted drive whose file system is a user-space program of the tests' own (wendo-fuse-drive): what
+// is written to it lands in a backing folder, and the drive can be slow to close a written file or stop
+// answering after some bytes, as a device can. Root only, with /dev/fuse usable; a refused mount says why,
+// so the test can skip. The destructor ends the program, which makes every call still waiting on the drive
+// fail, and detaches the mount, also when the test failed half-way.
+class FuseDrive
+{
+public:
+    FuseDrive();
+    ~FuseDrive();
+    FuseDrive(const FuseDrive&) = delete;
+    FuseDrive& operator=(const FuseDrive&) = delete;
+
+    // Before mount(): the flush of a written file (what close() waits for) takes nMs.
+    void setSlowClose(int nMs) { m_nSlowCloseMs = nMs; }
+    // Before mount(): once nBytes bytes in all were written, that write and every call after it hang.
+    void setBlockAfter(qint64 nBytes) { m_nBlockAfterBytes = nBytes; }
+
+    bool mount(QString* pWhy);
+    // True once the drive stopped answering (setBlockAfter).
+    bool blocked();
+    // Ends the program (calls waiting on the drive fail) and detaches the mount.
+    void unmount();
+
+    // The mount point with a trailing "/", as a device's drive root is given.
+    QString root() const { return m_mountDir.path() + "/"; }
+    // Where the drive's files really are: read this once the drive may no longer answer.
+    QString backing() const { return m_backingDir.path(); }
+
+private:
+    bool isMounted() const;
+
+    QTemporaryDir m_backingDir;
+    QTemporaryDir m_mountDir;
+    QProcess m_program;
+    QByteArray m_output;
+    int m_nSlowCloseMs = 0;
+    qint64 m_nBlockAfterBytes = -1;
+    bool m_bMounted = false;
+};

@@ -1,0 +1,296 @@
+// A drive on a user-space file system for tests: it passes every call through to a folder (the backing
+// folder) and can behave like a device that is slow or that stops answering.
+//   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]
+// --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
+//   drive that writes a large file back when it is closed.
+// --block-after: once BYTES bytes in all were written, that write and every call after it never answer,
+//   as a device that went silent. "blocked" is printed on standard output when that happens.
+// Runs in the foreground and single-threaded: one call that does not answer holds every other, as a
+// device does. Killing the program ends the connection; the kernel then fails every waiting call.
+#define FUSE_USE_VERSION 31
+
+#include <fuse.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+std::string g_backing;
+long g_slowCloseMs = 0;
+long long g_blockAfterBytes = -1;
+long long g_written = 0;
+bool g_blocked = false;
+std::set<uint64_t> g_writtenFiles; // the open files written to since their last flush
+
+std::string real(const char* path)
+{
+    return g_backing + path;
+}
+
+// A call that never answers (until the program is killed).
+void blockForever()
+{
+    if (!g_blocked) {
+        g_blocked = true;
+        std::printf("blocked\n");
+        std::fflush(stdout);
+    }
+    for (;;)
+        ::pause();
+}
+
+void answerOrBlock()
+{
+    if (g_blocked)
+        blockForever();
+}
+
+int result(int rc)
+{
+    return rc < 0 ? -errno : rc;
+}
+
+int fsGetattr(const char* path, struct stat* st, fuse_file_info*)
+{
+    answerOrBlock();
+    return result(::lstat(real(path).c_str(), st));
+}
+
+int fsAccess(const char* path, int mask)
+{
+    answerOrBlock();
+    return result(::access(real(path).c_str(), mask));
+}
+
+int fsReadlink(const char* path, char* buf, size_t size)
+{
+    answerOrBlock();
+    const ssize_t n = ::readlink(real(path).c_str(), buf, size - 1);
+    if (n < 0)
+        return -errno;
+    buf[n] = '\0';
+    return 0;
+}
+
+int fsReaddir(const char* path, void* buf, fuse_fill_dir_t filler, off_t, fuse_file_info*, fuse_readdir_flags)
+{
+    answerOrBlock();
+    DIR* dir = ::opendir(real(path).c_str());
+    if (!dir)
+        return -errno;
+    while (dirent* entry = ::readdir(dir)) {
+        struct stat st = {};
+        st.st_ino = entry->d_ino;
+        st.st_mode = mode_t(entry->d_type) << 12;
+        if (filler(buf, entry->d_name, &st, 0, fuse_fill_dir_flags(0)))
+            break;
+    }
+    ::closedir(dir);
+    return 0;
+}
+
+int fsMkdir(const char* path, mode_t mode)
+{
+    answerOrBlock();
+    return result(::mkdir(real(path).c_str(), mode));
+}
+
+int fsUnlink(const char* path)
+{
+    answerOrBlock();
+    return result(::unlink(real(path).c_str()));
+}
+
+int fsRmdir(const char* path)
+{
+    answerOrBlock();
+    return result(::rmdir(real(path).c_str()));
+}
+
+int fsSymlink(const char* from, const char* to)
+{
+    answerOrBlock();
+    return result(::symlink(from, real(to).c_str()));
+}
+
+int fsRename(const char* from, const char* to, unsigned int flags)
+{
+    answerOrBlock();
+    if (flags)
+        return -EINVAL;
+    return result(::rename(real(from).c_str(), real(to).c_str()));
+}
+
+int fsChmod(const char* path, mode_t mode, fuse_file_info*)
+{
+    answerOrBlock();
+    return result(::chmod(real(path).c_str(), mode));
+}
+
+int fsChown(const char* path, uid_t uid, gid_t gid, fuse_file_info*)
+{
+    answerOrBlock();
+    return result(::lchown(real(path).c_str(), uid, gid));
+}
+
+int fsTruncate(const char* path, off_t size, fuse_file_info* fi)
+{
+    answerOrBlock();
+    return result(fi ? ::ftruncate(int(fi->fh), size) : ::truncate(real(path).c_str(), size));
+}
+
+int fsUtimens(const char* path, const timespec tv[2], fuse_file_info*)
+{
+    answerOrBlock();
+    return result(::utimensat(AT_FDCWD, real(path).c_str(), tv, AT_SYMLINK_NOFOLLOW));
+}
+
+int fsCreate(const char* path, mode_t mode, fuse_file_info* fi)
+{
+    answerOrBlock();
+    const int fd = ::open(real(path).c_str(), fi->flags, mode);
+    if (fd < 0)
+        return -errno;
+    fi->fh = uint64_t(fd);
+    return 0;
+}
+
+int fsOpen(const char* path, fuse_file_info* fi)
+{
+    answerOrBlock();
+    const int fd = ::open(real(path).c_str(), fi->flags);
+    if (fd < 0)
+        return -errno;
+    fi->fh = uint64_t(fd);
+    return 0;
+}
+
+int fsRead(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi)
+{
+    answerOrBlock();
+    return result(int(::pread(int(fi->fh), buf, size, offset)));
+}
+
+int fsWrite(const char*, const char* buf, size_t size, off_t offset, fuse_file_info* fi)
+{
+    answerOrBlock();
+    if (g_blockAfterBytes >= 0 && g_written + (long long)size > g_blockAfterBytes)
+        blockForever();
+    const ssize_t n = ::pwrite(int(fi->fh), buf, size, offset);
+    if (n > 0) {
+        g_written += n;
+        g_writtenFiles.insert(fi->fh);
+    }
+    return n < 0 ? -errno : int(n);
+}
+
+int fsStatfs(const char* path, struct statvfs* st)
+{
+    answerOrBlock();
+    return result(::statvfs(real(path).c_str(), st));
+}
+
+int fsFlush(const char*, fuse_file_info* fi)
+{
+    answerOrBlock();
+    // Only a file written to has anything to write back.
+    if (g_slowCloseMs > 0 && g_writtenFiles.erase(fi->fh) > 0)
+        ::usleep(useconds_t(g_slowCloseMs) * 1000);
+    return 0;
+}
+
+int fsRelease(const char*, fuse_file_info* fi)
+{
+    g_writtenFiles.erase(fi->fh);
+    ::close(int(fi->fh));
+    return 0;
+}
+
+int fsFsync(const char*, int, fuse_file_info* fi)
+{
+    answerOrBlock();
+    return result(::fsync(int(fi->fh)));
+}
+
+void* fsInit(fuse_conn_info*, fuse_config* cfg)
+{
+    // Every call reaches this program: nothing is answered from the kernel's caches.
+    cfg->use_ino = 1;
+    cfg->entry_timeout = 0;
+    cfg->attr_timeout = 0;
+    cfg->negative_timeout = 0;
+    cfg->direct_io = 0;
+    return nullptr;
+}
+
+fuse_operations operations()
+{
+    fuse_operations ops = {};
+    ops.getattr = fsGetattr;
+    ops.readlink = fsReadlink;
+    ops.mkdir = fsMkdir;
+    ops.unlink = fsUnlink;
+    ops.rmdir = fsRmdir;
+    ops.symlink = fsSymlink;
+    ops.rename = fsRename;
+    ops.chmod = fsChmod;
+    ops.chown = fsChown;
+    ops.truncate = fsTruncate;
+    ops.open = fsOpen;
+    ops.read = fsRead;
+    ops.write = fsWrite;
+    ops.statfs = fsStatfs;
+    ops.flush = fsFlush;
+    ops.release = fsRelease;
+    ops.fsync = fsFsync;
+    ops.readdir = fsReaddir;
+    ops.init = fsInit;
+    ops.access = fsAccess;
+    ops.create = fsCreate;
+    ops.utimens = fsUtimens;
+    return ops;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]\n",
+                     argv[0]);
+        return 2;
+    }
+    char resolved[PATH_MAX];
+    if (!::realpath(argv[1], resolved)) {
+        std::perror(argv[1]);
+        return 2;
+    }
+    g_backing = resolved;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--slow-close") == 0)
+            g_slowCloseMs = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--block-after") == 0)
+            g_blockAfterBytes = std::atoll(argv[i + 1]);
+    }
+    std::vector<char*> args = {argv[0],
+                               argv[2],
+                               const_cast<char*>("-f"),
+                               const_cast<char*>("-s"),
+                               const_cast<char*>("-o"),
+                               const_cast<char*>("fsname=wendo-fuse-drive,allow_other")};
+    const fuse_operations ops = operations();
+    return fuse_main(int(args.size()), args.data(), &ops, nullptr);
+}
