@@ -225,11 +225,16 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     // Heard once the dialog says why the program has not ended yet.
     const bool bTold = QTest::qWaitFor([pDialog] { return !waitingLine(pDialog).isEmpty(); }, 60000);
     lstSteps << (bTold ? waitingLine(pDialog) : QString("nothing said"));
-    // The process still runs this job: the signal ended neither it nor its archive program.
-    lstSteps << QString("open %1, writing %2, dialogs %3")
+    // The desktop asking again changes nothing.
+    ::kill(::getpid(), nSignal);
+    // The process still runs this job: the signal ended neither it nor its archive program. That program
+    // is in a process group of its own, so a terminal's Ctrl+C, sent to the agent's group, does not reach it.
+    const pid_t nArchiveGroup = ::getpgid(pid_t(m_pPrograms->hangingPid()));
+    lstSteps << QString("open %1, writing %2, dialogs %3, group of its own %4")
                     .arg(pDialog->isVisible())
                     .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
-                    .arg(m_pOpener->m_calls.size());
+                    .arg(m_pOpener->m_calls.size())
+                    .arg(nArchiveGroup > 0 && nArchiveGroup != ::getpgid(0));
     TestFolders::writeFile(gate(), "");
     return lstSteps;
 }
@@ -534,7 +539,8 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
     const int nExit = QCoreApplication::exec();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "),
+             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
@@ -606,7 +612,8 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
     QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
     const int nExit = QCoreApplication::exec();
 
-    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "),
+             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
