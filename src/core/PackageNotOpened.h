@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// The one wording of "the agent's update was downloaded, but the desktop would not open its package" (no
-// program for Debian packages, a handler that failed, no handler at all), with the place where the
-// package stays saved, so the user can install it by hand. An install that ends so ends with the usual
+// The one wording of "the agent's update was downloaded, but the desktop would not open its package" (a
+// handler that failed, no handler at all), with the place where the package stays saved (the rider's
+// download folder), so the user can install it by hand. An install that ends so ends with the usual
 // failure status and result(sPath); the windows then tell text(sPath), never the Internet.
 //
 // Where the desktop has no program for the package's kind at all, the package is not handed over, and the
-// box says that it is installed with the system's package installer (NO_INSTALLER).
+// box says that it is installed with the system's package installer (NO_INSTALLER, result and text with
+// that cause).
 class PackageNotOpened
 {
 public:

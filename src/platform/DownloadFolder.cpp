@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -57,6 +58,25 @@ bool copyAll(int nFrom, int nTo, QString* pWhy)
             }
             nDone += nWritten;
         }
+    }
+}
+
+QString partPrefix(const QString& sName)
+{
+    return QString(".%1.part-").arg(sName);
+}
+
+// A copy of this name that a killed save left half-made (a regular file, never what a link names) goes.
+void removeLeftParts(int nFolder, const QString& sFolder, const QString& sName)
+{
+    const QRegularExpression left("^" + QRegularExpression::escape(partPrefix(sName)) + "[0-9a-f]{8}$");
+    for (const QString& sEntry : QDir(sFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat info {
+        };
+        const QByteArray entry = QFile::encodeName(sEntry);
+        if (left.match(sEntry).hasMatch() &&
+            ::fstatat(nFolder, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(nFolder, entry.constData(), 0);
     }
 }
 
@@ -136,6 +156,7 @@ bool DownloadFolder::saveCopy(const QString& sSource, const QString& sFolder, co
                                : QString("\"%1\" is no regular file to copy").arg(sSource);
         return false;
     }
+    removeLeftParts(folder.nFd, sFolder, sName);
     QByteArray partName;
     Descriptor part;
     part.nFd = createPart(folder.nFd, sName, &partName, pWhy);

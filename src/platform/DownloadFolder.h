@@ -17,8 +17,8 @@ public:
     // "<stem> (1).<suffix>", "(2)" and so on when that name is taken: nothing that stands in the folder
     // (a file of the rider's, a link, a folder) is ever replaced or written through. The copy lands whole:
     // the bytes go to a new hidden file beside it (created exclusively, never through a link), synced, and
-    // only then is it given its name. *pSaved: its path; false with *pWhy when it could not be saved, and
-    // then nothing of it stays.
+    // only then is it given its name; such a hidden file that a killed save left goes first. *pSaved: its
+    // path; false with *pWhy when it could not be saved, and then nothing of it stays.
     static bool saveCopy(const QString& sSource, const QString& sFolder, const QString& sName,
                          QString* pSaved, QString* pWhy);
 

@@ -15,8 +15,9 @@ namespace
 {
 const int END_SIGNALS[] = {SIGTERM, SIGINT};
 
-// The pipe's write end for the handler; -1 while no watch lives.
+// The pipe's write end for the handler; -1 while no watch lives. A handler may only read it lock-free.
 std::atomic<int> s_nWriteFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler must not wait on a lock");
 struct sigaction s_previous[2];
 
 // Runs on whichever thread the system picked, between any two instructions: only async-signal-safe calls,

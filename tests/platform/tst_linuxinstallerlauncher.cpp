@@ -163,6 +163,10 @@ void TestLinuxInstallerLauncher::savesInTheDownloadFolder_data()
                                          << "link"
                                          << "Downloads"
                                          << "WendoAgent_1.1.0 (1).deb";
+    QTest::newRow("a half copy a killed save left") << ""
+                                                    << "part"
+                                                    << "Downloads"
+                                                    << "WendoAgent_1.1.0.deb";
     QTest::newRow("a dangling link of that name") << ""
                                                   << "dangling"
                                                   << "Downloads"
@@ -190,6 +194,9 @@ void TestLinuxInstallerLauncher::savesInTheDownloadFolder()
         QVERIFY(TestFolders::writeFile(sTaken, "the rider's own"));
     if (taken == "two files")
         QVERIFY(TestFolders::writeFile(home.filePath("Downloads/WendoAgent_1.1.0 (1).deb"), "another"));
+    if (taken == "part")
+        QVERIFY(
+            TestFolders::writeFile(home.filePath("Downloads/.WendoAgent_1.1.0.deb.part-0badf00d"), "half"));
     if (taken == "link" || taken == "dangling") {
         QVERIFY(QDir().mkpath(home.downloads()));
         QVERIFY(QFile::link(taken == "link" ? sElsewhere : home.filePath("nothing"), sTaken));

@@ -23,7 +23,7 @@ namespace
 MountEntry entry(const QString& sMountPoint, const QString& sType, const QString& sSource = "/dev/sdb1",
                  const QString& sFsRoot = "/")
 {
-    return MountEntry{sFsRoot, sMountPoint, sType, sSource};
+    return MountEntry{sFsRoot, sMountPoint, sType, sSource, QString()};
 }
 } // namespace
 

@@ -648,5 +648,16 @@ bool RealInput::key(Qt::Key eKey, Qt::KeyboardModifiers modifiers)
 
 bool RealInput::waitForFocus(QWidget* pWidget)
 {
-    return MachineLoad::waitFor([pWidget] { return pWidget->hasFocus(); }, EVENT_GUARD_MS);
+    if (MachineLoad::waitFor([pWidget] { return pWidget->hasFocus(); }, EVENT_GUARD_MS))
+        return true;
+    // Where the focus went instead, for whoever reads the failure.
+    const QWidget* pHolder = QApplication::focusWidget();
+    const QWidget* pActive = QApplication::activeWindow();
+    qWarning("RealInput: %s never got the focus; it is at %s, the active window is %s",
+             qPrintable(pWidget->objectName()),
+             pHolder ? qPrintable(pHolder->objectName() + " (" + pHolder->metaObject()->className() + ")")
+                     : "none",
+             pActive ? qPrintable(pActive->objectName() + " (" + pActive->metaObject()->className() + ")")
+                     : "none");
+    return false;
 }

@@ -58,6 +58,8 @@ private slots:
     void menuWaitsForTheJob();
     void menuWaitsForTheInstall_data();
     void menuWaitsForTheInstall();
+    void itemUnderTheResultBox_data();
+    void itemUnderTheResultBox();
     void endSignalWaitsForTheJob_data();
     void endSignalWaitsForTheJob();
     void endSignalWaitsForTheInstall_data();
@@ -223,11 +225,16 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     // Heard once the dialog says why the program has not ended yet.
     const bool bTold = QTest::qWaitFor([pDialog] { return !waitingLine(pDialog).isEmpty(); }, 60000);
     lstSteps << (bTold ? waitingLine(pDialog) : QString("nothing said"));
-    // The process still runs this job: the signal ended neither it nor its archive program.
-    lstSteps << QString("open %1, writing %2, dialogs %3")
+    // The desktop asking again changes nothing.
+    ::kill(::getpid(), nSignal);
+    // The process still runs this job: the signal ended neither it nor its archive program. That program
+    // is in a process group of its own, so a terminal's Ctrl+C, sent to the agent's group, does not reach it.
+    const pid_t nArchiveGroup = ::getpgid(pid_t(m_pPrograms->hangingPid()));
+    lstSteps << QString("open %1, writing %2, dialogs %3, group of its own %4")
                     .arg(pDialog->isVisible())
                     .arg(FakeArchivePrograms::isProcessAlive(m_pPrograms->hangingPid()))
-                    .arg(m_pOpener->m_calls.size());
+                    .arg(m_pOpener->m_calls.size())
+                    .arg(nArchiveGroup > 0 && nArchiveGroup != ::getpgid(0));
     TestFolders::writeFile(gate(), "");
     return lstSteps;
 }
@@ -436,6 +443,55 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
 
+void TestRunningJobByHand::itemUnderTheResultBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("trayHost");
+    QTest::newRow("Check for Updates, tray") << "actionCheck" << true;
+    QTest::newRow("Sign out, title strip") << "actionSignIn" << false;
+}
+
+// The backup has ended and its result box stands (its dialog hidden below it) when the rider chooses
+// "Check for Updates" or "Sign out" by hand: nothing happens over the box, and the item is carried out
+// once the box is answered.
+void TestRunningJobByHand::itemUnderTheResultBox()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, trayHost);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    ZeqAgentMainDialog window;
+    RealInput input;
+    openWindow(input, window, trayHost);
+    QString sUnderBox;
+    m_pUi->m_notifier.m_whileOpen = [&] {
+        if (!sUnderBox.isEmpty())
+            return;
+        BackupRestoreDailog* pDialog = nullptr;
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (BackupRestoreDailog* pBackup = qobject_cast<BackupRestoreDailog*>(pWidget))
+                pDialog = pBackup;
+        }
+        const bool bChosen = pDialog && choose(input, window, pDialog, trayHost, qPrintable(item));
+        QCoreApplication::processEvents();
+        sUnderBox = QString("chosen %1, dialogs %2, session %3")
+                        .arg(bChosen)
+                        .arg(m_pOpener->m_calls.size())
+                        .arg(pCtrl->currentSession());
+    };
+    QCOMPARE(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP), int(QDialog::Accepted));
+    m_pUi->m_notifier.m_whileOpen = nullptr;
+
+    QCOMPARE(sUnderBox, "chosen 1, dialogs 0, session " + SESSION);
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    if (item == "actionCheck") {
+        QTRY_COMPARE_WITH_TIMEOUT(m_pOpener->count("CheckUpdateDialog"), 1, 30000);
+        QCOMPARE(pCtrl->currentSession(), SESSION);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(pCtrl->currentSession(), QString(), 30000);
+        QVERIFY(m_pOpener->m_calls.isEmpty());
+    }
+}
+
 void TestRunningJobByHand::endSignalWaitsForTheJob_data()
 {
     QTest::addColumn<int>("mode");
@@ -483,7 +539,8 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
     const int nExit = QCoreApplication::exec();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "),
+             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
@@ -555,7 +612,8 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
     QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
     const int nExit = QCoreApplication::exec();
 
-    QCOMPARE(lstSteps.join(" / "), QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "),
+             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
