@@ -141,8 +141,8 @@ void PackageCheck::finish(Result eResult, int nExitCode)
     // The process may be the sender: it goes once control is back in the event loop.
     if (m_pProcess) {
         m_pProcess->disconnect(this);
-        if (m_pProcess->state() != QProcess::NotRunning)
-            m_pProcess->kill();
+        // What the program started goes with it (a "7z" that is a script).
+        m_pProcess->killGroup();
         m_pProcess->deleteLater();
         m_pProcess = nullptr;
     }
@@ -154,10 +154,9 @@ void PackageCheck::dropProcess()
     if (!m_pProcess)
         return;
     m_pProcess->disconnect(this);
-    if (m_pProcess->state() != QProcess::NotRunning) {
-        m_pProcess->kill();
+    m_pProcess->killGroup();
+    if (m_pProcess->state() != QProcess::NotRunning)
         m_pProcess->waitForFinished(30000);
-    }
     delete m_pProcess;
     m_pProcess = nullptr;
 }

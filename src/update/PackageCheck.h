@@ -12,6 +12,7 @@
 // and reports exactly one finished(), never from inside start(). The listing of an archive of many
 // thousand members is read on a helper thread, so the caller's event loop goes on meanwhile. Deleting the
 // check kills a running program, waits for the helper and reports nothing.
+class ChildProcess;
 class QThread;
 
 class PackageCheck : public QObject
@@ -57,7 +58,7 @@ private:
 
     QString m_sArchive;
     QString m_sProgram;
-    QProcess* m_pProcess = nullptr;
+    ChildProcess* m_pProcess = nullptr;
     QThread* m_pJudge = nullptr;
     QByteArray m_listing;
     QStringList m_lstMembers;
