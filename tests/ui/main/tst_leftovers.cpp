@@ -1,10 +1,9 @@
 #include "XDisplayWithManager.h"
-#include "support/AgentRuntimeDir.h"
+#include "support/AgentHome.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/TestFolders.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -34,13 +33,8 @@ private slots:
     void secondStartLeavesTheRunningOnesFiles();
 
 private:
-    struct Home {
-        QTemporaryDir dataHome;
-        QTemporaryDir configHome;
-        AgentRuntimeDir runtimeDir;
-        QString dataDir() const { return dataHome.path() + "/WendoAgent"; }
+    struct Home : AgentHome {
         QString tempDir() const { return dataDir() + "/temp"; }
-        QByteArray log() const { return TestFolders::readFile(dataDir() + "/WendoAgent.log"); }
         QStringList handlerFiles() const
         {
             return QDir(tempDir()).entryList({"handler-*"}, QDir::AllEntries | QDir::System);
@@ -90,18 +84,12 @@ void TestLeftovers::end(QProcess& process, int nSignal)
 std::unique_ptr<QProcess> TestLeftovers::start(const Home& home)
 {
     std::unique_ptr<QProcess> pProcess(new QProcess());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.dataHome.path());
-    env.insert("XDG_CONFIG_HOME", home.configHome.path());
-    env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
+    QProcessEnvironment env = home.environment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", m_display.display());
     env.remove("WAYLAND_DISPLAY");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
-    pProcess->setProcessEnvironment(env);
-    pProcess->setStandardOutputFile(home.dataHome.path() + "/stdout.txt", QIODevice::Append);
-    pProcess->setStandardErrorFile(home.dataHome.path() + "/stderr.txt", QIODevice::Append);
-    pProcess->start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/WendoAgent", QStringList());
+    home.start(*pProcess, env);
     return pProcess;
 }
 
@@ -148,8 +136,7 @@ void TestLeftovers::killedDuringHandOver()
                                DesktopHandlerStub::KEEPS_RUNNING);
     QVERIFY(handler.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
     QVERIFY(startToHandOver(home, &pFirst));
     QVERIFY(handler.waitForCall("xdg-open", 60000));
@@ -186,8 +173,7 @@ void TestLeftovers::leftoversOfAKilledRunGo()
 {
     QFETCH(QString, sLeft);
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     QVERIFY(QDir().mkpath(home.tempDir()));
     const QString sLeftPath = home.dataDir() + "/" + sLeft;
     QVERIFY(TestFolders::writeFile(sLeftPath, "[LOGIN]\npassword=c2NyYW1ibGVk\nuser=rider@example.org\n"));
@@ -205,8 +191,7 @@ void TestLeftovers::startsOverAFifo()
 {
     const int STARTS = 7;
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     const QByteArray settings = QFile::encodeName(home.dataDir() + "/settings.ini");
     for (int nStart = 0; nStart < STARTS; ++nStart) {
         QCOMPARE(::mkfifo(settings.constData(), 0600), 0);
@@ -228,8 +213,7 @@ void TestLeftovers::manyLeftoversOneLogLine()
 {
     const int LEFTOVERS = 100000;
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     QVERIFY(QDir().mkpath(home.tempDir()));
     for (int n = 1; n <= LEFTOVERS; ++n) {
         const QByteArray path = QFile::encodeName(QString("%1/handler-%2-0.err").arg(home.tempDir()).arg(n));
@@ -254,8 +238,7 @@ void TestLeftovers::secondStartLeavesTheRunningOnesFiles()
                                DesktopHandlerStub::KEEPS_RUNNING);
     QVERIFY(handler.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
     QVERIFY(startToHandOver(home, &pFirst));
     QVERIFY(handler.waitForCall("xdg-open", 60000));
