@@ -41,9 +41,10 @@ private:
         }
     };
     std::unique_ptr<QProcess> start(const Home& home);
-    // Started and at its window with a handler (the stub) running for a page it handed over; false when it
-    // did not get so far.
-    bool startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess);
+    // Started and at its window with a handler (the stub) running for a page it handed over, the handler's
+    // output files made; false when it did not get so far.
+    bool startToHandOver(const Home& home, const DesktopHandlerStub& handler,
+                         std::unique_ptr<QProcess>* pProcess);
     // Started, its window built; false when it did not get so far.
     bool startToWindow(const Home& home, std::unique_ptr<QProcess>* pProcess);
     static void end(QProcess& process, int nSignal);
@@ -106,7 +107,8 @@ bool TestLeftovers::startToWindow(const Home& home, std::unique_ptr<QProcess>* p
 }
 
 // "Forgot password?" clicked as a person does.
-bool TestLeftovers::startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess)
+bool TestLeftovers::startToHandOver(const Home& home, const DesktopHandlerStub& handler,
+                                    std::unique_ptr<QProcess>* pProcess)
 {
     if (!startToWindow(home, pProcess))
         return false;
@@ -117,7 +119,9 @@ bool TestLeftovers::startToHandOver(const Home& home, std::unique_ptr<QProcess>*
         return false;
     // The link at the sign-in page's left, below the title strip (46 pixels).
     return m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) +
-                                      QPoint(220 + 30, 46 + 376 + 20));
+                                      QPoint(220 + 30, 46 + 376 + 20)) &&
+           handler.waitForCall("xdg-open", 60000) &&
+           QTest::qWaitFor([&home] { return !home.handlerFiles().isEmpty(); }, 30000);
 }
 
 void TestLeftovers::killedDuringHandOver_data()
@@ -138,9 +142,7 @@ void TestLeftovers::killedDuringHandOver()
     Home home;
     QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
-    QVERIFY(startToHandOver(home, &pFirst));
-    QVERIFY(handler.waitForCall("xdg-open", 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
+    QVERIFY(startToHandOver(home, handler, &pFirst));
     end(*pFirst, nSignal);
     // A logout is the agent's own Exit: its end runs, its files of the hand-over go with it.
     if (nSignal == SIGTERM) {
@@ -240,9 +242,7 @@ void TestLeftovers::secondStartLeavesTheRunningOnesFiles()
     Home home;
     QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
-    QVERIFY(startToHandOver(home, &pFirst));
-    QVERIFY(handler.waitForCall("xdg-open", 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
+    QVERIFY(startToHandOver(home, handler, &pFirst));
     const QStringList lstFirstOnes = home.handlerFiles();
 
     std::unique_ptr<QProcess> pSecond = start(home);
