@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSilence</name>
+    <message>
+        <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
+        <translation>El vostre %1 no respon. Desconnecteu-lo de l&apos;ordinador i torneu-lo a connectar; després torneu-ho a provar.</translation>
+    </message>
+</context>
+<context>
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>

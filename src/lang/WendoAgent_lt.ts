@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSilence</name>
+    <message>
+        <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
+        <translation>Jūsų %1 neatsako. Atjunkite jį nuo kompiuterio, vėl prijunkite ir bandykite dar kartą.</translation>
+    </message>
+</context>
+<context>
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>

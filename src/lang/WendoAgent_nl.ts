@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSilence</name>
+    <message>
+        <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
+        <translation>Uw %1 reageert niet. Koppel het los van de computer, sluit het opnieuw aan en probeer het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSilence</name>
+    <message>
+        <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
+        <translation>Vaša naprava %1 se ne odziva. Odklopite jo z računalnika, jo znova priklopite in poskusite znova.</translation>
+    </message>
+</context>
+<context>
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceSilence</name>
+    <message>
+        <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
+        <translation>Ваш %1 не одговара. Искључите га са рачунара, поново га прикључите, а затим покушајте поново.</translation>
+    </message>
+</context>
+<context>
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>

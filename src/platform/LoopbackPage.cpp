@@ -2,6 +2,7 @@
 
 #include "SocketOwner.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -68,8 +69,10 @@ LoopbackPage* LoopbackPage::serve(const QString& sAddress, int nWaitMs, int nReq
     return pPage;
 }
 
+// Owned by the application until it ends itself, so one still waiting at the agent's end goes with it.
 LoopbackPage::LoopbackPage(const QByteArray& address, int nWaitMs, int nRequestMs)
-    : m_baAddress(address), m_baPath("/" + newToken()), m_nRequestMs(nRequestMs)
+    : QObject(QCoreApplication::instance()), m_baAddress(address), m_baPath("/" + newToken()),
+      m_nRequestMs(nRequestMs)
 {
     m_clock.start();
     m_server.setMaxPendingConnections(OPEN_LIMIT);

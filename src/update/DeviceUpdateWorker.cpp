@@ -9,6 +9,7 @@
 #include "core/DebugLog.h"
 #include "core/DiskFullWatch.h"
 #include "core/Escaping.h"
+#include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/PackageNotOpened.h"
 #include "net/UnzipJob.h"
@@ -238,7 +239,11 @@ void DeviceUpdateWorker::downloadDone()
         writeLog(1, "[DeviceUpdateWorker][netFinish] %s has %lld bytes, the list says %s",
                  qUtf8Printable(m_sFileName), nActual, qUtf8Printable(m_currentRow.value(3)));
         QFile::remove(packagePath());
-        finish(DEVICE_REQUESTERROR, "true");
+        // Something put in the work folder's place while the package came took it away: that folder, not
+        // the Internet.
+        const FolderFailure::Watch watch;
+        AgentFolders::makeOwnDir(AgentFolders::tempDir());
+        finish(DEVICE_REQUESTERROR, watch.seen() ? FolderFailure::result(watch.folder()) : QString("true"));
         return;
     }
     m_pCheck = new PackageCheck(this);

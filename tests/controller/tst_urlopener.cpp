@@ -60,10 +60,9 @@ QStringList accountForms()
 }
 
 // The files in sDir and below that hold any of lstForms: regular files of at most 16 MiB, links not
-// followed (a shared /tmp holds whatever other programs left there); none below sLeftOut (the stand-in
-// browser's own records).
-QStringList filesHolding(const QString& sDir, const QStringList& lstForms,
-                         const QString& sLeftOut = QString())
+// followed (a shared /tmp holds whatever other programs left there); none below a stand-in browser's
+// records (what a browser saw is its own), this test's or another's.
+QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
 {
     QStringList lstFound;
     QDirIterator it(sDir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
@@ -71,7 +70,7 @@ QStringList filesHolding(const QString& sDir, const QStringList& lstForms,
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (!info.isFile() || info.isSymLink() || info.size() > 16 * 1024 * 1024 ||
-            (!sLeftOut.isEmpty() && info.filePath().startsWith(sLeftOut + "/")))
+            info.filePath().contains(QString("/") + SandboxedBrowser::RECORD_PREFIX))
             continue;
         const QString sFile = QString::fromUtf8(TestFolders::readFile(info.filePath()));
         for (const QString& sForm : lstForms)
@@ -108,6 +107,8 @@ private slots:
     void accountPages_data();
     void accountPages();
     void accountPageNeverAskedFor();
+    void newerAccountPageEndsTheOlder();
+    void accountPageHandlerFailsLate();
     void accountPageWithTempNotAFolder();
     void boxShowsTheAddress_data();
     void boxShowsTheAddress();
@@ -291,7 +292,7 @@ void TestUrlOpener::accountPages()
         60000);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
     for (const QString& sTemp : {QDir::tempPath(), QString("/tmp")}) {
-        const QStringList lstFound = filesHolding(sTemp, lstForms, browser.recordDir());
+        const QStringList lstFound = filesHolding(sTemp, lstForms);
         QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
     }
     QCoreApplication::processEvents();
@@ -348,6 +349,60 @@ void TestUrlOpener::accountPageWithTempNotAFolder()
     QCoreApplication::processEvents();
     QCOMPARE(notifier.m_notices.size(), 0);
     QVERIFY(QFileInfo(sTemp).isFile());
+}
+
+// One signed-in page at a time: a newer one handed over before the browser asked for the older ends the
+// older (its address leads nowhere any more, and it adds no box); the newer one alone tells its outcome.
+void TestUrlOpener::newerAccountPageEndsTheOlder()
+{
+    SandboxedBrowser browser(SandboxedBrowser::NEVER_FETCHES);
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    AgentTiming::set(AgentTiming::SIGNED_IN_PAGE_WAIT, 1000);
+    RecordingNotifier notifier;
+    QVERIFY(UrlOpener::open(launcherPage()));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    const QUrl older(browser.arguments().at(0).trimmed());
+    QVERIFY(UrlOpener::open(verificationPage()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().contains("[UrlOpener][open] " + g_sSite + "/login/agentLauncher no longer waited for: "),
+        60000);
+    QTcpSocket late;
+    late.connectToHost("127.0.0.1", quint16(older.port()));
+    QVERIFY(!late.waitForConnected(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QVERIFY(notifier.m_notices.at(0).sText.endsWith("\n\n" + g_sSite + "/login/verifyWendoAgent"));
+    QVERIFY(browser.waitForRuns(2, 60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 1);
+}
+
+// A handler that had taken over the signed-in page and fails later, before any browser asked for it: the
+// one box then, and none more when the wait would have ended.
+void TestUrlOpener::accountPageHandlerFailsLate()
+{
+    DesktopHandlerStub handler({"xdg-open", "gio"}, DesktopHandlerStub::ONLY_STUBS,
+                               DesktopHandlerStub::FAILS_WHEN_STOPPED);
+    QVERIFY(handler.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 50);
+    AgentTiming::set(AgentTiming::SIGNED_IN_PAGE_WAIT, 600000);
+    RecordingNotifier notifier;
+    QVERIFY(UrlOpener::open(launcherPage()));
+    QVERIFY(handler.waitForCall("xdg-open", 60000));
+    const QUrl handed(handler.calls("xdg-open").at(0));
+    QCOMPARE(handed.host(), QString("127.0.0.1"));
+    QCOMPARE(notifier.m_notices.size(), 0);
+    handler.stopRunning();
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QCOMPARE(notifier.m_notices.at(0).sText,
+             "The web page could not be opened. Please check that a web browser is installed.\n\n" + g_sSite +
+                 "/login/agentLauncher");
+    // The page has ended with the handler: nothing is left to end it a second time.
+    QTcpSocket late;
+    late.connectToHost("127.0.0.1", quint16(handed.port()));
+    QVERIFY(!late.waitForConnected(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 1);
 }
 
 // Where no browser opens a page, the box shows its address to copy: whole (the shop with its product and
@@ -437,7 +492,7 @@ void TestUrlOpener::killedAfterHandOver()
     QCOMPARE(agent.exitStatus(), QProcess::CrashExit);
     const QStringList lstForms = accountForms();
     QCOMPARE(filesHolding(m_pFolders->dataDir(), lstForms), QStringList());
-    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms, browser.recordDir());
+    const QStringList lstFound = filesHolding(QDir::tempPath(), lstForms);
     QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
 }
 

@@ -16,7 +16,7 @@ namespace
 const int g_nMountWaitMs = 60000;
 } // namespace
 
-FuseDrive::FuseDrive()
+FuseDrive::FuseDrive(const QString& sBacking) : m_sBacking(sBacking)
 {
     m_program.setProcessChannelMode(QProcess::MergedChannels);
 }
@@ -53,7 +53,7 @@ bool FuseDrive::mount(QString* pWhy)
         *pWhy = "wendo-fuse-drive was not built (no libfuse3 headers)";
         return false;
     }
-    QStringList args = {m_backingDir.path(), m_mountDir.path()};
+    QStringList args = {backing(), m_mountDir.path()};
     if (m_nSlowCloseMs > 0)
         args << "--slow-close" << QString::number(m_nSlowCloseMs);
     if (m_nBlockAfterBytes >= 0)

@@ -12,14 +12,16 @@
 class FuseDrive
 {
 public:
-    FuseDrive();
+    // The drive passes its calls on to sBacking (a folder of the test's), or to a temporary folder of its
+    // own.
+    explicit FuseDrive(const QString& sBacking = QString());
     ~FuseDrive();
     FuseDrive(const FuseDrive&) = delete;
     FuseDrive& operator=(const FuseDrive&) = delete;
 
     // Before mount(): the flush of a written file (what close() waits for) takes nMs.
     void setSlowClose(int nMs) { m_nSlowCloseMs = nMs; }
-    // Before mount(): once nBytes bytes in all were written, that write and every call after it hang.
+    // Before mount(): once nBytes bytes in all were read or written, that call and every call after it hang.
     void setBlockAfter(qint64 nBytes) { m_nBlockAfterBytes = nBytes; }
 
     bool mount(QString* pWhy);
@@ -31,11 +33,12 @@ public:
     // The mount point with a trailing "/", as a device's drive root is given.
     QString root() const { return m_mountDir.path() + "/"; }
     // Where the drive's files really are: read this once the drive may no longer answer.
-    QString backing() const { return m_backingDir.path(); }
+    QString backing() const { return m_sBacking.isEmpty() ? m_backingDir.path() : m_sBacking; }
 
 private:
     bool isMounted() const;
 
+    QString m_sBacking;
     QTemporaryDir m_backingDir;
     QTemporaryDir m_mountDir;
     QProcess m_program;

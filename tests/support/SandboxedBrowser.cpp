@@ -7,7 +7,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-SandboxedBrowser::SandboxedBrowser(Mode eMode) : m_oldPath(qgetenv("PATH"))
+SandboxedBrowser::SandboxedBrowser(Mode eMode)
+    : m_dir(QDir::tempPath() + "/" + RECORD_PREFIX + "XXXXXX"), m_oldPath(qgetenv("PATH"))
 {
     const QString sCurl = QStandardPaths::findExecutable("curl");
     if (!m_dir.isValid() || sCurl.isEmpty() || !QDir().mkpath(m_dir.filePath("runs")))

@@ -22,8 +22,10 @@ public:
     SandboxedBrowser& operator=(const SandboxedBrowser&) = delete;
 
     bool isValid() const { return m_bValid; }
-    // Where its runs are recorded (what the browser saw, the account too).
+    // Where its runs are recorded (what the browser saw, the account too): a folder in the temporary
+    // folder whose name begins with RECORD_PREFIX.
     QString recordDir() const { return m_dir.path(); }
+    static constexpr const char* RECORD_PREFIX = "sandboxed-browser-";
     // Waits (within the limit, the event loop running) for nRuns runs to have ended.
     bool waitForRuns(int nRuns, int nTimeoutMs) const;
     int runs() const;

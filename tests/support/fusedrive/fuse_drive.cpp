@@ -3,8 +3,8 @@
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed.
-// --block-after: once BYTES bytes in all were written, that write and every call after it never answer,
-//   as a device that went silent. "blocked" is printed on standard output when that happens.
+// --block-after: once BYTES bytes in all were read or written, that call and every call after it never
+//   answer, as a device that went silent. "blocked" is printed on standard output when that happens.
 // Runs in the foreground and single-threaded: one call that does not answer holds every other, as a
 // device does. Killing the program ends the connection; the kernel then fails every waiting call.
 #define FUSE_USE_VERSION 31
@@ -31,7 +31,7 @@ namespace
 std::string g_backing;
 long g_slowCloseMs = 0;
 long long g_blockAfterBytes = -1;
-long long g_written = 0;
+long long g_moved = 0; // bytes read and written
 bool g_blocked = false;
 std::set<uint64_t> g_writtenFiles; // the open files written to since their last flush
 
@@ -178,20 +178,29 @@ int fsOpen(const char* path, fuse_file_info* fi)
     return 0;
 }
 
+void blockPast(size_t size)
+{
+    if (g_blockAfterBytes >= 0 && g_moved + (long long)size > g_blockAfterBytes)
+        blockForever();
+}
+
 int fsRead(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
     answerOrBlock();
-    return result(int(::pread(int(fi->fh), buf, size, offset)));
+    blockPast(size);
+    const ssize_t n = ::pread(int(fi->fh), buf, size, offset);
+    if (n > 0)
+        g_moved += n;
+    return n < 0 ? -errno : int(n);
 }
 
 int fsWrite(const char*, const char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
     answerOrBlock();
-    if (g_blockAfterBytes >= 0 && g_written + (long long)size > g_blockAfterBytes)
-        blockForever();
+    blockPast(size);
     const ssize_t n = ::pwrite(int(fi->fh), buf, size, offset);
     if (n > 0) {
-        g_written += n;
+        g_moved += n;
         g_writtenFiles.insert(fi->fh);
     }
     return n < 0 ? -errno : int(n);

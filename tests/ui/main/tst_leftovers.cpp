@@ -1,9 +1,17 @@
 #include "XDisplayWithManager.h"
+#include "controller/ZeqAgentCtrlMgr.h"
+#include "core/Escaping.h"
 #include "support/AgentHome.h"
 #include "support/DesktopHandlerStub.h"
+#include "support/FakeShareService.h"
+#include "support/SandboxedBrowser.h"
 #include "support/TestFolders.h"
+#include "support/TestHttpServer.h"
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -26,6 +34,8 @@ private slots:
     void cleanupTestCase();
     void killedDuringHandOver_data();
     void killedDuringHandOver();
+    void killedAfterSignedInPage_data();
+    void killedAfterSignedInPage();
     void leftoversOfAKilledRunGo_data();
     void leftoversOfAKilledRunGo();
     void startsOverAFifo();
@@ -160,6 +170,82 @@ void TestLeftovers::killedDuringHandOver()
     QCOMPARE(home.log().contains("[main][sweepLeftovers] left by an earlier run, removed: "),
              nSignal == SIGKILL);
     stop(*pSecond);
+}
+
+void TestLeftovers::killedAfterSignedInPage_data()
+{
+    QTest::addColumn<int>("nSignal");
+    QTest::newRow("kill -9") << int(SIGKILL);
+    QTest::newRow("logout") << int(SIGTERM);
+}
+
+// The automatic sign-in of an account not verified yet opens its verification page, which carries the
+// password: a browser that runs sandboxed (it cannot read the agent's hidden folders) reaches it with the
+// account's query, sent on over loopback, and the agent is killed right after. At no moment, and not
+// after, does a file in the agent's folders hold the password or its Base64 form.
+void TestLeftovers::killedAfterSignedInPage()
+{
+    QFETCH(int, nSignal);
+    const QString sUser = "rider@example.org";
+    const QString sPassword = "S1gned in?";
+    const QString sBase64 = QString::fromLatin1(sPassword.toLatin1().toBase64());
+    const QStringList lstForms = {sPassword, sBase64, Escaping::url(sBase64)};
+    TestHttpServer service;
+    QVERIFY(service.start());
+    service.setHandler([](const TestHttpServer::Request& request) {
+        if (request.path().startsWith("/login/"))
+            return TestHttpServer::Answer::ok("the verification page", "text/html");
+        if (request.body.contains("login"))
+            return TestHttpServer::Answer::ok(FakeShareService::soapAnswer("login", "ERROR:E0013"));
+        return TestHttpServer::Answer::status(500);
+    });
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    Home home;
+    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
+    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    {
+        QSettings settings(home.dataDir() + "/settings.ini", QSettings::IniFormat);
+        settings.setValue("URL/WebApi", service.url("/zazoziva/agent_v1/SyncService.php"));
+        settings.setValue("URL/ZeqShare", service.url("/").chopped(1));
+        settings.setValue("LOGIN/AutoLogin", "true");
+        settings.setValue("LOGIN/user", sUser);
+        settings.setValue("LOGIN/password", ZeqAgentCtrlMgr::scramblePassword(sPassword));
+        settings.setValue("LOGIN/len", QString::number(sPassword.length()));
+    }
+    const auto filesHolding = [&] {
+        QStringList lstFound;
+        for (const QString& sTop : {home.dataHome.path(), home.configHome.path()}) {
+            QDirIterator it(sTop, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QByteArray content = TestFolders::readFile(it.next());
+                for (const QString& sForm : lstForms)
+                    if (content.contains(sForm.toUtf8()))
+                        lstFound << it.filePath() + " holds " + sForm;
+            }
+        }
+        return lstFound;
+    };
+    std::unique_ptr<QProcess> pAgent = start(home);
+    QVERIFY(pAgent->waitForStarted(30000));
+    QStringList lstFound;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            lstFound << filesHolding();
+            return browser.runs() >= 1;
+        },
+        90000));
+    end(*pAgent, nSignal);
+    lstFound << filesHolding();
+    QVERIFY2(lstFound.isEmpty(), qUtf8Printable(lstFound.join('\n')));
+    QStringList lstPages;
+    for (const TestHttpServer::Request& request : service.requests())
+        if (request.path().startsWith("/login/"))
+            lstPages << QString::fromLatin1(request.target);
+    QCOMPARE(lstPages, QStringList{"/login/verifyWendoAgent?email=" + Escaping::url(sUser) +
+                                   "&auth=" + Escaping::url(sBase64) + "&autoLogin=true"});
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
 }
 
 void TestLeftovers::leftoversOfAKilledRunGo_data()

@@ -4,6 +4,8 @@
 #include "core/JsonHelper.h"
 #include "platform/LinuxAutostart.h"
 #include "support/FakeDesktopNotifications.h"
+#include "support/SandboxedBrowser.h"
+#include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
 #include "ui/main/AboutDialog.h"
 #include "ui/main/BottomBar.h"
@@ -66,6 +68,7 @@ private slots:
     void signInItem();
     void signOutWaitsForTheUpdateDialog();
     void websiteItem();
+    void websiteItemInASandboxedBrowser();
     void titleAndBottomStrips();
     void aboutBox();
     void drag_data();
@@ -770,6 +773,34 @@ void TestMainWindow::websiteItem()
     QCOMPARE(urls.m_lstUrls.size(), 2);
     QVERIFY(urls.m_lstUrls.at(1).toString().startsWith(ShareWebLauncher::builtInSite(QUORVANE) +
                                                        "/login/agentLauncher?"));
+}
+
+// The tray's web-site item while signed in, with a browser that runs sandboxed (it reads no hidden folder
+// and has the network): the site's dashboard arrives signed in, with the query the site expects, and the
+// browser's command line holds nothing of the account.
+void TestMainWindow::websiteItemInASandboxedBrowser()
+{
+    TestHttpServer site;
+    QVERIFY(site.start());
+    site.setHandler([](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("dashboard"); });
+    UiFixture::setValue("URL", QUORVANE ? "QuorvaneWendo" : "ZeqShare", site.url("/").chopped(1));
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    PlatformOverride desktop;
+    desktop.setUrlLauncher(nullptr); // the desktop's own, not the fixture's recorder
+    auto pWindow = makeWindow();
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    pCtrl->slotHandleResults(LOGIN_SUCCESS, "S5");
+    action(*pWindow, "actionWebsite")->trigger();
+    QVERIFY(site.waitForRequests(1, 60000));
+    const QUrl expected(ShareWebLauncher::launcherAddress(QUORVANE, pCtrl->currentSession(),
+                                                          pCtrl->currentUser(), pCtrl->currentPassword(),
+                                                          ShareWebLauncher::DASHBOARD),
+                        QUrl::StrictMode);
+    QCOMPARE(site.lastRequest().target, expected.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    QVERIFY(!browser.arguments().join('\n').contains(expected.query(QUrl::FullyEncoded)));
 }
 
 // ---- strips and about box ----

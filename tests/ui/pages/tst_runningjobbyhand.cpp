@@ -58,6 +58,8 @@ private slots:
     void menuWaitsForTheJob();
     void menuWaitsForTheInstall_data();
     void menuWaitsForTheInstall();
+    void itemUnderTheResultBox_data();
+    void itemUnderTheResultBox();
     void endSignalWaitsForTheJob_data();
     void endSignalWaitsForTheJob();
     void endSignalWaitsForTheInstall_data();
@@ -439,6 +441,55 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     QCOMPARE(ZeqAgentCtrlMgr::getInstance()->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
+}
+
+void TestRunningJobByHand::itemUnderTheResultBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("trayHost");
+    QTest::newRow("Check for Updates, tray") << "actionCheck" << true;
+    QTest::newRow("Sign out, title strip") << "actionSignIn" << false;
+}
+
+// The backup has ended and its result box stands (its dialog hidden below it) when the rider chooses
+// "Check for Updates" or "Sign out" by hand: nothing happens over the box, and the item is carried out
+// once the box is answered.
+void TestRunningJobByHand::itemUnderTheResultBox()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, trayHost);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    ZeqAgentMainDialog window;
+    RealInput input;
+    openWindow(input, window, trayHost);
+    QString sUnderBox;
+    m_pUi->m_notifier.m_whileOpen = [&] {
+        if (!sUnderBox.isEmpty())
+            return;
+        BackupRestoreDailog* pDialog = nullptr;
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (BackupRestoreDailog* pBackup = qobject_cast<BackupRestoreDailog*>(pWidget))
+                pDialog = pBackup;
+        }
+        const bool bChosen = pDialog && choose(input, window, pDialog, trayHost, qPrintable(item));
+        QCoreApplication::processEvents();
+        sUnderBox = QString("chosen %1, dialogs %2, session %3")
+                        .arg(bChosen)
+                        .arg(m_pOpener->m_calls.size())
+                        .arg(pCtrl->currentSession());
+    };
+    QCOMPARE(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP), int(QDialog::Accepted));
+    m_pUi->m_notifier.m_whileOpen = nullptr;
+
+    QCOMPARE(sUnderBox, "chosen 1, dialogs 0, session " + SESSION);
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    if (item == "actionCheck") {
+        QTRY_COMPARE_WITH_TIMEOUT(m_pOpener->count("CheckUpdateDialog"), 1, 30000);
+        QCOMPARE(pCtrl->currentSession(), SESSION);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(pCtrl->currentSession(), QString(), 30000);
+        QVERIFY(m_pOpener->m_calls.isEmpty());
+    }
 }
 
 void TestRunningJobByHand::endSignalWaitsForTheJob_data()

@@ -1,13 +1,16 @@
 #include "backup/BackupRestoreParam.h"
+#include "controller/ShareWebLauncher.h"
 #include "core/DiskFailure.h"
 #include "platform/Platform.h"
 #include "support/BackupTestDevice.h"
 #include "support/FakeArchivePrograms.h"
 #include "support/LiveWorkers.h"
+#include "support/SandboxedBrowser.h"
 #include "support/SerialDeviceSim.h"
 #include "support/SerialRideScript.h"
 #include "support/SmallVolume.h"
 #include "support/SyncBoxFixture.h"
+#include "support/TestHttpServer.h"
 #include "ui/pages/MyDevShareSyncWidget.h"
 #include "ui/pages/PageLoops.h"
 
@@ -137,6 +140,7 @@ private slots:
     void deviceLeavesWhileTheBoxIsOpen();
     void languageChange_data();
     void languageChange();
+    void viewMyDataInASandboxedBrowser();
 
 private:
     // A box as the device page holds it: inside a page widget, so the page can be retired.
@@ -862,6 +866,36 @@ void TestSyncBox::languageChange()
         QCOMPARE(button(pBox)->text(), QObject::tr("Sync again"));
     else
         QVERIFY(!button(pBox)->isEnabled() && pCtrl->isSyncRunning()); // a new check
+}
+
+// "View my data" clicked as a person does, with a browser that runs sandboxed (it reads no hidden folder
+// and has the network): the service's recordings page arrives signed in, with the query the service
+// expects, while the browser's command line holds nothing of the account.
+void TestSyncBox::viewMyDataInASandboxedBrowser()
+{
+    TestHttpServer site;
+    QVERIFY(site.start());
+    site.setHandler([](const TestHttpServer::Request&) { return TestHttpServer::Answer::ok("recordings"); });
+    UiFixture::setValue("URL", "ZeqShare", site.url("/").chopped(1));
+    AgentTiming::set(AgentTiming::SYNC_AUTOSTART, 600000);
+    SandboxedBrowser browser;
+    QVERIFY(browser.isValid());
+    PlatformOverride desktop;
+    desktop.setUrlLauncher(nullptr); // the desktop's own, not the recorder
+    MyDevShareSyncWidget* pBox = newBox();
+    QCOMPARE(button(pBox)->text(), QObject::tr("View my data"));
+    QTest::mouseClick(button(pBox), Qt::LeftButton);
+    QVERIFY(site.waitForRequests(1, 60000));
+    const ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    const QUrl expected(ShareWebLauncher::launcherAddress(false, pCtrl->currentSession(),
+                                                          pCtrl->currentUser(), pCtrl->currentPassword(),
+                                                          ShareWebLauncher::RECORDING),
+                        QUrl::StrictMode);
+    QCOMPARE(site.lastRequest().target, expected.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"200"});
+    QVERIFY(!browser.arguments().join('\n').contains(expected.query(QUrl::FullyEncoded)));
+    QCOMPARE(m_urls.m_lstUrls.size(), 0);
 }
 
 QTEST_MAIN(TestSyncBox)

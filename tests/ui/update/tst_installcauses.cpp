@@ -46,6 +46,8 @@ private:
     QByteArray m_package;
     // Set: the package's first request puts a file where the "temp" folder was, as the download begins.
     std::atomic<bool> m_bBlockTemp{false};
+    // Set: the package comes slowly, so that the folder can be replaced while it arrives.
+    std::atomic<bool> m_bTrickle{false};
 };
 
 void TestInstallCauses::initTestCase()
@@ -61,7 +63,10 @@ void TestInstallCauses::initTestCase()
             if (!blocker.open(QIODevice::WriteOnly))
                 qWarning("no file could be put at %s", qPrintable(sTemp));
         }
-        return TestHttpServer::fileAnswer(request, m_package);
+        TestHttpServer::Answer answer = TestHttpServer::fileAnswer(request, m_package);
+        if (m_bTrickle && request.method == "GET")
+            answer.trickled(16 * 1024, 50, false).afterBurst(64 * 1024);
+        return answer;
     });
 }
 
@@ -144,8 +149,10 @@ void TestInstallCauses::fullDiskInstallUnderAnotherDiskBox()
 void TestInstallCauses::tempNotAFolderDuringTheDownload_data()
 {
     QTest::addColumn<bool>("mapPackage");
-    QTest::newRow("device package") << false;
-    QTest::newRow("map package") << true;
+    QTest::addColumn<bool>("midTransfer"); // replaced once the package's first bytes are in, not before
+    QTest::newRow("device package") << false << false;
+    QTest::newRow("map package") << true << false;
+    QTest::newRow("device package, mid-transfer") << false << true;
 }
 
 // The "temp" folder becomes a file while a package of the install downloads into it: the install's box
@@ -153,6 +160,7 @@ void TestInstallCauses::tempNotAFolderDuringTheDownload_data()
 void TestInstallCauses::tempNotAFolderDuringTheDownload()
 {
     QFETCH(bool, mapPackage);
+    QFETCH(bool, midTransfer);
     const QString sTemp = AgentFolders::tempDir();
     const QString sSize = QString::number(m_package.size());
     const QString sUrl = m_server.url(mapPackage ? "/b_OSM.zip" : "/App_1.zip");
@@ -167,12 +175,29 @@ void TestInstallCauses::tempNotAFolderDuringTheDownload()
                                     {{"BugFixMapUpdate", "3.6", sSize, "2026-02-03 04:05:06", "OSM-EU", "7",
                                       sUrl, sMd5, "http://notes/", "0", ""}}));
     }
-    m_bBlockTemp = true;
+    m_bBlockTemp = !midTransfer;
+    m_bTrickle = midTransfer;
+    const QString sMoved = sTemp + "-moved";
+    QDir(sMoved).removeRecursively();
+    bool bMovedMidTransfer = false;
     InstallUpdateDialog dialog(false);
+    if (midTransfer) {
+        QTimer::singleShot(0, &dialog, [&] {
+            const QString sPackage = AgentFolders::tempPath("App_1.zip");
+            if (!QTest::qWaitFor([&sPackage] { return QFileInfo(sPackage).size() > 0; }, 60000))
+                return;
+            // The download goes on writing its open file in the folder that moved away.
+            bMovedMidTransfer = QDir().rename(sTemp, sMoved) &&
+                                TestFolders::writeFile(sTemp, "not a folder") &&
+                                QFileInfo(sMoved + "/App_1.zip").size() < m_package.size();
+        });
+    }
     QTimer::singleShot(120000, &dialog, [&dialog] { dialog.done(-1); }); // hang guard only
     const int nResult = dialog.exec();
-    const bool bBlocked = !m_bBlockTemp && QFileInfo(sTemp).isFile();
+    const bool bBlocked = midTransfer ? bMovedMidTransfer : !m_bBlockTemp && QFileInfo(sTemp).isFile();
+    m_bTrickle = false;
     QFile::remove(sTemp);
+    QDir(sMoved).removeRecursively();
     QVERIFY(QDir().mkpath(sTemp));
 
     QVERIFY(bBlocked);
