@@ -84,6 +84,11 @@ private:
     QString gatedArchiveProgram(bool bUnpackOnly = false);
     QString gate() const { return m_pPrograms->dir() + "/gate"; }
     bool makeGoodBackup();
+    // The device of an install, a system drive of its own with the update's folder, plugged in; the device
+    // package that writes program() onto it served by server and named by the work list the offer left; the
+    // archive program waiting at the gate only for the unpack.
+    bool prepareInstall(DriveTree& drive, TestHttpServer& server);
+    static QByteArray program() { return QByteArray(150000, 'p'); }
     // The whole screen, for a person to look at (WENDO_SCREENSHOT_DIR); nothing is asserted on it.
     static void screenshot(const QString& sName);
 
@@ -102,6 +107,9 @@ const QString g_sCheckWaits = "\"Check for Updates\" is not possible until this 
 const QString g_sSignOutWaits = "\"Sign out\" is not possible until this job has finished. Interrupting "
                                 "it could damage the data on your device or its backup.";
 const QString g_sExitWaits = "WendoAgent will exit as soon as this job has finished.";
+const QString g_sInstalled =
+    "Update successfully. Device should have been restarted. If not, please disconnect the "
+    "device now in order to complete the update process.";
 } // namespace
 
 void TestRunningJobByHand::initTestCase()
@@ -256,6 +264,32 @@ bool TestRunningJobByHand::makeGoodBackup()
     return bOk;
 }
 
+bool TestRunningJobByHand::prepareInstall(DriveTree& drive, TestHttpServer& server)
+{
+    BackupDialogFixture::unplug();
+    if (!drive.writeVersion("osm", "1.0;old;1;") || !QDir().mkpath(drive.root() + "KORVO/Map"))
+        return false;
+    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
+    ZipBuilder zip;
+    zip.addFile("KORVO/Program/program.bin", program());
+    const QByteArray package = zip.bytes();
+    if (!server.start())
+        return false;
+    server.setHandler([package](const TestHttpServer::Request& request) {
+        return TestHttpServer::fileAnswer(request, package);
+    });
+    QDir(AgentFolders::tempDir()).removeRecursively();
+    if (!QDir().mkpath(AgentFolders::tempDir()) ||
+        !WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                             {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
+                               server.url("/App_1.zip"), "notes"}}))
+        return false;
+    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    return true;
+}
+
 QString TestRunningJobByHand::waitingLine(QWidget* pDialog)
 {
     const QLabel* pLine = pDialog->findChild<QLabel*>("label_waiting");
@@ -379,30 +413,9 @@ void TestRunningJobByHand::menuWaitsForTheInstall_data()
 void TestRunningJobByHand::menuWaitsForTheInstall()
 {
     QFETCH(bool, trayHost);
-    // The device of the install: a system drive of its own with the update's folder.
-    BackupDialogFixture::unplug();
     DriveTree drive;
-    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
-    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
-    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
-    // The device package, served on loopback and named by the work list the offer left.
-    ZipBuilder zip;
-    const QByteArray program(150000, 'p');
-    zip.addFile("KORVO/Program/program.bin", program);
-    const QByteArray package = zip.bytes();
     TestHttpServer server;
-    QVERIFY(server.start());
-    server.setHandler([package](const TestHttpServer::Request& request) {
-        return TestHttpServer::fileAnswer(request, package);
-    });
-    QDir(AgentFolders::tempDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
-    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
-                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
-                                  server.url("/App_1.zip"), "notes"}}));
-    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
-    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    QVERIFY(prepareInstall(drive, server));
 
     ZeqAgentMainDialog window;
     RealInput input;
@@ -433,11 +446,10 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
-    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
-             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
-                     "device now in order to complete the update process."));
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText, g_sInstalled);
     QVERIFY(bRunningAtBox);
-    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")),
+             program());
     QCOMPARE(ZeqAgentCtrlMgr::getInstance()->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
@@ -572,28 +584,9 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall_data()
 void TestRunningJobByHand::endSignalWaitsForTheInstall()
 {
     QFETCH(int, nSignal);
-    BackupDialogFixture::unplug();
     DriveTree drive;
-    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
-    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
-    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
-    ZipBuilder zip;
-    const QByteArray program(150000, 'p');
-    zip.addFile("KORVO/Program/program.bin", program);
-    const QByteArray package = zip.bytes();
     TestHttpServer server;
-    QVERIFY(server.start());
-    server.setHandler([package](const TestHttpServer::Request& request) {
-        return TestHttpServer::fileAnswer(request, package);
-    });
-    QDir(AgentFolders::tempDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
-    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
-                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
-                                  server.url("/App_1.zip"), "notes"}}));
-    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
-    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    QVERIFY(prepareInstall(drive, server));
 
     ZeqAgentMainDialog window;
     RealInput input;
@@ -617,10 +610,9 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
-    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
-             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
-                     "device now in order to complete the update process."));
-    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText, g_sInstalled);
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")),
+             program());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
 
