@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -202,8 +201,7 @@ void TestLeftovers::killedAfterSignedInPage()
     SandboxedBrowser browser;
     QVERIFY(browser.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     {
         QSettings settings(home.dataDir() + "/settings.ini", QSettings::IniFormat);
         settings.setValue("URL/WebApi", service.url("/zazoziva/agent_v1/SyncService.php"));
