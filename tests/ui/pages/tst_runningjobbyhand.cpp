@@ -89,6 +89,9 @@ private:
     // archive program waiting at the gate only for the unpack.
     bool prepareInstall(DriveTree& drive, TestHttpServer& server);
     static QByteArray program() { return QByteArray(150000, 'p'); }
+    // Runs the program's event loop until the program ends and gives its exit code; 1 when it had not ended
+    // after three minutes (a guard against a hang only).
+    static int runUntilExit();
     // The whole screen, for a person to look at (WENDO_SCREENSHOT_DIR); nothing is asserted on it.
     static void screenshot(const QString& sName);
 
@@ -247,6 +250,13 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     return lstSteps;
 }
 
+int TestRunningJobByHand::runUntilExit()
+{
+    QObject guardScope; // the hang guard ends with the loop
+    QTimer::singleShot(180000, &guardScope, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
 void TestRunningJobByHand::screenshot(const QString& sName)
 {
     const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
@@ -372,9 +382,7 @@ void TestRunningJobByHand::menuWaitsForTheJob()
     };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
 
     QCOMPARE(
         lstSteps.join(" / "),
@@ -432,9 +440,7 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
                            [&] { lstSteps = chooseWhileWriting(input, window, &dialog, trayHost); });
         nResult = dialog.exec();
     });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
     QCOMPARE(
@@ -546,9 +552,7 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
     auto bySignal = [&](BackupRestoreDailog* pDialog) { lstSteps = signalWhileWriting(pDialog, nSignal); };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, bySignal); });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
     QCOMPARE(lstSteps.join(" / "),
@@ -601,9 +605,7 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
         QTimer::singleShot(0, &dialog, [&] { lstSteps = signalWhileWriting(&dialog, nSignal); });
         nResult = dialog.exec();
     });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
 
     QCOMPARE(lstSteps.join(" / "),
              QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
