@@ -110,6 +110,9 @@ const QString g_sCheckWaits = "\"Check for Updates\" is not possible until this 
 const QString g_sSignOutWaits = "\"Sign out\" is not possible until this job has finished. Interrupting "
                                 "it could damage the data on your device or its backup.";
 const QString g_sExitWaits = "WendoAgent will exit as soon as this job has finished.";
+// The result notices of the jobs, as title|text.
+const QString g_sBackedUp = "Device backup|Backup completed successfully";
+const QString g_sRestored = "Device restore|Restored successfully";
 const QString g_sInstalled =
     "Update successfully. Device should have been restarted. If not, please disconnect the "
     "device now in order to complete the update process.";
@@ -344,12 +347,10 @@ void TestRunningJobByHand::menuWaitsForTheJob_data()
     QTest::addColumn<QString>("result");
     const int nBackup = BackupRestoreDailog::MODE_BACKUP;
     const int nRestore = BackupRestoreDailog::MODE_RESTORE;
-    const QString sBackedUp = "Device backup|Backup completed successfully";
-    const QString sRestored = "Device restore|Restored successfully";
-    QTest::newRow("backup, tray") << nBackup << true << sBackedUp;
-    QTest::newRow("backup, title strip") << nBackup << false << sBackedUp;
-    QTest::newRow("restore, tray") << nRestore << true << sRestored;
-    QTest::newRow("restore, title strip") << nRestore << false << sRestored;
+    QTest::newRow("backup, tray") << nBackup << true << g_sBackedUp;
+    QTest::newRow("backup, title strip") << nBackup << false << g_sBackedUp;
+    QTest::newRow("restore, tray") << nRestore << true << g_sRestored;
+    QTest::newRow("restore, title strip") << nRestore << false << g_sRestored;
 }
 
 void TestRunningJobByHand::menuWaitsForTheJob()
@@ -517,11 +518,9 @@ void TestRunningJobByHand::endSignalWaitsForTheJob_data()
     QTest::addColumn<QString>("result");
     const int nBackup = BackupRestoreDailog::MODE_BACKUP;
     const int nRestore = BackupRestoreDailog::MODE_RESTORE;
-    const QString sBackedUp = "Device backup|Backup completed successfully";
-    const QString sRestored = "Device restore|Restored successfully";
-    QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << sRestored;
-    QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << sRestored;
-    QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << sBackedUp;
+    QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << g_sRestored;
+    QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << g_sRestored;
+    QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << g_sBackedUp;
 }
 
 // The job ends whole, tells its result, and then the program ends as Exit ends it, with 0.
