@@ -78,6 +78,9 @@ private:
     // Opens the menu as the desktop offers it and clicks the item; true once the menu has closed again.
     bool choose(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog, bool bTrayHost,
                 const char* szItem);
+    // Sets *pbRunning while the job's result box stands: whether the program still ran then (its tray menu
+    // there, its window not closed).
+    void recordRunningAtBox(const ZeqAgentMainDialog& window, bool* pbRunning);
     // What the job's dialog says about the waiting item ("" when it says nothing).
     static QString waitingLine(QWidget* pDialog);
     // The archive program: waits until gate() exists, then hands its arguments to the real 7z.
@@ -253,6 +256,13 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     return lstSteps;
 }
 
+void TestRunningJobByHand::recordRunningAtBox(const ZeqAgentMainDialog& window, bool* pbRunning)
+{
+    m_pUi->m_notifier.m_whileOpen = [&window, pbRunning] {
+        *pbRunning = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
+    };
+}
+
 int TestRunningJobByHand::runUntilExit()
 {
     QObject guardScope; // the hang guard ends with the loop
@@ -375,9 +385,7 @@ void TestRunningJobByHand::menuWaitsForTheJob()
 
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     auto byHand = [&](BackupRestoreDailog* pDialog) {
         lstSteps = chooseWhileWriting(input, window, pDialog, trayHost);
     };
@@ -431,9 +439,7 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     openWindow(input, window, trayHost);
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     int nResult = -2;
     QTimer::singleShot(0, [&] {
         InstallUpdateDialog dialog(false, false, nullptr);
@@ -545,9 +551,7 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
 
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     auto bySignal = [&](BackupRestoreDailog* pDialog) { lstSteps = signalWhileWriting(pDialog, nSignal); };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, bySignal); });
