@@ -113,6 +113,14 @@ const QString g_sCheckWaits = "\"Check for Updates\" is not possible until this 
 const QString g_sSignOutWaits = "\"Sign out\" is not possible until this job has finished. Interrupting "
                                 "it could damage the data on your device or its backup.";
 const QString g_sExitWaits = "WendoAgent will exit as soon as this job has finished.";
+// What chooseWhileWriting() and signalWhileWriting() record when the job's dialog answers as it should.
+const QString g_sMenuSteps =
+    QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                 "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
+                 "open 1, writing 1, dialogs 0, session " + SESSION})
+        .join(" / ");
+const QString g_sSignalSteps =
+    QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / ");
 // The result notices of the jobs, as title|text.
 const QString g_sBackedUp = "Device backup|Backup completed successfully";
 const QString g_sRestored = "Device restore|Restored successfully";
@@ -393,12 +401,7 @@ void TestRunningJobByHand::menuWaitsForTheJob()
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
     const int nExit = runUntilExit();
 
-    QCOMPARE(
-        lstSteps.join(" / "),
-        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                     "open 1, writing 1, dialogs 0, session " + SESSION})
-            .join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sMenuSteps);
     // The job ended whole and told its result while the program still ran; then the program ended.
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
@@ -450,12 +453,7 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
     const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(
-        lstSteps.join(" / "),
-        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                     "open 1, writing 1, dialogs 0, session " + SESSION})
-            .join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sMenuSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
@@ -558,8 +556,7 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
     const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(lstSteps.join(" / "),
-             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sSignalSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
@@ -610,8 +607,7 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
     });
     const int nExit = runUntilExit();
 
-    QCOMPARE(lstSteps.join(" / "),
-             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sSignalSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
