@@ -65,7 +65,7 @@ void TestInstallCauses::initTestCase()
         }
         TestHttpServer::Answer answer = TestHttpServer::fileAnswer(request, m_package);
         if (m_bTrickle && request.method == "GET")
-            answer.trickled(16 * 1024, 50, false).afterBurst(64 * 1024);
+            answer.trickled(16 * 1024, 100, false).afterBurst(64 * 1024); // some twelve seconds
         return answer;
     });
 }
