@@ -1,11 +1,11 @@
 #include "LinuxVolumeInfo.h"
 
 #include "MountTable.h"
+#include "VolumeQuery.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <blkid/blkid.h>
 #include <sys/statvfs.h>
@@ -100,10 +100,11 @@ bool LinuxVolumeInfo::freeSpace(const QString& sRoot, quint64* pnBytes) const
     MountEntry entry;
     if (sRoot.isEmpty() || !MountTable::findByRoot(readMountTable(), sRoot, &entry))
         return false;
-    QStorageInfo storage(sRoot);
-    if (!storage.isValid() || !storage.isReady() || storage.bytesFree() < 0)
+    struct statvfs info = {};
+    if (!VolumeQuery::statvfs(sRoot, &info))
         return false;
-    *pnBytes = quint64(storage.bytesFree());
+    const quint64 nUnit = info.f_frsize ? info.f_frsize : info.f_bsize;
+    *pnBytes = quint64(info.f_bfree) * nUnit;
     return true;
 }
 
@@ -113,7 +114,7 @@ bool LinuxVolumeInfo::volumeSpace(const QString& sRoot, VolumeSpace* pSpace) con
     if (sRoot.isEmpty() || !MountTable::findByRoot(readMountTable(), sRoot, &entry))
         return false;
     struct statvfs info = {};
-    if (::statvfs(QFile::encodeName(sRoot).constData(), &info) != 0)
+    if (!VolumeQuery::statvfs(sRoot, &info))
         return false;
     VolumeSpace space;
     space.nUnit = info.f_frsize ? info.f_frsize : info.f_bsize;

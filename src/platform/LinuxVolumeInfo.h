@@ -6,8 +6,8 @@
 #include <QList>
 
 // Volumes from /proc/self/mountinfo, labels read from the block device with libblkid (falling back to
-// /dev/disk/by-label where udev keeps it), free space from QStorageInfo, allocation unit and file slots from
-// statvfs.
+// /dev/disk/by-label where udev keeps it), free space, allocation unit and file slots from statvfs, asked
+// within a bound (VolumeQuery): a volume that no longer answers has none.
 //
 // Where places are given, only mounts at or below them count: a test that mounts volumes of its own
 // looks at those alone, whatever else the machine has mounted. Without, every mount of the machine does.

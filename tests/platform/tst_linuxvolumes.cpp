@@ -1,10 +1,14 @@
+#include "platform/DeviceIoCounters.h"
 #include "platform/LinuxDeviceNotices.h"
 #include "platform/LinuxVolumeInfo.h"
 #include "support/DriveTree.h"
+#include "support/FuseDrive.h"
 #include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 // A real volume: a labelled ext4 image, loop-mounted by the test. Needs root (CI and the development
 // machines run as root); elsewhere the tests skip with the system's refusal. The label is not a device's,
@@ -21,6 +25,8 @@ private slots:
     void failedFreeSpaceQuery();
     void volumeSpace_data();
     void volumeSpace();
+    void silentVolumeHasNoSpace();
+    void deviceCountsItsWrites();
 
 private:
     bool mountOrSkipReason(QString* pWhy);
@@ -148,6 +154,52 @@ void TestLinuxVolumes::volumeSpace()
     QCOMPARE(before.nFreeFiles - after.nFreeFiles, quint64(fileLimit ? 1 : 0));
     QVERIFY(volume.unmount());
     QVERIFY(!volumes.volumeSpace(sRoot, &after));
+}
+
+// A drive that no longer answers holds every question about it for good: the caller (the install dialog's
+// poll, in the GUI thread) gets no answer instead of waiting with it, and a second caller does not wait
+// either. Once the drive goes, the question left behind ends too.
+void TestLinuxVolumes::silentVolumeHasNoSpace()
+{
+    FuseDrive drive;
+    drive.setBlockAfter(0);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    LinuxVolumeInfo volumes({drive.root()});
+    quint64 nFree = 0;
+    QVERIFY(volumes.freeSpace(drive.root(), &nFree));
+    // A writer meets the silence first and waits inside it.
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
+    QVERIFY(!volumes.freeSpace(drive.root(), &nFree));
+    QVERIFY(!volumes.freeSpace(drive.root(), &nFree));
+    VolumeSpace space;
+    QVERIFY(!volumes.volumeSpace(drive.root(), &space));
+    drive.unmount();
+    QVERIFY(writer.waitForFinished());
+}
+
+// The counts of what a volume's block device completed move when a file written to it reaches the device;
+// a volume without a block device of its own counts nothing.
+void TestLinuxVolumes::deviceCountsItsWrites()
+{
+    SmallVolume volume(SmallVolume::EXT4);
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("this machine cannot mount the volume: " + sWhy));
+    const DeviceIoCounters counters({volume.path() + "/Korvo/not-made-yet"});
+    QCOMPARE(counters.statFiles().size(), 1);
+    const QByteArray before = counters.read();
+    QVERIFY(!before.isEmpty());
+    QFile file(volume.path() + "/map.img");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(256 * 1024, 'm')), qint64(256 * 1024));
+    QVERIFY(file.flush());
+    QCOMPARE(::fsync(file.handle()), 0);
+    QVERIFY(counters.read() != before);
+    QVERIFY(DeviceIoCounters({"/proc/self"}).statFiles().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLinuxVolumes)
