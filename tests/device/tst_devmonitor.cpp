@@ -69,6 +69,10 @@ private slots:
 
 private:
     DriveTree* addSystemDrive(const QString& sLabel = "ZEQ_SYSTEM", const QString& sUuid = "UUID-500");
+    // A system drive not yet among the volumes: a running monitor cannot look at it while the test fills
+    // it. showDrive then lists it whole, as a mount shows a drive.
+    DriveTree* newSystemDrive(const QString& sLabel, const QString& sUuid);
+    void showDrive(const DriveTree* pTree);
     DriveTree* addDataDrive(const QString& sLabel = "ZEQ_DATA");
     std::unique_ptr<DevMonitorThread> makeMonitor();
     // A started monitor whose notices the recorder receives.
@@ -124,12 +128,23 @@ bool TestDevMonitor::waitForSearchPasses(int nBefore, int nPasses)
 
 DriveTree* TestDevMonitor::addSystemDrive(const QString& sLabel, const QString& sUuid)
 {
+    DriveTree* pTree = newSystemDrive(sLabel, sUuid);
+    showDrive(pTree);
+    return pTree;
+}
+
+DriveTree* TestDevMonitor::newSystemDrive(const QString& sLabel, const QString& sUuid)
+{
     m_trees.push_back(std::make_unique<DriveTree>());
     DriveTree* pTree = m_trees.back().get();
     pTree->setLabel(sLabel);
     pTree->writeDeviceXml(sUuid, "SKU-500", "Wendo 500", "2.1.0", "Z500");
-    m_volumes.addVolume(pTree->root(), sLabel);
     return pTree;
+}
+
+void TestDevMonitor::showDrive(const DriveTree* pTree)
+{
+    m_volumes.addVolume(pTree->root(), pTree->label());
 }
 
 DriveTree* TestDevMonitor::addDataDrive(const QString& sLabel)
@@ -614,9 +629,12 @@ void TestDevMonitor::hostileDriveFile()
     QFETCH(bool, device);
     Recorder recorder;
     auto pMonitor = startRecordedMonitor(recorder);
-    DriveTree* pHostile = addSystemDrive("ZEQ_SYSTEM", "UUID-HOSTILE");
+    // The drive is listed only once filled: the monitor's start-up scan may run at any time, and a drive
+    // it saw half-written would be reported with the versions it had then.
+    DriveTree* pHostile = newSystemDrive("ZEQ_SYSTEM", "UUID-HOSTILE");
     QVERIFY(pHostile->writeVersion("map", "3.1;2011-01-01;\n"));
     QVERIFY(pHostile->plantHostile(file, DriveTree::Hostile(kind)));
+    showDrive(pHostile);
     pMonitor->notifyDev(notice(pHostile->root(), true));
     if (device) {
         QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 20000);

@@ -1,9 +1,7 @@
-#include "support/AgentRuntimeDir.h"
-#include "support/TestFolders.h"
+#include "support/AgentHome.h"
 
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -21,15 +19,6 @@ class TestEndSignals : public QObject
 private slots:
     void endSignalIsExit_data();
     void endSignalIsExit();
-
-private:
-    struct Home {
-        QTemporaryDir dataHome;
-        QTemporaryDir configHome;
-        AgentRuntimeDir runtimeDir;
-        QString dataDir() const { return dataHome.path() + "/WendoAgent"; }
-        QByteArray log() const { return TestFolders::readFile(dataDir() + "/WendoAgent.log"); }
-    };
 };
 
 namespace
@@ -62,20 +51,13 @@ void TestEndSignals::endSignalIsExit()
     QFETCH(int, nSignal);
     QFETCH(bool, toGroup);
     QFETCH(QByteArray, whenLogged);
-    Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    AgentHome home;
+    QVERIFY(home.prepare());
 
     GroupLeader agent;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.dataHome.path());
-    env.insert("XDG_CONFIG_HOME", home.configHome.path());
-    env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
+    QProcessEnvironment env = home.environment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    agent.setProcessEnvironment(env);
-    agent.setStandardOutputFile(home.dataHome.path() + "/stdout.txt", QIODevice::Append);
-    agent.setStandardErrorFile(home.dataHome.path() + "/stderr.txt", QIODevice::Append);
-    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/WendoAgent", QStringList());
+    home.start(agent, env);
     QVERIFY(agent.waitForStarted(60000));
     QTRY_VERIFY_WITH_TIMEOUT(home.log().contains(whenLogged), 120000);
     const pid_t nPid = pid_t(agent.processId());
@@ -103,10 +85,7 @@ void TestEndSignals::endSignalIsExit()
 
     // The next start finds nothing of this run to clear.
     GroupLeader next;
-    next.setProcessEnvironment(env);
-    next.setStandardOutputFile(home.dataHome.path() + "/stdout.txt", QIODevice::Append);
-    next.setStandardErrorFile(home.dataHome.path() + "/stderr.txt", QIODevice::Append);
-    next.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/WendoAgent", QStringList());
+    home.start(next, env);
     QVERIFY(next.waitForStarted(60000));
     QTRY_VERIFY_WITH_TIMEOUT(home.log().count("[ZeqAgentMainDialog][createTray]") == 2, 120000);
     QVERIFY(!home.log().contains("another instance is running"));

@@ -1,7 +1,7 @@
 #include "XDisplayWithManager.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/Escaping.h"
-#include "support/AgentRuntimeDir.h"
+#include "support/AgentHome.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/FakeShareService.h"
 #include "support/SandboxedBrowser.h"
@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -43,22 +42,18 @@ private slots:
     void secondStartLeavesTheRunningOnesFiles();
 
 private:
-    struct Home {
-        QTemporaryDir dataHome;
-        QTemporaryDir configHome;
-        AgentRuntimeDir runtimeDir;
-        QString dataDir() const { return dataHome.path() + "/WendoAgent"; }
+    struct Home : AgentHome {
         QString tempDir() const { return dataDir() + "/temp"; }
-        QByteArray log() const { return TestFolders::readFile(dataDir() + "/WendoAgent.log"); }
         QStringList handlerFiles() const
         {
             return QDir(tempDir()).entryList({"handler-*"}, QDir::AllEntries | QDir::System);
         }
     };
     std::unique_ptr<QProcess> start(const Home& home);
-    // Started and at its window with a handler (the stub) running for a page it handed over; false when it
-    // did not get so far.
-    bool startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess);
+    // Started and at its window with a handler (the stub) running for a page it handed over, the handler's
+    // output files made; false when it did not get so far.
+    bool startToHandOver(const Home& home, const DesktopHandlerStub& handler,
+                         std::unique_ptr<QProcess>* pProcess);
     // Started, its window built; false when it did not get so far.
     bool startToWindow(const Home& home, std::unique_ptr<QProcess>* pProcess);
     static void end(QProcess& process, int nSignal);
@@ -99,18 +94,12 @@ void TestLeftovers::end(QProcess& process, int nSignal)
 std::unique_ptr<QProcess> TestLeftovers::start(const Home& home)
 {
     std::unique_ptr<QProcess> pProcess(new QProcess());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.dataHome.path());
-    env.insert("XDG_CONFIG_HOME", home.configHome.path());
-    env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
+    QProcessEnvironment env = home.environment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", m_display.display());
     env.remove("WAYLAND_DISPLAY");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
-    pProcess->setProcessEnvironment(env);
-    pProcess->setStandardOutputFile(home.dataHome.path() + "/stdout.txt", QIODevice::Append);
-    pProcess->setStandardErrorFile(home.dataHome.path() + "/stderr.txt", QIODevice::Append);
-    pProcess->start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/WendoAgent", QStringList());
+    home.start(*pProcess, env);
     return pProcess;
 }
 
@@ -127,7 +116,8 @@ bool TestLeftovers::startToWindow(const Home& home, std::unique_ptr<QProcess>* p
 }
 
 // "Forgot password?" clicked as a person does.
-bool TestLeftovers::startToHandOver(const Home& home, std::unique_ptr<QProcess>* pProcess)
+bool TestLeftovers::startToHandOver(const Home& home, const DesktopHandlerStub& handler,
+                                    std::unique_ptr<QProcess>* pProcess)
 {
     if (!startToWindow(home, pProcess))
         return false;
@@ -138,7 +128,9 @@ bool TestLeftovers::startToHandOver(const Home& home, std::unique_ptr<QProcess>*
         return false;
     // The link at the sign-in page's left, below the title strip (46 pixels).
     return m_display.screen().clickAt(m_display.screen().screenPosition(nWindow) +
-                                      QPoint(220 + 30, 46 + 376 + 20));
+                                      QPoint(220 + 30, 46 + 376 + 20)) &&
+           handler.waitForCall("xdg-open", 60000) &&
+           QTest::qWaitFor([&home] { return !home.handlerFiles().isEmpty(); }, 30000);
 }
 
 void TestLeftovers::killedDuringHandOver_data()
@@ -157,12 +149,9 @@ void TestLeftovers::killedDuringHandOver()
                                DesktopHandlerStub::KEEPS_RUNNING);
     QVERIFY(handler.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
-    QVERIFY(startToHandOver(home, &pFirst));
-    QVERIFY(handler.waitForCall("xdg-open", 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
+    QVERIFY(startToHandOver(home, handler, &pFirst));
     end(*pFirst, nSignal);
     // A logout is the agent's own Exit: its end runs, its files of the hand-over go with it.
     if (nSignal == SIGTERM) {
@@ -212,8 +201,7 @@ void TestLeftovers::killedAfterSignedInPage()
     SandboxedBrowser browser;
     QVERIFY(browser.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     {
         QSettings settings(home.dataDir() + "/settings.ini", QSettings::IniFormat);
         settings.setValue("URL/WebApi", service.url("/zazoziva/agent_v1/SyncService.php"));
@@ -271,8 +259,7 @@ void TestLeftovers::leftoversOfAKilledRunGo()
 {
     QFETCH(QString, sLeft);
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     QVERIFY(QDir().mkpath(home.tempDir()));
     const QString sLeftPath = home.dataDir() + "/" + sLeft;
     QVERIFY(TestFolders::writeFile(sLeftPath, "[LOGIN]\npassword=c2NyYW1ibGVk\nuser=rider@example.org\n"));
@@ -290,8 +277,7 @@ void TestLeftovers::startsOverAFifo()
 {
     const int STARTS = 7;
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     const QByteArray settings = QFile::encodeName(home.dataDir() + "/settings.ini");
     for (int nStart = 0; nStart < STARTS; ++nStart) {
         QCOMPARE(::mkfifo(settings.constData(), 0600), 0);
@@ -313,8 +299,7 @@ void TestLeftovers::manyLeftoversOneLogLine()
 {
     const int LEFTOVERS = 100000;
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     QVERIFY(QDir().mkpath(home.tempDir()));
     for (int n = 1; n <= LEFTOVERS; ++n) {
         const QByteArray path = QFile::encodeName(QString("%1/handler-%2-0.err").arg(home.tempDir()).arg(n));
@@ -339,12 +324,9 @@ void TestLeftovers::secondStartLeavesTheRunningOnesFiles()
                                DesktopHandlerStub::KEEPS_RUNNING);
     QVERIFY(handler.isValid());
     Home home;
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
+    QVERIFY(home.prepare());
     std::unique_ptr<QProcess> pFirst;
-    QVERIFY(startToHandOver(home, &pFirst));
-    QVERIFY(handler.waitForCall("xdg-open", 60000));
-    QTRY_VERIFY_WITH_TIMEOUT(!home.handlerFiles().isEmpty(), 30000);
+    QVERIFY(startToHandOver(home, handler, &pFirst));
     const QStringList lstFirstOnes = home.handlerFiles();
 
     std::unique_ptr<QProcess> pSecond = start(home);

@@ -1,6 +1,6 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/Escaping.h"
-#include "support/AgentRuntimeDir.h"
+#include "support/AgentHome.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 
@@ -27,14 +27,7 @@ private slots:
     void startsWhateverStandsAtItsFiles();
 
 private:
-    struct Home {
-        QTemporaryDir dataHome;
-        QTemporaryDir configHome;
-        AgentRuntimeDir runtimeDir;
-        QString dataDir() const { return dataHome.path() + "/WendoAgent"; }
-        QByteArray log() const { return TestFolders::readFile(dataDir() + "/WendoAgent.log"); }
-    };
-    static void prepare(Home& home);
+    using Home = AgentHome;
     static std::unique_ptr<QProcess> start(const Home& home);
     static void stop(QProcess& process);
     static QByteArray loginAnswer(const QByteArray& session);
@@ -52,25 +45,12 @@ QByteArray TestProgram::loginAnswer(const QByteArray& session)
            session + "</return></ns1:loginResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>\n";
 }
 
-void TestProgram::prepare(Home& home)
-{
-    QVERIFY(home.dataHome.isValid() && home.configHome.isValid() && home.runtimeDir.isValid());
-    QVERIFY(TestFolders::writeFile(home.dataDir() + "/msg.ini", "[DEBUG]\nLOG_LEVEL=2\n"));
-}
-
 std::unique_ptr<QProcess> TestProgram::start(const Home& home)
 {
     std::unique_ptr<QProcess> pProcess(new QProcess());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.dataHome.path());
-    env.insert("XDG_CONFIG_HOME", home.configHome.path());
-    env.insert("XDG_RUNTIME_DIR", home.runtimeDir.path());
+    QProcessEnvironment env = home.environment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    pProcess->setProcessEnvironment(env);
-    // The program's own output is kept beside its data for a look after a failure.
-    pProcess->setStandardOutputFile(home.dataHome.path() + "/stdout.txt", QIODevice::Append);
-    pProcess->setStandardErrorFile(home.dataHome.path() + "/stderr.txt", QIODevice::Append);
-    pProcess->start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/WendoAgent", QStringList());
+    home.start(*pProcess, env);
     return pProcess;
 }
 
@@ -85,7 +65,7 @@ void TestProgram::stop(QProcess& process)
 void TestProgram::secondStartEndsAtOnce()
 {
     Home home;
-    prepare(home);
+    QVERIFY(home.prepare());
     auto pFirst = start(home);
     QVERIFY(pFirst->waitForStarted(30000));
     // The tray icon comes before the welcome pause: the second start lands inside it.
@@ -116,7 +96,7 @@ void TestProgram::secondStartEndsAtOnce()
 void TestProgram::lockOfCrashedInstanceTakenOver()
 {
     Home home;
-    prepare(home);
+    QVERIFY(home.prepare());
     auto pFirst = start(home);
     QTRY_VERIFY_WITH_TIMEOUT(home.log().contains("[ZeqAgentMainDialog][createTray]"), 60000);
     pFirst->kill(); // as a crash: the lock file stays behind
@@ -142,7 +122,7 @@ void TestProgram::signsInAutomatically()
     });
 
     Home home;
-    prepare(home);
+    QVERIFY(home.prepare());
     const QString sUser = "rider+1@example.com";
     const QString sPassword = "Pa\"ss\\w<0>&rd";
     {
@@ -193,7 +173,7 @@ void TestProgram::startsWhateverStandsAtItsFiles()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     Home home;
-    prepare(home);
+    QVERIFY(home.prepare());
     QTemporaryDir elsewhere;
     const QString sPath = home.dataDir() + "/" + name;
     const QByteArray fifo = QFile::encodeName(kind == "fifo" ? sPath : elsewhere.path() + "/fifo");

@@ -78,12 +78,23 @@ private:
     // Opens the menu as the desktop offers it and clicks the item; true once the menu has closed again.
     bool choose(RealInput& input, ZeqAgentMainDialog& window, QWidget* pDialog, bool bTrayHost,
                 const char* szItem);
+    // Sets *pbRunning while the job's result box stands: whether the program still ran then (its tray menu
+    // there, its window not closed).
+    void recordRunningAtBox(const ZeqAgentMainDialog& window, bool* pbRunning);
     // What the job's dialog says about the waiting item ("" when it says nothing).
     static QString waitingLine(QWidget* pDialog);
     // The archive program: waits until gate() exists, then hands its arguments to the real 7z.
     QString gatedArchiveProgram(bool bUnpackOnly = false);
     QString gate() const { return m_pPrograms->dir() + "/gate"; }
     bool makeGoodBackup();
+    // The device of an install, a system drive of its own with the update's folder, plugged in; the device
+    // package that writes program() onto it served by server and named by the work list the offer left; the
+    // archive program waiting at the gate only for the unpack.
+    bool prepareInstall(DriveTree& drive, TestHttpServer& server);
+    static QByteArray program() { return QByteArray(150000, 'p'); }
+    // Runs the program's event loop until the program ends and gives its exit code; 1 when it had not ended
+    // after three minutes (a guard against a hang only).
+    static int runUntilExit();
     // The whole screen, for a person to look at (WENDO_SCREENSHOT_DIR); nothing is asserted on it.
     static void screenshot(const QString& sName);
 
@@ -102,6 +113,20 @@ const QString g_sCheckWaits = "\"Check for Updates\" is not possible until this 
 const QString g_sSignOutWaits = "\"Sign out\" is not possible until this job has finished. Interrupting "
                                 "it could damage the data on your device or its backup.";
 const QString g_sExitWaits = "WendoAgent will exit as soon as this job has finished.";
+// What chooseWhileWriting() and signalWhileWriting() record when the job's dialog answers as it should.
+const QString g_sMenuSteps =
+    QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
+                 "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
+                 "open 1, writing 1, dialogs 0, session " + SESSION})
+        .join(" / ");
+const QString g_sSignalSteps =
+    QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / ");
+// The result notices of the jobs, as title|text.
+const QString g_sBackedUp = "Device backup|Backup completed successfully";
+const QString g_sRestored = "Device restore|Restored successfully";
+const QString g_sInstalled =
+    "Update successfully. Device should have been restarted. If not, please disconnect the "
+    "device now in order to complete the update process.";
 } // namespace
 
 void TestRunningJobByHand::initTestCase()
@@ -239,6 +264,20 @@ QStringList TestRunningJobByHand::signalWhileWriting(QWidget* pDialog, int nSign
     return lstSteps;
 }
 
+void TestRunningJobByHand::recordRunningAtBox(const ZeqAgentMainDialog& window, bool* pbRunning)
+{
+    m_pUi->m_notifier.m_whileOpen = [&window, pbRunning] {
+        *pbRunning = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
+    };
+}
+
+int TestRunningJobByHand::runUntilExit()
+{
+    QObject guardScope; // the hang guard ends with the loop
+    QTimer::singleShot(180000, &guardScope, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
 void TestRunningJobByHand::screenshot(const QString& sName)
 {
     const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
@@ -254,6 +293,32 @@ bool TestRunningJobByHand::makeGoodBackup()
                      BackupDialogFixture::backupFolder() == BackupDialogFixture::committedArchives();
     m_pUi->m_notifier.m_notices.clear();
     return bOk;
+}
+
+bool TestRunningJobByHand::prepareInstall(DriveTree& drive, TestHttpServer& server)
+{
+    BackupDialogFixture::unplug();
+    if (!drive.writeVersion("osm", "1.0;old;1;") || !QDir().mkpath(drive.root() + "KORVO/Map"))
+        return false;
+    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
+    ZipBuilder zip;
+    zip.addFile("KORVO/Program/program.bin", program());
+    const QByteArray package = zip.bytes();
+    if (!server.start())
+        return false;
+    server.setHandler([package](const TestHttpServer::Request& request) {
+        return TestHttpServer::fileAnswer(request, package);
+    });
+    QDir(AgentFolders::tempDir()).removeRecursively();
+    if (!QDir().mkpath(AgentFolders::tempDir()) ||
+        !WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                             {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
+                               server.url("/App_1.zip"), "notes"}}))
+        return false;
+    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
+    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    return true;
 }
 
 QString TestRunningJobByHand::waitingLine(QWidget* pDialog)
@@ -300,12 +365,10 @@ void TestRunningJobByHand::menuWaitsForTheJob_data()
     QTest::addColumn<QString>("result");
     const int nBackup = BackupRestoreDailog::MODE_BACKUP;
     const int nRestore = BackupRestoreDailog::MODE_RESTORE;
-    const QString sBackedUp = "Device backup|Backup completed successfully";
-    const QString sRestored = "Device restore|Restored successfully";
-    QTest::newRow("backup, tray") << nBackup << true << sBackedUp;
-    QTest::newRow("backup, title strip") << nBackup << false << sBackedUp;
-    QTest::newRow("restore, tray") << nRestore << true << sRestored;
-    QTest::newRow("restore, title strip") << nRestore << false << sRestored;
+    QTest::newRow("backup, tray") << nBackup << true << g_sBackedUp;
+    QTest::newRow("backup, title strip") << nBackup << false << g_sBackedUp;
+    QTest::newRow("restore, tray") << nRestore << true << g_sRestored;
+    QTest::newRow("restore, title strip") << nRestore << false << g_sRestored;
 }
 
 void TestRunningJobByHand::menuWaitsForTheJob()
@@ -330,24 +393,15 @@ void TestRunningJobByHand::menuWaitsForTheJob()
 
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     auto byHand = [&](BackupRestoreDailog* pDialog) {
         lstSteps = chooseWhileWriting(input, window, pDialog, trayHost);
     };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, byHand); });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
 
-    QCOMPARE(
-        lstSteps.join(" / "),
-        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                     "open 1, writing 1, dialogs 0, session " + SESSION})
-            .join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sMenuSteps);
     // The job ended whole and told its result while the program still ran; then the program ended.
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
@@ -379,39 +433,16 @@ void TestRunningJobByHand::menuWaitsForTheInstall_data()
 void TestRunningJobByHand::menuWaitsForTheInstall()
 {
     QFETCH(bool, trayHost);
-    // The device of the install: a system drive of its own with the update's folder.
-    BackupDialogFixture::unplug();
     DriveTree drive;
-    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
-    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
-    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
-    // The device package, served on loopback and named by the work list the offer left.
-    ZipBuilder zip;
-    const QByteArray program(150000, 'p');
-    zip.addFile("KORVO/Program/program.bin", program);
-    const QByteArray package = zip.bytes();
     TestHttpServer server;
-    QVERIFY(server.start());
-    server.setHandler([package](const TestHttpServer::Request& request) {
-        return TestHttpServer::fileAnswer(request, package);
-    });
-    QDir(AgentFolders::tempDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
-    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
-                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
-                                  server.url("/App_1.zip"), "notes"}}));
-    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
-    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    QVERIFY(prepareInstall(drive, server));
 
     ZeqAgentMainDialog window;
     RealInput input;
     openWindow(input, window, trayHost);
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     int nResult = -2;
     QTimer::singleShot(0, [&] {
         InstallUpdateDialog dialog(false, false, nullptr);
@@ -419,25 +450,17 @@ void TestRunningJobByHand::menuWaitsForTheInstall()
                            [&] { lstSteps = chooseWhileWriting(input, window, &dialog, trayHost); });
         nResult = dialog.exec();
     });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(
-        lstSteps.join(" / "),
-        QStringList({"actionCheck 1: " + g_sCheckWaits, "actionSignIn 1: " + g_sSignOutWaits,
-                     "actionExit 1: " + g_sExitWaits, "actionCheck 1: " + g_sCheckWaits + "\n" + g_sExitWaits,
-                     "open 1, writing 1, dialogs 0, session " + SESSION})
-            .join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sMenuSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
-    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
-             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
-                     "device now in order to complete the update process."));
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText, g_sInstalled);
     QVERIFY(bRunningAtBox);
-    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")),
+             program());
     QCOMPARE(ZeqAgentCtrlMgr::getInstance()->currentSession(), SESSION);
     QVERIFY(m_pOpener->m_calls.isEmpty());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
@@ -499,11 +522,9 @@ void TestRunningJobByHand::endSignalWaitsForTheJob_data()
     QTest::addColumn<QString>("result");
     const int nBackup = BackupRestoreDailog::MODE_BACKUP;
     const int nRestore = BackupRestoreDailog::MODE_RESTORE;
-    const QString sBackedUp = "Device backup|Backup completed successfully";
-    const QString sRestored = "Device restore|Restored successfully";
-    QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << sRestored;
-    QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << sRestored;
-    QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << sBackedUp;
+    QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << g_sRestored;
+    QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << g_sRestored;
+    QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << g_sBackedUp;
 }
 
 // The job ends whole, tells its result, and then the program ends as Exit ends it, with 0.
@@ -528,19 +549,14 @@ void TestRunningJobByHand::endSignalWaitsForTheJob()
 
     QStringList lstSteps;
     bool bRunningAtBox = false;
-    m_pUi->m_notifier.m_whileOpen = [&] {
-        bRunningAtBox = window.findChild<QMenu*>("TrayMenu") && !window.isHidden();
-    };
+    recordRunningAtBox(window, &bRunningAtBox);
     auto bySignal = [&](BackupRestoreDailog* pDialog) { lstSteps = signalWhileWriting(pDialog, nSignal); };
     int nResult = -2;
     QTimer::singleShot(0, [&] { nResult = BackupDialogFixture::run(mode, false, false, bySignal); });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
     m_pUi->m_notifier.m_whileOpen = nullptr;
 
-    QCOMPARE(lstSteps.join(" / "),
-             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sSignalSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
@@ -572,28 +588,9 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall_data()
 void TestRunningJobByHand::endSignalWaitsForTheInstall()
 {
     QFETCH(int, nSignal);
-    BackupDialogFixture::unplug();
     DriveTree drive;
-    QVERIFY(drive.writeVersion("osm", "1.0;old;1;"));
-    QVERIFY(QDir().mkpath(drive.root() + "KORVO/Map"));
-    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
-    ZipBuilder zip;
-    const QByteArray program(150000, 'p');
-    zip.addFile("KORVO/Program/program.bin", program);
-    const QByteArray package = zip.bytes();
     TestHttpServer server;
-    QVERIFY(server.start());
-    server.setHandler([package](const TestHttpServer::Request& request) {
-        return TestHttpServer::fileAnswer(request, package);
-    });
-    QDir(AgentFolders::tempDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
-    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
-                                {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
-                                  server.url("/App_1.zip"), "notes"}}));
-    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
-    m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
+    QVERIFY(prepareInstall(drive, server));
 
     ZeqAgentMainDialog window;
     RealInput input;
@@ -608,19 +605,15 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall()
         QTimer::singleShot(0, &dialog, [&] { lstSteps = signalWhileWriting(&dialog, nSignal); });
         nResult = dialog.exec();
     });
-    QObject caseScope; // the hang guard ends with the case
-    QTimer::singleShot(180000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
-    const int nExit = QCoreApplication::exec();
+    const int nExit = runUntilExit();
 
-    QCOMPARE(lstSteps.join(" / "),
-             QStringList({g_sExitWaits, "open 1, writing 1, dialogs 0, group of its own 1"}).join(" / "));
+    QCOMPARE(lstSteps.join(" / "), g_sSignalSteps);
     QCOMPARE(nExit, 0);
     QCOMPARE(nResult, int(QDialog::Accepted));
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
-    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText,
-             QString("Update successfully. Device should have been restarted. If not, please disconnect the "
-                     "device now in order to complete the update process."));
-    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")), program);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText, g_sInstalled);
+    QCOMPARE(TestFolders::readFile(DevicePath::resolve(drive.root(), "KORVO/Program/program.bin")),
+             program());
     QVERIFY(!window.findChild<QMenu*>("TrayMenu"));
 }
 
