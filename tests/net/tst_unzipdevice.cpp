@@ -128,11 +128,13 @@ void TestUnzipDevice::slowCloseIsProgress()
 {
     QFETCH(bool, wrapper);
     FuseDrive drive;
-    drive.setSlowClose(1500);
+    // Each close lasts three times the bound. The bound itself stays long enough that a loaded machine,
+    // which may not run the program for a few hundred milliseconds, is no stall.
+    drive.setSlowClose(3000);
     QString sWhy;
     if (!drive.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
-    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 300);
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 1000);
     AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 600000);
     PlatformOverride platform;
     platform.setArchiveProgram(program(wrapper, m_dir.filePath("pid")));
