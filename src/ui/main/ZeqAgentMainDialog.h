@@ -85,6 +85,10 @@ private:
     bool titleStripOpensMenu() const;
     // True when a job that must finish runs: its dialog comes forward and says why pItem waits.
     bool waitForJob(const QAction* pItem);
+    void bringUpdateDialogForward();
+    static bool isUpdateDialogUnderResultBox();
+    // pItem chosen while an update dialog is open and nothing must finish: carried out once all have closed.
+    void followUpdateDialogs(const QAction* pItem);
     bool isOutOfSight() const;
     void createTray();
     void completeTrayMenu();
