@@ -522,7 +522,7 @@ void ZeqAgentMainDialog::login()
     // An open update dialog works for this account: the sign-out follows once it has closed.
     if (m_pCtrl->isUpdateDialogShown()) {
         writeLog(1, "[ZeqAgentMainDialog][login] an update dialog is open: the sign-out follows it");
-        bringUpdateDialogForward();
+        bringModalWindowForward();
         followUpdateDialogs(m_pSignAction);
         return;
     }
@@ -538,7 +538,7 @@ void ZeqAgentMainDialog::checkupdate()
     // No second update dialog joins an open one. The one on show is the check the rider asked for and
     // comes forward; one hidden below its own result box has ended, and the check follows that box.
     if (m_pCtrl->isUpdateDialogShown()) {
-        bringUpdateDialogForward();
+        bringModalWindowForward();
         if (isUpdateDialogUnderResultBox())
             followUpdateDialogs(m_pCheckAction);
         return;
@@ -603,7 +603,7 @@ bool ZeqAgentMainDialog::waitForJob(const QAction* pItem)
         m_pItemAfterBox = pItem;
         connect(pJob, &DialogCloseGuard::mustFinishEnded, this, &ZeqAgentMainDialog::itemAfterResultBox,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        bringUpdateDialogForward();
+        bringModalWindowForward();
         return true;
     }
     const QString sWhy = QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
@@ -654,8 +654,8 @@ void ZeqAgentMainDialog::exitAfterJob()
     exit();
 }
 
-// The rider looks at what stands in the way: the topmost modal window, the update dialog or its box.
-void ZeqAgentMainDialog::bringUpdateDialogForward()
+// The rider looks at what stands in the way: the topmost modal window, the dialog or its result box.
+void ZeqAgentMainDialog::bringModalWindowForward()
 {
     QWidget* pModal = QApplication::activeModalWidget();
     if (!pModal || pModal == this)
