@@ -519,10 +519,11 @@ void ZeqAgentMainDialog::login()
     // it again once the job has ended. Only under the job's own result box it follows that box.
     if (waitForJob(m_pSignAction))
         return;
-    // An open update dialog works for this account (and may be writing to the device): the sign-out
-    // waits, silently, until it has closed.
+    // An open update dialog works for this account: the sign-out follows once it has closed.
     if (m_pCtrl->isUpdateDialogShown()) {
-        writeLog(1, "[ZeqAgentMainDialog][login] an update dialog is open: no sign-out");
+        writeLog(1, "[ZeqAgentMainDialog][login] an update dialog is open: the sign-out follows it");
+        bringModalWindowForward();
+        followUpdateDialogs(m_pSignAction);
         return;
     }
     m_pCtrl->logout();
@@ -534,8 +535,14 @@ void ZeqAgentMainDialog::checkupdate()
     // A check leads to a backup or an install of its own, which would cut the running job off.
     if (waitForJob(m_pCheckAction))
         return;
-    if (m_pCtrl->isUpdateDialogShown())
+    // No second update dialog joins an open one. The one on show is the check the rider asked for and
+    // comes forward; one hidden below its own result box has ended, and the check follows that box.
+    if (m_pCtrl->isUpdateDialogShown()) {
+        bringModalWindowForward();
+        if (isUpdateDialogUnderResultBox())
+            followUpdateDialogs(m_pCheckAction);
         return;
+    }
     if (!m_pCtrl->isDevicePresent()) {
         m_pCtrl->checkWendoAgentupdate();
         return;
@@ -596,6 +603,7 @@ bool ZeqAgentMainDialog::waitForJob(const QAction* pItem)
         m_pItemAfterBox = pItem;
         connect(pJob, &DialogCloseGuard::mustFinishEnded, this, &ZeqAgentMainDialog::itemAfterResultBox,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        bringModalWindowForward();
         return true;
     }
     const QString sWhy = QObject::tr("\"%1\" is not possible until this job has finished. Interrupting it "
@@ -646,6 +654,44 @@ void ZeqAgentMainDialog::exitAfterJob()
     exit();
 }
 
+// The rider looks at what stands in the way: the topmost modal window, the dialog or its result box.
+void ZeqAgentMainDialog::bringModalWindowForward()
+{
+    QWidget* pModal = QApplication::activeModalWidget();
+    if (!pModal || pModal == this)
+        return;
+    pModal->raise();
+    pModal->activateWindow();
+}
+
+// An update dialog hides while its own result box stands: its work is over, and no update dialog is on
+// show above it (an install it opened would be).
+bool ZeqAgentMainDialog::isUpdateDialogUnderResultBox()
+{
+    const QStringList lstNames = DialogOpener::updateDialogNames();
+    bool bUnderBox = false;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (!lstNames.contains(pWidget->accessibleName()))
+            continue;
+        if (pWidget->isVisible())
+            return false;
+        const DialogCloseGuard* pGuard =
+            pWidget->findChild<DialogCloseGuard*>(QString(), Qt::FindDirectChildrenOnly);
+        bUnderBox = bUnderBox || (pGuard && pGuard->isJobRunning());
+    }
+    return bUnderBox;
+}
+
+// Nothing is written to the device meanwhile: the item is kept and carried out once every update dialog
+// has closed, as one chosen under a job's result box.
+void ZeqAgentMainDialog::followUpdateDialogs(const QAction* pItem)
+{
+    writeLog(1, "[ZeqAgentMainDialog][followUpdateDialogs] %s follows the open update dialog",
+             qUtf8Printable(pItem->objectName()));
+    m_pItemAfterBox = pItem;
+    QTimer::singleShot(UNWIND_PASS_MS, this, &ZeqAgentMainDialog::itemAfterResultBox);
+}
+
 void ZeqAgentMainDialog::itemAfterResultBox()
 {
     // An Exit chosen as well ends everything instead.
@@ -661,8 +707,11 @@ void ZeqAgentMainDialog::itemAfterResultBox()
     }
     const QAction* pItem = m_pItemAfterBox;
     m_pItemAfterBox = nullptr;
-    writeLog(1, "[ZeqAgentMainDialog][itemAfterResultBox] %s, chosen under the job's result box",
-             qUtf8Printable(pItem->objectName()));
+    writeLog(1, "[ZeqAgentMainDialog][itemAfterResultBox] %s, chosen under a dialog now closed, enabled %d",
+             qUtf8Printable(pItem->objectName()), int(pItem->isEnabled()));
+    // A sign-out meanwhile took "Check for Updates" away.
+    if (!pItem->isEnabled())
+        return;
     if (pItem == m_pCheckAction)
         checkupdate();
     else if (pItem == m_pSignAction)

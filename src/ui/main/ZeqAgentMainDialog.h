@@ -67,8 +67,8 @@ private slots:
     void exit();
     // An Exit chosen while a job that must finish ran: carried out once that job has ended.
     void exitAfterJob();
-    // "Check for Updates" or "Sign out" chosen while the job's own result box stood open: carried out
-    // once that box has been answered.
+    // "Check for Updates" or "Sign out" chosen while the job's own result box stood open, or while an
+    // update dialog was open: carried out once that box has been answered and every update dialog has closed.
     void itemAfterResultBox();
     void RunAtStartup();
     void SetRunAtStartup(bool bStat);
@@ -85,6 +85,12 @@ private:
     bool titleStripOpensMenu() const;
     // True when a job that must finish runs: its dialog comes forward and says why pItem waits.
     bool waitForJob(const QAction* pItem);
+    // The topmost modal window (the dialog in the way, or its result box) comes to the front.
+    void bringModalWindowForward();
+    // True when the open update dialogs are hidden below a result box of their own: their work is over.
+    static bool isUpdateDialogUnderResultBox();
+    // pItem chosen while an update dialog is open and nothing must finish: carried out once all have closed.
+    void followUpdateDialogs(const QAction* pItem);
     bool isOutOfSight() const;
     void createTray();
     void completeTrayMenu();
