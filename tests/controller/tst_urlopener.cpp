@@ -10,6 +10,7 @@
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
 #include <QTcpSocket>
@@ -59,8 +60,19 @@ QStringList accountForms()
             QUrl::fromPercentEncoding(ShareWebLauncher::encodeValue(sScrambled).toLatin1())};
 }
 
-// The files in sDir and below that hold any of lstForms: regular files of at most 16 MiB, links not
-// followed (a shared /tmp holds whatever other programs left there); none below a stand-in browser's
+// When the running test case began: a file last written or made before it is none of this case's.
+QDateTime g_caseStart;
+
+bool writtenDuringCase(const QFileInfo& info)
+{
+    // Two seconds of slack for the file system's coarse clock.
+    const QDateTime since = g_caseStart.addSecs(-2);
+    return info.lastModified() >= since || info.metadataChangeTime() >= since;
+}
+
+// The files in sDir and below, written while this test case ran, that hold any of lstForms: regular files
+// of at most 16 MiB, links not followed (a shared /tmp holds whatever other programs left there, this
+// test's own sources and build among them where a checkout lies in /tmp); none below a stand-in browser's
 // records (what a browser saw is its own), this test's or another's.
 QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
 {
@@ -70,7 +82,8 @@ QStringList filesHolding(const QString& sDir, const QStringList& lstForms)
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         if (!info.isFile() || info.isSymLink() || info.size() > 16 * 1024 * 1024 ||
-            info.filePath().contains(QString("/") + SandboxedBrowser::RECORD_PREFIX))
+            info.filePath().contains(QString("/") + SandboxedBrowser::RECORD_PREFIX) ||
+            !writtenDuringCase(info))
             continue;
         const QString sFile = QString::fromUtf8(TestFolders::readFile(info.filePath()));
         for (const QString& sForm : lstForms)
@@ -127,6 +140,7 @@ private:
 
 void TestUrlOpener::init()
 {
+    g_caseStart = QDateTime::currentDateTime();
     m_pFolders.reset(new TestFolders(true));
 }
 
