@@ -74,7 +74,10 @@ void TestStallWatch::idleWorkingStopped()
 
     process.write("one\n");
     QTRY_COMPARE(TestFolders::readFile(sOut), QByteArray("one\n"));
-    QTRY_VERIFY(!watch.stalled());
+    // Not stalled lasts one bound after the progress, and the check below may be asked more than once: a
+    // loaded machine can pause this test longer than the bound between two asks, so one answer is kept.
+    bool bProgressSeen = false;
+    QTRY_VERIFY(bProgressSeen = bProgressSeen || !watch.stalled());
 
     ::kill(pid_t(process.processId()), SIGSTOP);
     process.write("two\n");
