@@ -9,6 +9,7 @@
 #include "support/BackupDialogFixture.h"
 #include "support/DriveTree.h"
 #include "support/FakeArchivePrograms.h"
+#include "support/HeardStatus.h"
 #include "support/LiveWorkers.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
@@ -198,15 +199,7 @@ void TestRunningJobByHand::openWindow(RealInput& input, ZeqAgentMainDialog& wind
     pCtrl->slotHandleResults(LOGIN_SUCCESS, SESSION);
     // The sign-in asks for the country list (which the refused service fails) and the device's updates:
     // both end before the job starts, as their results would reach the job's dialog too.
-    QVERIFY(QTest::qWaitFor(
-        [&finish] {
-            for (const QList<QVariant>& args : finish) {
-                if (args.at(0).value<ACTION_STATUS>() == MAP_REQUESTERROR)
-                    return true;
-            }
-            return false;
-        },
-        30000));
+    QVERIFY(waitForHeardStatus(finish, MAP_REQUESTERROR, 30000));
     QVERIFY(workers.waitUntilNone());
     QVERIFY(input.showWindow(&window));
     QTRY_VERIFY(window.findChild<QAction*>("actionExit")->isEnabled());

@@ -4,6 +4,7 @@
 #include "core/AgentTiming.h"
 #include "core/DiskFailure.h"
 #include "support/DialogDriver.h"
+#include "support/HeardStatus.h"
 #include "support/LiveWorkers.h"
 #include "support/SmallVolume.h"
 #include "support/UiFixture.h"
@@ -436,15 +437,7 @@ void TestCheckUpdate::otherWindowsRequestFailsDuringTheCheck()
     driver.then("CheckUpdateDialog", [&](QWidget* pDialog) {
         QVERIFY(m_pWorld->m_server.waitForRequests(1));
         pCtrl->GetCountryGroup(false);
-        const bool bFailed = QTest::qWaitFor(
-            [&finish] {
-                for (const QList<QVariant>& args : finish) {
-                    if (args.at(0).value<ACTION_STATUS>() == MAP_REQUESTERROR)
-                        return true;
-                }
-                return false;
-            },
-            30000);
+        const bool bFailed = waitForHeardStatus(finish, MAP_REQUESTERROR, 30000);
         QCoreApplication::processEvents();
         sMeanwhile = QString("failed %1, open %2, boxes %3")
                          .arg(bFailed)

@@ -4,6 +4,7 @@
 #include "core/AgentTiming.h"
 #include "core/WorkFile.h"
 #include "support/ControllerTestDevices.h"
+#include "support/HeardStatus.h"
 #include "support/LiveWorkers.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
@@ -150,15 +151,7 @@ void TestItemsBesideUpdateByHand::openWindow(ZeqAgentMainDialog& window, bool bT
     pCtrl->slotHandleResults(LOGIN_SUCCESS, SESSION);
     // The sign-in asks for the country list, which the refused service fails: that ends before the
     // dialog opens, as its result would reach the dialog too.
-    QVERIFY(QTest::qWaitFor(
-        [&finish] {
-            for (const QList<QVariant>& args : finish) {
-                if (args.at(0).value<ACTION_STATUS>() == MAP_REQUESTERROR)
-                    return true;
-            }
-            return false;
-        },
-        30000));
+    QVERIFY(waitForHeardStatus(finish, MAP_REQUESTERROR, 30000));
     QVERIFY(workers.waitUntilNone());
     QVERIFY(m_pInput->showWindow(&window));
     QTRY_VERIFY(window.findChild<QAction*>("actionCheck")->isEnabled());
