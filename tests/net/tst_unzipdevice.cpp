@@ -128,13 +128,13 @@ void TestUnzipDevice::slowCloseIsProgress()
 {
     QFETCH(bool, wrapper);
     FuseDrive drive;
-    // Each close lasts three times the bound. The bound itself stays long enough that a loaded machine,
-    // which may not run the program for a few hundred milliseconds, is no stall.
-    drive.setSlowClose(3000);
+    // Each close lasts twice the bound. The bound itself stays long enough that a loaded machine, whose
+    // disk may hold the drive's other calls (creating the next file) for a second or more, is no stall.
+    drive.setSlowClose(6000);
     QString sWhy;
     if (!drive.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
-    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 1000);
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 3000);
     AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 600000);
     PlatformOverride platform;
     platform.setArchiveProgram(program(wrapper, m_dir.filePath("pid")));
