@@ -58,6 +58,12 @@ bool FuseDrive::mount(QString* pWhy)
         args << "--slow-close" << QString::number(m_nSlowCloseMs);
     if (m_nBlockAfterBytes >= 0)
         args << "--block-after" << QString::number(m_nBlockAfterBytes);
+    if (m_nSilentAt > 0)
+        args << "--silent-at" << QString::number(m_nSilentAt);
+    if (m_nWriteDelayUs > 0)
+        args << "--write-delay-us" << QString::number(m_nWriteDelayUs);
+    if (m_bRecording)
+        args << "--record" << m_recordDir.filePath("calls");
     m_program.start(sProgram, args);
     if (!m_program.waitForStarted()) {
         *pWhy = "wendo-fuse-drive does not start: " + m_program.errorString();
@@ -93,4 +99,25 @@ void FuseDrive::unmount()
         ::umount2(QFile::encodeName(m_mountDir.path()).constData(), MNT_DETACH);
         m_bMounted = false;
     }
+}
+
+QList<FuseDrive::Call> FuseDrive::calls() const
+{
+    QList<Call> lstCalls;
+    QFile record(m_recordDir.filePath("calls"));
+    if (!record.open(QIODevice::ReadOnly))
+        return lstCalls;
+    while (!record.atEnd()) {
+        const QByteArray line = record.readLine().trimmed();
+        const int nFirst = line.indexOf(' ');
+        const int nSecond = line.indexOf(' ', nFirst + 1);
+        if (nFirst < 0 || nSecond < 0)
+            continue;
+        Call call;
+        call.sKind = QString::fromLatin1(line.left(nFirst));
+        call.nThread = line.mid(nFirst + 1, nSecond - nFirst - 1).toLongLong();
+        call.sPath = QString::fromUtf8(line.mid(nSecond + 1));
+        lstCalls.append(call);
+    }
+    return lstCalls;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,6 +24,23 @@ public:
     void setSlowClose(int nMs) { m_nSlowCloseMs = nMs; }
     // Before mount(): once nBytes bytes in all were read or written, that call and every call after it hang.
     void setBlockAfter(qint64 nBytes) { m_nBlockAfterBytes = nBytes; }
+    // Before mount(): every call the drive receives is recorded (calls()), with the thread that made it.
+    void setRecording(bool bRecording) { m_bRecording = bRecording; }
+    // Before mount(): the nCall-th call (counting from 1, as calls() lists them) and every call after it
+    // hang, as setBlockAfter does.
+    void setSilentAt(qint64 nCall) { m_nSilentAt = nCall; }
+    // Before mount(): every write takes nMicroseconds longer, as on a slow drive.
+    void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }
+
+    // One call the drive received: its kind ("getattr", "open", "write", "rename"...), the id of the
+    // calling thread (as gettid() gives it: the main thread's is the process id) and the path on the drive.
+    struct Call {
+        QString sKind;
+        qint64 nThread = 0;
+        QString sPath;
+    };
+    // The calls recorded so far, in order (setRecording).
+    QList<Call> calls() const;
 
     bool mount(QString* pWhy);
     // True once the drive stopped answering (setBlockAfter).
@@ -42,8 +60,12 @@ private:
     QTemporaryDir m_backingDir;
     QTemporaryDir m_mountDir;
     QProcess m_program;
+    QTemporaryDir m_recordDir;
     QByteArray m_output;
     int m_nSlowCloseMs = 0;
     qint64 m_nBlockAfterBytes = -1;
+    qint64 m_nSilentAt = -1;
+    int m_nWriteDelayUs = 0;
+    bool m_bRecording = false;
     bool m_bMounted = false;
 };

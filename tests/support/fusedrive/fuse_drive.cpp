@@ -1,10 +1,17 @@
 // A drive on a user-space file system for tests: it passes every call through to a folder (the backing
 // folder) and can behave like a device that is slow or that stops answering.
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]
+//                    [--record FILE] [--silent-at N] [--write-delay-us US]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
 //   answer, as a device that went silent. "blocked" is printed on standard output when that happens.
+// --record: every call the drive receives is appended to FILE as a line "<call> <thread id> <path>", the
+//   thread id being the caller's own (the kernel hands it on), so a test can tell which thread of a program
+//   touched the drive, and in which order.
+// --silent-at: the N-th call (counting from 1, as --record numbers its lines) and every call after it never
+//   answer, as --block-after does.
+// --write-delay-us: every write takes US microseconds longer, as a slow drive does.
 // Runs in the foreground and single-threaded: one call that does not answer holds every other, as a
 // device does. Killing the program ends the connection; the kernel then fails every waiting call.
 #define FUSE_USE_VERSION 31
@@ -34,6 +41,10 @@ long long g_blockAfterBytes = -1;
 long long g_moved = 0; // bytes read and written
 bool g_blocked = false;
 std::set<uint64_t> g_writtenFiles; // the open files written to since their last flush
+FILE* g_record = nullptr;
+long long g_silentAt = -1;
+long long g_calls = 0;
+long g_writeDelayUs = 0;
 
 std::string real(const char* path)
 {
@@ -52,9 +63,15 @@ void blockForever()
         ::pause();
 }
 
-void answerOrBlock()
+// Every call but release passes here first: it is counted and recorded, then answered, or never.
+void answerOrBlock(const char* call, const char* path)
 {
-    if (g_blocked)
+    ++g_calls;
+    if (g_record) {
+        std::fprintf(g_record, "%s %d %s\n", call, int(fuse_get_context()->pid), path ? path : "");
+        std::fflush(g_record);
+    }
+    if (g_blocked || (g_silentAt > 0 && g_calls >= g_silentAt))
         blockForever();
 }
 
@@ -65,19 +82,19 @@ int result(int rc)
 
 int fsGetattr(const char* path, struct stat* st, fuse_file_info*)
 {
-    answerOrBlock();
+    answerOrBlock("getattr", path);
     return result(::lstat(real(path).c_str(), st));
 }
 
 int fsAccess(const char* path, int mask)
 {
-    answerOrBlock();
+    answerOrBlock("access", path);
     return result(::access(real(path).c_str(), mask));
 }
 
 int fsReadlink(const char* path, char* buf, size_t size)
 {
-    answerOrBlock();
+    answerOrBlock("readlink", path);
     const ssize_t n = ::readlink(real(path).c_str(), buf, size - 1);
     if (n < 0)
         return -errno;
@@ -87,7 +104,7 @@ int fsReadlink(const char* path, char* buf, size_t size)
 
 int fsReaddir(const char* path, void* buf, fuse_fill_dir_t filler, off_t, fuse_file_info*, fuse_readdir_flags)
 {
-    answerOrBlock();
+    answerOrBlock("readdir", path);
     DIR* dir = ::opendir(real(path).c_str());
     if (!dir)
         return -errno;
@@ -104,31 +121,31 @@ int fsReaddir(const char* path, void* buf, fuse_fill_dir_t filler, off_t, fuse_f
 
 int fsMkdir(const char* path, mode_t mode)
 {
-    answerOrBlock();
+    answerOrBlock("mkdir", path);
     return result(::mkdir(real(path).c_str(), mode));
 }
 
 int fsUnlink(const char* path)
 {
-    answerOrBlock();
+    answerOrBlock("unlink", path);
     return result(::unlink(real(path).c_str()));
 }
 
 int fsRmdir(const char* path)
 {
-    answerOrBlock();
+    answerOrBlock("rmdir", path);
     return result(::rmdir(real(path).c_str()));
 }
 
 int fsSymlink(const char* from, const char* to)
 {
-    answerOrBlock();
+    answerOrBlock("symlink", to);
     return result(::symlink(from, real(to).c_str()));
 }
 
 int fsRename(const char* from, const char* to, unsigned int flags)
 {
-    answerOrBlock();
+    answerOrBlock("rename", from);
     if (flags)
         return -EINVAL;
     return result(::rename(real(from).c_str(), real(to).c_str()));
@@ -136,31 +153,31 @@ int fsRename(const char* from, const char* to, unsigned int flags)
 
 int fsChmod(const char* path, mode_t mode, fuse_file_info*)
 {
-    answerOrBlock();
+    answerOrBlock("chmod", path);
     return result(::chmod(real(path).c_str(), mode));
 }
 
 int fsChown(const char* path, uid_t uid, gid_t gid, fuse_file_info*)
 {
-    answerOrBlock();
+    answerOrBlock("chown", path);
     return result(::lchown(real(path).c_str(), uid, gid));
 }
 
 int fsTruncate(const char* path, off_t size, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("truncate", path);
     return result(fi ? ::ftruncate(int(fi->fh), size) : ::truncate(real(path).c_str(), size));
 }
 
 int fsUtimens(const char* path, const timespec tv[2], fuse_file_info*)
 {
-    answerOrBlock();
+    answerOrBlock("utimens", path);
     return result(::utimensat(AT_FDCWD, real(path).c_str(), tv, AT_SYMLINK_NOFOLLOW));
 }
 
 int fsCreate(const char* path, mode_t mode, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("create", path);
     const int fd = ::open(real(path).c_str(), fi->flags, mode);
     if (fd < 0)
         return -errno;
@@ -170,7 +187,7 @@ int fsCreate(const char* path, mode_t mode, fuse_file_info* fi)
 
 int fsOpen(const char* path, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("open", path);
     const int fd = ::open(real(path).c_str(), fi->flags);
     if (fd < 0)
         return -errno;
@@ -184,9 +201,9 @@ void blockPast(size_t size)
         blockForever();
 }
 
-int fsRead(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi)
+int fsRead(const char* path, char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("read", path);
     blockPast(size);
     const ssize_t n = ::pread(int(fi->fh), buf, size, offset);
     if (n > 0)
@@ -194,10 +211,12 @@ int fsRead(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi
     return n < 0 ? -errno : int(n);
 }
 
-int fsWrite(const char*, const char* buf, size_t size, off_t offset, fuse_file_info* fi)
+int fsWrite(const char* path, const char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("write", path);
     blockPast(size);
+    if (g_writeDelayUs > 0)
+        ::usleep(useconds_t(g_writeDelayUs));
     const ssize_t n = ::pwrite(int(fi->fh), buf, size, offset);
     if (n > 0) {
         g_moved += n;
@@ -208,13 +227,13 @@ int fsWrite(const char*, const char* buf, size_t size, off_t offset, fuse_file_i
 
 int fsStatfs(const char* path, struct statvfs* st)
 {
-    answerOrBlock();
+    answerOrBlock("statfs", path);
     return result(::statvfs(real(path).c_str(), st));
 }
 
-int fsFlush(const char*, fuse_file_info* fi)
+int fsFlush(const char* path, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("flush", path);
     // Only a file written to has anything to write back.
     if (g_slowCloseMs > 0 && g_writtenFiles.erase(fi->fh) > 0)
         ::usleep(useconds_t(g_slowCloseMs) * 1000);
@@ -228,9 +247,9 @@ int fsRelease(const char*, fuse_file_info* fi)
     return 0;
 }
 
-int fsFsync(const char*, int, fuse_file_info* fi)
+int fsFsync(const char* path, int, fuse_file_info* fi)
 {
-    answerOrBlock();
+    answerOrBlock("fsync", path);
     return result(::fsync(int(fi->fh)));
 }
 
@@ -278,7 +297,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]\n",
+                     "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES] "
+                     "[--record FILE] [--silent-at N] [--write-delay-us US]\n",
                      argv[0]);
         return 2;
     }
@@ -293,6 +313,14 @@ int main(int argc, char** argv)
             g_slowCloseMs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--block-after") == 0)
             g_blockAfterBytes = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--silent-at") == 0)
+            g_silentAt = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--write-delay-us") == 0)
+            g_writeDelayUs = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--record") == 0 && !(g_record = std::fopen(argv[i + 1], "ae"))) {
+            std::perror(argv[i + 1]);
+            return 2;
+        }
     }
     std::vector<char*> args = {argv[0],
                                argv[2],
