@@ -42,6 +42,8 @@ ZeqAgentCtrlMgr::ZeqAgentCtrlMgr(QObject* pParent)
     writeLog(1, "[ZeqAgentCtrlMgr][ZeqAgentCtrlMgr][Entry]");
     pairSettingsFiles();
     AgentFolders::makeOwnDir(AgentFolders::tempDir());
+    connect(&m_earlierWrite, &EarlierDeviceWrite::changed, this, &ZeqAgentCtrlMgr::earlierDeviceWriteChanged);
+    lookForEarlierDeviceWrite();
     Worker::registerMetaTypes();
     for (ActionFamily* pFamily : m_lstFamilies) {
         pFamily->setResultSink([this](const QObject* pSender, ACTION_STATUS status, const QString& sResult) {
@@ -433,6 +435,9 @@ void ZeqAgentCtrlMgr::doStopBackupRestoreWorker()
 void ZeqAgentCtrlMgr::notityWendoDev(Worker::DEVINFOEX devinfoex)
 {
     writeLog(1, "[ZeqAgentCtrlMgr][notityWendoDev][Entry]");
+    // A drive that an earlier run was writing to may be back.
+    if (devinfoex.bArrival && devinfoex.type == Worker::FAMILY_DRIVE)
+        lookForEarlierDeviceWrite();
     if (m_device.notice(devinfoex))
         emit devRefresh(m_device.isPresent());
     writeLog(1, "[ZeqAgentCtrlMgr][notityWendoDev][End]");

@@ -4,6 +4,7 @@
 #include "DeviceAnswers.h"
 #include "DeviceJobs.h"
 #include "DeviceState.h"
+#include "EarlierDeviceWrite.h"
 #include "ErrorInfo.h"
 #include "MapActions.h"
 #include "QtTranslation.h"
@@ -117,6 +118,11 @@ public:
     // The volume label of the device's system drive (also after it left, while the volume answers).
     QString systemDriveLabel() const { return m_device.systemDriveLabel(); }
     bool isDeviceConnected() const { return m_device.isPresent(); }
+    // An install's unpack that an earlier run of the agent left running still writes to the device: no
+    // other write to the device starts meanwhile (earlierDeviceWriteChanged tells when it has ended).
+    bool isEarlierDeviceWriteRunning() const { return m_earlierWrite.isRunning(); }
+    // Looks for such a write: at start, and whenever a drive-family device arrives.
+    void lookForEarlierDeviceWrite() { m_earlierWrite.start(); }
 
     // Backup and restore of the drive family; sParam is the parameter string of BackupRestoreParam.
     bool backupDev(const QString& sParam);
@@ -202,6 +208,7 @@ signals:
     void devRefresh(bool bArrival);
     void actionFinish(ACTION_STATUS status, QString sResult);
     void tabMyDevice();
+    void earlierDeviceWriteChanged(bool bRunning);
     void emitLogin(QString sRequest);
     void emitCheckRegDev(QString sRequest);
     void emitRegDev(QString sRequest);
@@ -239,6 +246,8 @@ private:
     MapActions m_maps{m_bQuorvane, m_device, m_errorInfo};
     // Asked in this order about each result.
     const QList<ActionFamily*> m_lstFamilies{&m_account, &m_deviceAnswers, &m_jobs, &m_updates, &m_maps};
+
+    EarlierDeviceWrite m_earlierWrite;
 
     UsbMonitor* m_pUsbMonitor = nullptr;
     DevMonitorThread* m_pDevMonitor = nullptr;

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent продължава да опитва и ще покаже устройството Ви веднага щом сървърът отговори.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent все още завършва по-ранна актуализация на вашето %1. Актуализациите и възстановяванията ще са възможни отново, когато тя приключи.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent все още завършва по-ранна актуализация на вашето %1. Моля, изчакайте да приключи и опитайте отново.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

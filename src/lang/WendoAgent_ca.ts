@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent continua intentant-ho i mostrarà el vostre dispositiu tan bon punt el servidor respongui.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>El WendoAgent encara està acabant una actualització anterior del vostre %1. Les actualitzacions i les restauracions tornaran a ser possibles quan hagi acabat.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>El WendoAgent encara està acabant una actualització anterior del vostre %1. Espereu que acabi i torneu-ho a provar.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

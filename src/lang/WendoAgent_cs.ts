@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent to zkouší dál a zobrazí vaše zařízení, jakmile server odpoví.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent ještě dokončuje dřívější aktualizaci vašeho zařízení %1. Aktualizace a obnovení budou opět možné, jakmile skončí.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ještě dokončuje dřívější aktualizaci vašeho zařízení %1. Počkejte, až skončí, a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

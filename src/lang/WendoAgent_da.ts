@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent bliver ved med at prøve og viser din enhed, så snart serveren svarer.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent er stadig ved at afslutte en tidligere opdatering af din %1. Opdateringer og gendannelser er mulige igen, når den er færdig.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent er stadig ved at afslutte en tidligere opdatering af din %1. Vent, til den er færdig, og prøv så igen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent versucht es weiter und zeigt Ihr Gerät, sobald der Server antwortet.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent schließt noch ein früheres Update auf Ihrem %1 ab. Updates und Wiederherstellungen sind wieder möglich, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent schließt noch ein früheres Update auf Ihrem %1 ab. Bitte warten Sie, bis es fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

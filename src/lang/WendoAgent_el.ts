@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>Το WendoAgent συνεχίζει να προσπαθεί και θα εμφανίσει τη συσκευή σας μόλις απαντήσει ο διακομιστής.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>Το WendoAgent ολοκληρώνει ακόμη μια προηγούμενη ενημέρωση στο %1 σας. Οι ενημερώσεις και οι επαναφορές θα είναι ξανά δυνατές μόλις ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>Το WendoAgent ολοκληρώνει ακόμη μια προηγούμενη ενημέρωση στο %1 σας. Περιμένετε να ολοκληρωθεί και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

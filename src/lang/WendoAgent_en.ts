@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent sigue intentándolo y mostrará su dispositivo en cuanto el servidor responda.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent todavía está terminando una actualización anterior de su %1. Las actualizaciones y restauraciones volverán a ser posibles cuando termine.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent todavía está terminando una actualización anterior de su %1. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

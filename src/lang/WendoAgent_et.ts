@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent proovib edasi ja näitab teie seadet kohe, kui server vastab.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent lõpetab veel varasemat uuendust teie seadmes %1. Uuendused ja taastamised on taas võimalikud, kui see on lõppenud.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent lõpetab veel varasemat uuendust teie seadmes %1. Oodake, kuni see lõpeb, ja proovige siis uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent yrittää edelleen ja näyttää laitteesi heti, kun palvelin vastaa.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent viimeistelee vielä aiempaa päivitystä laitteeseesi %1. Päivitykset ja palautukset ovat taas mahdollisia, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent viimeistelee vielä aiempaa päivitystä laitteeseesi %1. Odota, kunnes se on valmis, ja yritä sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

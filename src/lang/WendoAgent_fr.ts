@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent continue d&apos;essayer et affichera votre appareil dès que le serveur répondra.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Les mises à jour et les restaurations seront de nouveau possibles dès qu'elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Veuillez attendre qu'elle soit terminée, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

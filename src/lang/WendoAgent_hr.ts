@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent nastavlja pokušavati i prikazat će vaš uređaj čim poslužitelj odgovori.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent još dovršava raniju nadogradnju na vašem uređaju %1. Nadogradnje i vraćanja bit će ponovno moguća kada završi.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent još dovršava raniju nadogradnju na vašem uređaju %1. Pričekajte da završi, a zatim pokušajte ponovno.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>A WendoAgent tovább próbálkozik, és megjeleníti az eszközét, amint a kiszolgáló válaszol.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>A WendoAgent még befejez egy korábbi frissítést a(z) %1 eszközön. A frissítések és visszaállítások ennek végeztével ismét lehetségesek.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>A WendoAgent még befejez egy korábbi frissítést a(z) %1 eszközön. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

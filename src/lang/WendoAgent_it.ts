@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent continua a provare e mostrerà il dispositivo non appena il server risponde.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent sta ancora completando un aggiornamento precedente del tuo %1. Aggiornamenti e ripristini saranno di nuovo possibili al termine.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent sta ancora completando un aggiornamento precedente del tuo %1. Attendi che termini, quindi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

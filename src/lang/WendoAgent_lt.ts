@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent bando toliau ir parodys jūsų įrenginį, kai tik serveris atsakys.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent dar baigia ankstesnį jūsų %1 naujinimą. Naujinimai ir atkūrimai vėl bus galimi, kai jis baigsis.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent dar baigia ankstesnį jūsų %1 naujinimą. Palaukite, kol jis baigsis, ir bandykite dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent turpina mēģināt un parādīs jūsu ierīci, tiklīdz serveris atbildēs.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent vēl pabeidz iepriekšēju jūsu %1 atjaunināšanu. Atjaunināšana un atjaunošana atkal būs iespējama, kad tā būs pabeigta.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent vēl pabeidz iepriekšēju jūsu %1 atjaunināšanu. Lūdzu, uzgaidiet, līdz tā beidzas, un mēģiniet vēlreiz.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

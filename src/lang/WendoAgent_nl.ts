@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent blijft het proberen en toont uw apparaat zodra de server antwoordt.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent rondt nog een eerdere update van uw %1 af. Updates en herstelacties zijn weer mogelijk zodra deze klaar is.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent rondt nog een eerdere update van uw %1 af. Wacht tot deze klaar is en probeer het dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent fortsetter å prøve og viser enheten din så snart serveren svarer.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent fullfører fortsatt en tidligere oppdatering av din %1. Oppdateringer og gjenopprettinger er mulige igjen når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent fullfører fortsatt en tidligere oppdatering av din %1. Vent til den er ferdig, og prøv deretter igjen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent nadal próbuje i wyświetli urządzenie, gdy tylko serwer odpowie.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent wciąż kończy wcześniejszą aktualizację urządzenia %1. Aktualizacje i przywracanie będą znów możliwe, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent wciąż kończy wcześniejszą aktualizację urządzenia %1. Poczekaj, aż się zakończy, a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>O WendoAgent continua a tentar e mostrará o seu dispositivo assim que o servidor responder.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>O WendoAgent ainda está a concluir uma atualização anterior do seu %1. As atualizações e os restauros voltarão a ser possíveis quando terminar.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>O WendoAgent ainda está a concluir uma atualização anterior do seu %1. Aguarde até terminar e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent continuă să încerce și va afișa dispozitivul dvs. imediat ce serverul răspunde.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent încă finalizează o actualizare anterioară pe %1. Actualizările și restaurările vor fi din nou posibile după ce se termină.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent încă finalizează o actualizare anterioară pe %1. Așteptați să se termine, apoi încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

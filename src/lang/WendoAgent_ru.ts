@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent продолжает попытки и покажет ваше устройство, как только сервер ответит.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent ещё завершает предыдущее обновление вашего %1. Обновления и восстановление снова станут доступны, когда оно закончится.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ещё завершает предыдущее обновление вашего %1. Дождитесь его окончания и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent to skúša ďalej a zobrazí vaše zariadenie, hneď ako server odpovie.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent ešte dokončuje skoršiu aktualizáciu vášho zariadenia %1. Aktualizácie a obnovenia budú opäť možné, keď sa skončí.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ešte dokončuje skoršiu aktualizáciu vášho zariadenia %1. Počkajte, kým sa skončí, a potom to skúste znova.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent še naprej poskuša in bo prikazal vašo napravo, takoj ko se strežnik odzove.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent še zaključuje prejšnjo posodobitev vaše naprave %1. Posodobitve in obnovitve bodo spet mogoče, ko se konča.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent še zaključuje prejšnjo posodobitev vaše naprave %1. Počakajte, da se konča, nato poskusite znova.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent nastavlja da pokušava i prikazaće vaš uređaj čim server odgovori.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent još završava raniје ažuriranje vašeg uređaja %1. Ažuriranja i vraćanja biće ponovo moguća kada se završi.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent još završava ranije ažuriranje vašeg uređaja %1. Sačekajte da se završi, a zatim pokušajte ponovo.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

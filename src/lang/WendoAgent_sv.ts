@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent fortsätter att försöka och visar din enhet så snart servern svarar.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent slutför fortfarande en tidigare uppdatering av din %1. Uppdateringar och återställningar är möjliga igen när den är klar.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent slutför fortfarande en tidigare uppdatering av din %1. Vänta tills den är klar och försök sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent denemeye devam ediyor ve sunucu yanıt verir vermez cihazınızı gösterecek.</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent, %1 cihazınızdaki önceki bir güncellemeyi hâlâ tamamlıyor. Güncellemeler ve geri yüklemeler bittiğinde yeniden mümkün olacak.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent, %1 cihazınızdaki önceki bir güncellemeyi hâlâ tamamlıyor. Lütfen bitmesini bekleyin, ardından yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

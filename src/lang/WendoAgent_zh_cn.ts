@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent 会继续尝试，服务器一响应就会显示您的设备。</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上之前的更新。完成后即可再次更新和恢复。</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上之前的更新。请等待其完成，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -909,6 +909,14 @@
         <source>WendoAgent keeps trying and shows your device as soon as the server answers.</source>
         <translation>WendoAgent 會繼續嘗試，伺服器一回應就會顯示您的裝置。</translation>
     </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上先前的更新。完成後即可再次更新和還原。</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上先前的更新。請等待其完成，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

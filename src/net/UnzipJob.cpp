@@ -3,14 +3,22 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceWriteRecord.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QFile>
 
-UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir)
-    : m_sArchive(sArchive), m_sOutputDir(sOutputDir),
+namespace
+{
+// What of the program's output file is logged at its end: its last lines.
+const qint64 g_nOutputLogLimit = 64 * 1024;
+} // namespace
+
+UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget)
+    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_eTarget(eTarget),
       m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
               AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG))
 {
@@ -38,9 +46,15 @@ void UnzipJob::start()
         report(-1, QProcess::CrashExit);
         return;
     }
-    m_pProcess = new ChildProcess(this);
+    auto* pChild = new ChildProcess(this);
+    m_pProcess = pChild;
     m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
     m_pProcess->setReadChannel(QProcess::StandardOutput);
+    if (m_eTarget == DEVICE) {
+        pChild->setOutlivesAgent(true);
+        QFile::remove(outputFile());
+        m_pProcess->setStandardOutputFile(outputFile(), QIODevice::Truncate);
+    }
     // "-y" answers every question; a closed input keeps anything else from waiting for an answer.
     m_pProcess->setStandardInputFile(QProcess::nullDevice());
     connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &UnzipJob::slotDisplay);
@@ -62,10 +76,18 @@ void UnzipJob::stop()
         writeLog(1, "[WorkerThread][~WorkerThread] killing the archive program");
     ChildProcess::killAndRelease(m_pProcess);
     m_pProcess = nullptr;
+    endRecord();
 }
 
 void UnzipJob::slotStarted()
 {
+    if (m_eTarget == DEVICE) {
+        // Without the record a later start would not know of this write if the agent ended meanwhile:
+        // the write itself still goes on, and the version files are written only after it.
+        m_nRecordedPid = m_pProcess->processId();
+        if (!DeviceWriteRecord::write(m_nRecordedPid, m_sOutputDir))
+            writeLog(1, "[WorkerThread][doUnzip] the device write is not recorded");
+    }
     // The program leads its own group (ChildProcess); the output folder's device writes for it.
     m_stall.watch(m_pProcess->processId(), {m_sOutputDir});
     m_watchTimer.start();
@@ -98,6 +120,8 @@ void UnzipJob::slotFinished(int nExitCode, QProcess::ExitStatus eExitStatus)
     const QByteArray rest = m_pProcess->readAll().trimmed();
     if (!rest.isEmpty())
         writeLog(1, "[WorkerThread][slotDisplay] %s", rest.constData());
+    logOutputFile();
+    endRecord();
     writeLog(1, "[WorkerThread][slotProcFinish] exit code %d, %s", nExitCode,
              eExitStatus == QProcess::NormalExit ? "normal" : "crashed");
     report(nExitCode, eExitStatus);
@@ -119,4 +143,34 @@ void UnzipJob::report(int nExitCode, QProcess::ExitStatus eExitStatus)
         return;
     m_bReported = true;
     emit emitProcFinish(nExitCode, eExitStatus);
+}
+
+QString UnzipJob::outputFile()
+{
+    return DeviceWriteRecord::outputPath();
+}
+
+// The output of a program that outlives the agent went to a file: its end is logged, then it goes.
+void UnzipJob::logOutputFile()
+{
+    if (m_eTarget != DEVICE)
+        return;
+    QFile file(outputFile());
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.size() > g_nOutputLogLimit)
+            file.seek(file.size() - g_nOutputLogLimit);
+        const QList<QByteArray> lines = file.read(g_nOutputLogLimit).split('\n');
+        for (const QByteArray& line : lines) {
+            if (!line.trimmed().isEmpty())
+                writeLog(1, "[WorkerThread][slotDisplay] %s", line.trimmed().constData());
+        }
+    }
+}
+
+void UnzipJob::endRecord()
+{
+    if (m_nRecordedPid == 0)
+        return;
+    DeviceWriteRecord::remove(m_nRecordedPid);
+    m_nRecordedPid = 0;
 }

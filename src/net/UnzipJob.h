@@ -20,7 +20,12 @@ class UnzipJob : public QObject
 public:
     static constexpr int NO_PROGRESS = -2;
 
-    UnzipJob(const QString& sArchive, const QString& sOutputDir);
+    // Where the unpack writes. Onto a DEVICE, the program outlives the agent (ChildProcess::
+    // setOutlivesAgent) so that whatever ends the agent leaves no file on the device cut; its output then
+    // goes to a file in the work folder, and DeviceWriteRecord names it while it runs.
+    enum Target { OWN_FOLDER, DEVICE };
+
+    UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget = OWN_FOLDER);
     ~UnzipJob() override;
 
     void start();
@@ -40,9 +45,14 @@ private slots:
 
 private:
     void report(int nExitCode, QProcess::ExitStatus eExitStatus);
+    void logOutputFile();
+    void endRecord();
+    static QString outputFile();
 
     QString m_sArchive;
     QString m_sOutputDir;
+    Target m_eTarget;
+    qint64 m_nRecordedPid = 0;
     QProcess* m_pProcess = nullptr;
     StallWatch m_stall;
     QTimer m_watchTimer;

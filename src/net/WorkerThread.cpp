@@ -63,11 +63,12 @@ void WorkerThread::setDownload(const QString& sUrl, const QString& sFile, const 
     m_sDownloadSize = sSize;
 }
 
-void WorkerThread::setUnzip(const QString& sArchive, const QString& sOutputDir)
+void WorkerThread::setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget)
 {
     m_nMode = MODE_UNZIP;
     m_sArchive = sArchive;
     m_sOutputDir = sOutputDir;
+    m_eUnzipTarget = eTarget;
 }
 
 QString WorkerThread::failureResult(const QString& sOther) const
@@ -117,7 +118,7 @@ void WorkerThread::runTransfer()
 
 void WorkerThread::runUnzip()
 {
-    UnzipJob job(m_sArchive, m_sOutputDir);
+    UnzipJob job(m_sArchive, m_sOutputDir, UnzipJob::Target(m_eUnzipTarget));
     connectOwner(&job, SIGNAL(emitProcFinish(int, QProcess::ExitStatus)), PROC_FINISH);
     connectOwner(this, SIGNAL(emitUnzipProcess(int)), UNZIP_PROCESS);
     job.start();

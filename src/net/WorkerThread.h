@@ -43,7 +43,8 @@ public:
     void setRequest(const QString& sUrl, const QString& sBody, const QString& sResponseFile, bool bGzip);
     // sSize is the expected size in decimal; empty or not a number means unknown (0).
     void setDownload(const QString& sUrl, const QString& sFile, const QString& sSize);
-    void setUnzip(const QString& sArchive, const QString& sOutputDir);
+    // eTarget: UnzipJob::Target, whether the unpack writes onto a device.
+    void setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget = 0);
     // The MD5 (lower-case hexadecimal) of the file a successful download left; empty otherwise. Set before
     // netFinish is sent, so it is ready when the owner's slot runs.
     QByteArray downloadDigest() const { return m_downloadDigest; }
@@ -85,4 +86,5 @@ private:
     QString m_sRefusedFolder;
     QString m_sArchive;
     QString m_sOutputDir;
+    int m_eUnzipTarget = 0;
 };

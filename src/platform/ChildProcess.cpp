@@ -22,6 +22,12 @@ ChildProcess::~ChildProcess()
 // Runs in the child between fork and exec: only async-signal-safe calls.
 void ChildProcess::setupChildProcess()
 {
+    if (m_bOutlivesAgent) {
+        // A session of its own is also a group of its own (its id is the child's).
+        if (::setsid() < 0)
+            ::_exit(127);
+        return;
+    }
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid || ::setpgid(0, 0) != 0)
         ::_exit(127);
 }

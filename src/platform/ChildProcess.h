@@ -7,6 +7,11 @@
 // SIGKILL when the thread that started it ends, and ends at once when the agent is already gone by the
 // time it asks. Start it from the thread that waits for it.
 //
+// A program that writes onto a device is made to outlive the agent instead (setOutlivesAgent): whatever
+// ends the agent (its display gone, a terminal's hang-up, a kill, a crash), the program finishes its write,
+// so no file on the device is left cut under its final name. It then runs in a session of its own, which a
+// terminal's hang-up does not reach, and gets no death signal.
+//
 // The child leads a process group of its own: what it starts (a "7z" that is a script starting the real
 // program) belongs to that group, which is watched and ended as one, and a terminal's Ctrl+C, which the
 // terminal sends to its own foreground group, never reaches the program directly.
@@ -19,6 +24,9 @@ public:
     static constexpr int KILL_GRACE_MS = 1000;
 
     explicit ChildProcess(QObject* pParent = nullptr);
+    // Before start(): the child lives on when the agent ends (see above). Its output must then go to a file
+    // (setStandardOutputFile): a pipe whose reader is gone would end it at its next line.
+    void setOutlivesAgent(bool bOutlives) { m_bOutlivesAgent = bOutlives; }
     // A group still running is killed, not only the child.
     ~ChildProcess() override;
 
@@ -42,4 +50,5 @@ protected:
 private:
     qint64 m_nAgentPid;
     qint64 m_nGroup = 0;
+    bool m_bOutlivesAgent = false;
 };

@@ -363,7 +363,8 @@ void MapFreeUpdateWorker::slotPackageChecked(int eResult, int nExitCode)
         return;
     dropThread();
     m_pThread = new WorkerThread(this, 0);
-    m_pThread->setUnzip(AgentFolders::tempPath(m_sFileName), m_sUnzipTarget);
+    m_pThread->setUnzip(AgentFolders::tempPath(m_sFileName), m_sUnzipTarget,
+                        m_sUnzipTarget == AgentFolders::tempDir() ? UnzipJob::OWN_FOLDER : UnzipJob::DEVICE);
     m_pThread->start();
 }
 

@@ -1,16 +1,26 @@
+#include "controller/EarlierDeviceWrite.h"
+#include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
+#include "core/DeviceWriteRecord.h"
 #include "platform/ArchiveTool.h"
+#include "support/FuseDrive.h"
 #include "support/SystemTools.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/types.h>
 
-// An agent killed mid-unpack takes the archive program with it: a 7z left behind would go on writing onto
-// the device with nobody to report to.
+// An agent that ends mid-unpack into its own folder takes the archive program with it: nothing is left
+// working for nobody. An unpack onto the device is the other way round: whatever ends the agent (a kill, a
+// terminal's hang-up, its display gone), the program finishes the file it writes, so the device keeps no
+// cut file; a later start sees that write running, holds off, and ends it only when it makes no progress.
 class TestUnzipChild : public QObject
 {
     Q_OBJECT
@@ -18,9 +28,18 @@ class TestUnzipChild : public QObject
 private slots:
     void initTestCase();
     void archiveProgramEndsWithTheAgent();
+    void deviceWriteOutlivesTheAgent_data();
+    void deviceWriteOutlivesTheAgent();
+    void stalledEarlierWriteIsEnded();
 
 private:
+    enum AgentEnd { KILL, HANG_UP, DISPLAY_GONE };
+    // Starts the stand-in agent unpacking onto a slow drive and ends it the given way once a megabyte of
+    // the big file is on the drive. The archive program is then held (SIGSTOP) and its id returned, or 0.
+    qint64 endAgentMidWrite(FuseDrive* pDrive, const QString& sDataDir, AgentEnd eEnd);
+
     QTemporaryDir m_dir;
+    QByteArray m_blob;
 };
 
 namespace
@@ -88,6 +107,16 @@ void TestUnzipChild::initTestCase()
     QVERIFY2(SystemTools::run(sProgram, {"a", "-mx1", m_dir.filePath("big.7z"), big.fileName()}, &sWhy),
              qPrintable(sWhy));
     QVERIFY(big.remove());
+
+    // What an install writes onto the device: one file of 12 MB, stored as it is.
+    m_blob.resize(12000000);
+    QRandomGenerator generator(56);
+    generator.fillRange(reinterpret_cast<quint32*>(m_blob.data()), m_blob.size() / 4);
+    QVERIFY(QDir().mkpath(m_dir.filePath("app/KORVO/App")));
+    TestFolders::writeFile(m_dir.filePath("app/KORVO/App/blob.bin"), m_blob);
+    QVERIFY2(SystemTools::run(sProgram, {"a", "-mx0", m_dir.filePath("app.7z"), m_dir.filePath("app") + "/*"},
+                              &sWhy),
+             qPrintable(sWhy));
 }
 
 void TestUnzipChild::archiveProgramEndsWithTheAgent()
@@ -108,6 +137,108 @@ void TestUnzipChild::archiveProgramEndsWithTheAgent()
     if (!bGone)
         ::kill(pid_t(nChild), SIGKILL);
     QVERIFY2(bGone, "the archive program outlived the agent");
+}
+
+qint64 TestUnzipChild::endAgentMidWrite(FuseDrive* pDrive, const QString& sDataDir, AgentEnd eEnd)
+{
+    // A write of every piece takes a while, as on a slow device.
+    pDrive->setWriteDelay(5000);
+    QString sWhy;
+    if (!pDrive->mount(&sWhy)) {
+        qWarning("%s", qPrintable(sWhy));
+        return 0;
+    }
+    QProcess agent;
+    agent.setProcessChannelMode(QProcess::ForwardedChannels);
+    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper",
+                {m_dir.filePath("app.7z"), pDrive->root(), sDataDir, "device"});
+    if (!agent.waitForStarted())
+        return 0;
+    const QString sOnDevice = pDrive->backing() + "/KORVO/App/blob.bin";
+    if (!QTest::qWaitFor([&] { return QFileInfo(sOnDevice).size() >= 1000000; }, 120000))
+        return 0;
+    DeviceWriteRecord::Entry record;
+    if (!DeviceWriteRecord::read(&record) || record.sDrive != pDrive->root())
+        return 0;
+    // Held, so that it cannot have finished before the next start looks.
+    ::kill(-pid_t(record.nPid), SIGSTOP);
+    switch (eEnd) {
+    case KILL:
+        ::kill(pid_t(agent.processId()), SIGKILL);
+        break;
+    case HANG_UP:
+        ::kill(pid_t(agent.processId()), SIGHUP);
+        break;
+    case DISPLAY_GONE:
+        TestFolders::writeFile(sDataDir + "/exit-now", QByteArray());
+        break;
+    }
+    if (!agent.waitForFinished(30000))
+        return 0;
+    return record.nPid;
+}
+
+void TestUnzipChild::deviceWriteOutlivesTheAgent_data()
+{
+    QTest::addColumn<int>("eEnd");
+    QTest::newRow("killed") << int(KILL);
+    QTest::newRow("terminal hung up") << int(HANG_UP);
+    QTest::newRow("display gone") << int(DISPLAY_GONE);
+}
+
+void TestUnzipChild::deviceWriteOutlivesTheAgent()
+{
+    QFETCH(int, eEnd);
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    AgentFolders::setProgramDir(data.path());
+    FuseDrive drive;
+    const qint64 nProgram = endAgentMidWrite(&drive, data.path(), AgentEnd(eEnd));
+    if (nProgram == 0 && ::geteuid() != 0)
+        QSKIP("the slow drive needs root (FUSE)");
+    QVERIFY2(nProgram > 0, "the unpack onto the drive did not get under way");
+    QVERIFY2(isRunning(nProgram), "the archive program ended with the agent");
+
+    // The next start finds the write still running and holds off until it has ended.
+    EarlierDeviceWrite earlier;
+    QSignalSpy changes(&earlier, &EarlierDeviceWrite::changed);
+    earlier.start();
+    QTRY_COMPARE(changes.count(), 1);
+    QVERIFY(earlier.isRunning());
+    QCOMPARE(earlier.drive(), drive.root());
+    ::kill(-pid_t(nProgram), SIGCONT);
+    QTRY_COMPARE_WITH_TIMEOUT(changes.count(), 2, 180000);
+    QVERIFY(!earlier.isRunning());
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    QVERIFY(!QFile::exists(DeviceWriteRecord::outputPath()));
+
+    const QByteArray onDevice = TestFolders::readFile(drive.backing() + "/KORVO/App/blob.bin");
+    QCOMPARE(onDevice.size(), m_blob.size());
+    QVERIFY2(onDevice == m_blob, "the file on the device is not the one in the archive");
+}
+
+// A write left running that no longer moves (its device stopped taking data, here: held) is ended within
+// the archive program's usual bound, and the agent is free to write again.
+void TestUnzipChild::stalledEarlierWriteIsEnded()
+{
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    AgentFolders::setProgramDir(data.path());
+    FuseDrive drive;
+    const qint64 nProgram = endAgentMidWrite(&drive, data.path(), KILL);
+    if (nProgram == 0 && ::geteuid() != 0)
+        QSKIP("the slow drive needs root (FUSE)");
+    QVERIFY(nProgram > 0);
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 500);
+    EarlierDeviceWrite earlier;
+    QSignalSpy changes(&earlier, &EarlierDeviceWrite::changed);
+    earlier.start();
+    QTRY_COMPARE(changes.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changes.count(), 2, 60000);
+    QVERIFY(!earlier.isRunning());
+    QVERIFY(!isRunning(nProgram));
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    AgentTiming::resetDefaults();
 }
 
 QTEST_GUILESS_MAIN(TestUnzipChild)

@@ -2,6 +2,7 @@
 
 #include "BackupRestoreDailog.h"
 #include "ButtonFont.h"
+#include "EarlierWriteNotice.h"
 #include "PageLoops.h"
 #include "ScaledPictures.h"
 #include "controller/ZeqAgentCtrlMgr.h"
@@ -39,6 +40,10 @@ MyDevRegWidget::MyDevRegWidget(QWidget* parent) : QWidget(parent), m_pCtrl(nullp
     connect(ui->btn_backup, &QPushButton::clicked, this, &MyDevRegWidget::backup);
     connect(ui->btn_restore, &QPushButton::clicked, this, &MyDevRegWidget::restore);
     connect(m_pCtrl, &ZeqAgentCtrlMgr::actionFinish, this, &MyDevRegWidget::slotActionFinish);
+    connect(m_pCtrl, &ZeqAgentCtrlMgr::earlierDeviceWriteChanged, this, [this] {
+        if (m_bRefreshed)
+            refreshDevInfo(m_nState);
+    });
 
     m_nDevType = m_pCtrl->deviceFamily();
     m_ppDevInfo = &m_pCtrl->currentDevice().devInfo;
@@ -60,10 +65,13 @@ void MyDevRegWidget::refreshDevInfo(int nState)
     writeLog(1, "[MyDevRegWidget][refreshDevInfo][Entry] state %d", nState);
     showDeviceLine();
     m_nState = nState;
+    m_bRefreshed = true;
     QRect backupLine = ui->label_backup->geometry();
     backupLine.setWidth(nState == 0 ? BACKUP_LINE_WIDTH_REGISTERED : BACKUP_LINE_WIDTH_OTHER);
     ui->label_backup->setGeometry(backupLine);
     showStateWidgets(nState);
+    if (m_pCtrl->isEarlierDeviceWriteRunning())
+        showNotice(EarlierWriteNotice::pageLine());
     writeLog(1, "[MyDevRegWidget][refreshDevInfo][End]");
 }
 
@@ -181,6 +189,8 @@ void MyDevRegWidget::restore()
 void MyDevRegWidget::runBackupDialog(int nMode)
 {
     writeLog(1, "[MyDevRegWidget][runBackupDialog][Entry] mode %d", nMode);
+    if (nMode == 1 && EarlierWriteNotice::refuses(QObject::tr("Device restore")))
+        return;
     {
         PageLoops::Scope scope(this);
         BackupRestoreDailog dialog(nMode, false, false, nullptr);

@@ -49,4 +49,5 @@ private:
     // The controller's current record (it lives as long as the controller): read afresh at each refresh.
     const Worker::DEVINFO* m_ppDevInfo = nullptr;
     int m_nState = 0;
+    bool m_bRefreshed = false; // refreshDevInfo() has shown a state
 };

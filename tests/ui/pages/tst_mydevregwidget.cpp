@@ -1,3 +1,5 @@
+#include "core/AgentFolders.h"
+#include "core/DeviceWriteRecord.h"
 #include "support/RegisterInfoParent.h"
 #include "support/TestDeviceRecord.h"
 #include "support/UiFixture.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -40,6 +43,7 @@ private slots:
     void languageChangeKeepsState();
     void dialogRunsInsidePageLoop_data();
     void dialogRunsInsidePageLoop();
+    void earlierWriteHoldsRestore();
 
 private:
     struct Box {
@@ -315,3 +319,40 @@ void TestMyDevRegWidget::dialogRunsInsidePageLoop()
 
 QTEST_MAIN(TestMyDevRegWidget)
 #include "tst_mydevregwidget.moc"
+
+// An install's unpack that an earlier run left running still writes to the device: the page says so, a
+// restore asked for meanwhile is refused with a box that says why and opens no dialog, and once the write
+// has ended the page is as before.
+void TestMyDevRegWidget::earlierWriteHoldsRestore()
+{
+    UiFixture::setValue("0123456789ABCDEF", "backuptime", "2026/12/01");
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    Box box = makeBox(0);
+    QProcess earlier;
+    earlier.start("sleep", {"600"});
+    QVERIFY(earlier.waitForStarted());
+    QVERIFY(AgentFolders::makeOwnDir(AgentFolders::tempDir()));
+    QVERIFY(DeviceWriteRecord::write(earlier.processId(), "/media/ZEQ_SYSTEM/"));
+    pCtrl->lookForEarlierDeviceWrite();
+    const QString sLine =
+        "WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Updates and "
+        "restores are possible again once it has finished.";
+    QTRY_COMPARE(box.pBackupLine->text(), orange(sLine));
+
+    QTest::mouseClick(box.pRestore, Qt::LeftButton);
+    QCOMPARE(m_pFixture->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pFixture->m_notifier.m_notices.first().sTitle, QString("Device restore"));
+    QCOMPARE(
+        m_pFixture->m_notifier.m_notices.first().sText,
+        QString("WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Please wait until "
+                "it has finished, then try again."));
+    QVERIFY(!pCtrl->isBackupRunning());
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<BackupRestoreDailog*>(pWidget));
+
+    earlier.kill();
+    QVERIFY(earlier.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
+    QCOMPARE(box.pBackupLine->text(), QString("Last backup: 2026/12/01"));
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+}

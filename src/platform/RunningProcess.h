@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Another process of this machine, known by its id and its start time: an id alone may be taken by a new
+// process once the one it named has ended, the pair never. Read from /proc in bounded reads that touch no
+// device.
+class RunningProcess
+{
+public:
+    // The start time (clock ticks since boot) of the process nPid, or 0 when there is none or it has ended
+    // (a zombie waiting to be reaped has ended).
+    static quint64 startTime(qint64 nPid);
+    // True while the process nPid that started at nStartTime still runs.
+    static bool isRunning(qint64 nPid, quint64 nStartTime);
+    // SIGKILL to every process of the group nGroup.
+    static void killGroup(qint64 nGroup);
+};
