@@ -24,12 +24,15 @@ DeviceIoCounters::DeviceIoCounters(const QStringList& lstPlaces)
 {
     const QList<MountEntry> entries =
         MountTable::parse(readBounded("/proc/self/mountinfo", g_nMountTableLimit));
+    m_bEveryPlace = !lstPlaces.isEmpty();
     for (const QString& sPlace : lstPlaces) {
         MountEntry entry;
-        if (sPlace.isEmpty() || !MountTable::findHolding(entries, QDir::cleanPath(sPlace), &entry))
-            continue;
+        const bool bFound =
+            !sPlace.isEmpty() && MountTable::findHolding(entries, QDir::cleanPath(sPlace), &entry);
         const QString sStat = QString("/sys/dev/block/%1/stat").arg(entry.sDeviceNumber);
-        if (!entry.sDeviceNumber.isEmpty() && !m_lstStatFiles.contains(sStat) && QFileInfo(sStat).isFile())
+        const bool bCounted = bFound && !entry.sDeviceNumber.isEmpty() && QFileInfo(sStat).isFile();
+        m_bEveryPlace = m_bEveryPlace && bCounted;
+        if (bCounted && !m_lstStatFiles.contains(sStat))
             m_lstStatFiles.append(sStat);
     }
 }

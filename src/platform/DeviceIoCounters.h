@@ -17,7 +17,10 @@ public:
     // Sectors and requests read and written so far, one line per device; "" when no device is counted.
     QByteArray read() const;
     QStringList statFiles() const { return m_lstStatFiles; }
+    // Whether places were given and each of them is on a block device counted here.
+    bool countsEveryPlace() const { return m_bEveryPlace; }
 
 private:
     QStringList m_lstStatFiles;
+    bool m_bEveryPlace = false;
 };

@@ -18,7 +18,9 @@ public:
 
     // Saves the unpacked installer where the rider's downloads go, whole and under a name that replaces
     // nothing of the rider's, so the desktop's programs (also sandboxed ones) can read it and the rider
-    // finds it: *pSaved receives its new place. False with *pWhy when it could not be saved there.
+    // finds it: *pSaved receives its new place. False with *pWhy when it could not be saved there. It asks
+    // the desktop's tools and copies and syncs a file, which may take long: callers run it on a thread of
+    // its own, never on the window's.
     virtual bool saveForDesktop(const QString& sInstallerPath, QString* pSaved, QString* pWhy) = 0;
 
     // Hands the installer to the desktop; where the desktop has no program for installers of this kind,

@@ -1,10 +1,19 @@
 #include "LinuxInstallerLauncher.h"
 
+#include "BoundedCall.h"
 #include "DesktopHandoff.h"
 #include "DesktopTool.h"
 #include "DownloadFolder.h"
 
 #include <QFileInfo>
+
+#include <memory>
+
+namespace
+{
+// The tool's own bound and a little more: the tool's thread normally ends it and tells no answer itself.
+constexpr int TOOL_WAIT_MS = DesktopTool::TIME_BOUND_MS + 2000;
+} // namespace
 
 InstallerLauncher::~InstallerLauncher() = default;
 
@@ -46,17 +55,42 @@ void LinuxInstallerLauncher::launch(const QString& sInstallerPath, const Handoff
     }
     QString sProgram;
     QStringList lstArgs;
-    QString sAnswer;
-    QString sWhy;
-    // Only where a handler is there to be given it: without one, that is what the rider is told.
-    if (DesktopHandoff::findHandler(&sProgram, &lstArgs) &&
-        DesktopTool::ask("xdg-mime", {"query", "default", PACKAGE_TYPE}, &sAnswer, &sWhy) ==
-            DesktopTool::ANSWERED &&
-        sAnswer.isEmpty()) {
-        watch.reportOutcome(
-            HandoffWatch::NO_PROGRAM,
-            QString("no program on this desktop opens \"%1\" (%2)").arg(sInstallerPath, sWhy));
+    // Only where a handler is there to be given it; without one, the hand-over says so.
+    if (!DesktopHandoff::findHandler(&sProgram, &lstArgs)) {
+        DesktopHandoff::start(installer.absoluteFilePath(), installer.absolutePath(), watch);
         return;
     }
-    DesktopHandoff::start(installer.absoluteFilePath(), installer.absolutePath(), watch);
+    handOverWhereOpened(installer, watch);
+}
+
+// xdg-mime is asked on a thread of its own, its answer coming back to the watch's thread: a tool that does
+// not answer must not hold the caller's (the window's) thread. One that never answered is no answer, and
+// the package is handed over as when the tool fails.
+void LinuxInstallerLauncher::handOverWhereOpened(const QFileInfo& installer, const HandoffWatch& watch)
+{
+    struct Answer {
+        DesktopTool::Outcome eOutcome = DesktopTool::NO_ANSWER;
+        QString sAnswer;
+        QString sWhy;
+    };
+    const auto pAnswer = std::make_shared<Answer>();
+    const QString sInstaller = installer.filePath();
+    const QString sTarget = installer.absoluteFilePath();
+    const QString sFolder = installer.absolutePath();
+    BoundedCall::run(
+        watch.pContext, TOOL_WAIT_MS,
+        [pAnswer] {
+            pAnswer->eOutcome = DesktopTool::ask("xdg-mime", {"query", "default", PACKAGE_TYPE},
+                                                 &pAnswer->sAnswer, &pAnswer->sWhy);
+        },
+        [pAnswer, sInstaller, sTarget, sFolder, watch](bool bInTime) {
+            // Without a program for it the desktop's opener would give it to whatever it finds, a browser.
+            if (bInTime && pAnswer->eOutcome == DesktopTool::ANSWERED && pAnswer->sAnswer.isEmpty()) {
+                watch.reportOutcome(
+                    HandoffWatch::NO_PROGRAM,
+                    QString("no program on this desktop opens \"%1\" (%2)").arg(sInstaller, pAnswer->sWhy));
+                return;
+            }
+            DesktopHandoff::start(sTarget, sFolder, watch);
+        });
 }

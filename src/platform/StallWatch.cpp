@@ -50,6 +50,14 @@ void StallWatch::look()
         m_sinceProgress.start();
 }
 
+// A file call's wait is told by the devices' own counts where every place has a block device to count.
+int StallWatch::currentBoundMs() const
+{
+    if (!m_bInsideFileCall || m_devices.countsEveryPlace())
+        return m_nBoundMs;
+    return qMax(m_nBoundMs, m_nCallBoundMs);
+}
+
 int StallWatch::pollMs() const
 {
     return qBound(10, m_nBoundMs / 10, 1000);

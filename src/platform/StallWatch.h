@@ -15,10 +15,13 @@
 // of these counts as progress.
 //
 // These counts move only when a system call returns. A process waiting inside a write, a close or a sync
-// of a file (a slow drive writing a large file back in close(), a drive on a user-space file system) is
-// waiting for its device, not stuck: while such a call lasts the far longer call bound applies. A group
-// that is stopped, or that waits on nothing of the kind (a pipe, a sleep, a device read), has the bound.
-// Nothing here touches the places or their devices, which may not answer either.
+// of a file (a slow drive writing a large file back in close()) is waiting for its device, not stuck: where
+// every watched place is on a block device, that device's completed input and output tell a slow drive
+// from a dead one, and one that completes nothing for the bound while the group waits so is stalled. Where
+// a place has no block device to watch (a user-space file system, a network file system), nothing tells
+// them apart, and while such a call lasts the far longer call bound applies. A group that is stopped, or
+// that waits on nothing of the kind (a pipe, a sleep, a device read), has the bound. Nothing here touches
+// the places or their devices, which may not answer either.
 class StallWatch
 {
 public:
@@ -31,7 +34,8 @@ public:
     // The caller read output of the process: that is progress too.
     void noteOutput();
     // Looks at the counts (at most once per pollMs()): true once none of them moved for the bound that
-    // applies, the call bound while a process of the group is inside a file's write, close or sync.
+    // applies, the call bound while a process of the group is inside a file's write, close or sync and a
+    // watched place has no block device whose counts tell.
     bool stalled();
     // Whether the last look found such a call.
     bool insideFileCall() const { return m_bInsideFileCall; }
@@ -40,7 +44,7 @@ public:
     int boundMs() const { return m_nBoundMs; }
     int callBoundMs() const { return m_nCallBoundMs; }
     // The bound that applied at the last look.
-    int currentBoundMs() const { return m_bInsideFileCall ? qMax(m_nBoundMs, m_nCallBoundMs) : m_nBoundMs; }
+    int currentBoundMs() const;
 
 private:
     void look();

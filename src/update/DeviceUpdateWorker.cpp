@@ -14,12 +14,15 @@
 #include "core/PackageNotOpened.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
+#include "platform/BoundedCall.h"
 #include "platform/InstallerLauncher.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace
 {
@@ -32,6 +35,10 @@ QString asIs(const QString& sValue)
 {
     return sValue;
 }
+
+// How long saving the agent's installer in the download folder may take: the desktop's answer where that
+// is, and the copy of a package of some megabytes written and synced on a slow disk.
+constexpr int SAVE_BOUND_MS = 60000;
 
 QString devDownloadPath()
 {
@@ -368,7 +375,57 @@ void DeviceUpdateWorker::startInstaller()
         finish(DEVICE_REQUESTERROR, "true");
         return;
     }
-    const QString sHanded = saveForDesktop(launcher, sInstaller);
+    saveForDesktop(launcher, sInstaller);
+}
+
+// The installer goes where the rider's downloads go, which installers that run sandboxed can read and the
+// rider finds. The desktop's tools say where that is, and the copy is written and synced there: all of it
+// on a thread of its own with a bound, the window's thread going on meanwhile; it is handed over once that
+// has ended. A save not done within the bound counts as failed (the thread is left to end by itself).
+void DeviceUpdateWorker::saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller)
+{
+    struct Save {
+        bool bSaved = false;
+        QString sSaved;
+        QString sWhy;
+    };
+    const auto pSave = std::make_shared<Save>();
+    InstallerLauncher* pLauncher = &launcher;
+    writeLog(1, "[DeviceUpdateWorker][saveForDesktop] saving %s in the download folder",
+             qUtf8Printable(sInstaller));
+    BoundedCall::run(
+        this, SAVE_BOUND_MS,
+        [pLauncher, sInstaller, pSave] {
+            pSave->bSaved = pLauncher->saveForDesktop(sInstaller, &pSave->sSaved, &pSave->sWhy);
+        },
+        [this, sInstaller, pSave](bool bInTime) {
+            const QString sWhy = bInTime ? pSave->sWhy : QString("not saved within %1 ms").arg(SAVE_BOUND_MS);
+            handOver(
+                savedPlace(sInstaller, bInTime && pSave->bSaved, bInTime ? pSave->sSaved : QString(), sWhy));
+        });
+}
+
+// The work folder keeps no second copy. Where it could not be saved, it is handed over from the work
+// folder, which an installer that is no sandboxed one reads as well.
+QString DeviceUpdateWorker::savedPlace(const QString& sInstaller, bool bSaved, const QString& sSaved,
+                                       const QString& sWhy)
+{
+    if (!bSaved) {
+        writeLog(1,
+                 "[DeviceUpdateWorker][savedPlace] cannot save %s in the download folder, handed over "
+                 "from where it is: %s",
+                 qUtf8Printable(sInstaller), qUtf8Printable(sWhy));
+        return sInstaller;
+    }
+    writeLog(1, "[DeviceUpdateWorker][savedPlace] saved as %s", qUtf8Printable(sSaved));
+    if (sSaved != sInstaller && !QFile::remove(sInstaller))
+        writeLog(1, "[DeviceUpdateWorker][savedPlace] cannot remove %s", qUtf8Printable(sInstaller));
+    return sSaved;
+}
+
+void DeviceUpdateWorker::handOver(const QString& sHanded)
+{
+    writeLog(1, "[DeviceUpdateWorker][handOver] %s to the desktop", qUtf8Printable(sHanded));
     HandoffWatch watch;
     watch.pContext = this;
     watch.nHandOverMs = AgentTiming::ms(AgentTiming::HANDLER_HANDOVER);
@@ -378,34 +435,14 @@ void DeviceUpdateWorker::startInstaller()
     };
     // The install has ended by then, with no box: a handler that fails after all is told here, once.
     watch.lateEnd = [sHanded](bool bFailed, const QString& sWhat) {
-        writeLog(1, "[DeviceUpdateWorker][startInstaller] the handler that took the installer ended: %s",
+        writeLog(1, "[DeviceUpdateWorker][handOver] the handler that took the installer ended: %s",
                  qUtf8Printable(sWhat));
         if (bFailed)
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [sHanded] { PackageNotOpened::tell(sHanded); },
                 Qt::QueuedConnection);
     };
-    launcher.launch(sHanded, watch);
-}
-
-// The installer goes where the rider's downloads go, which installers that run sandboxed can read and the
-// rider finds; the work folder keeps no second copy. Where it cannot be saved there, it is handed over
-// from the work folder, which an installer that is no sandboxed one reads as well.
-QString DeviceUpdateWorker::saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller)
-{
-    QString sSaved;
-    QString sWhy;
-    if (!launcher.saveForDesktop(sInstaller, &sSaved, &sWhy)) {
-        writeLog(1,
-                 "[DeviceUpdateWorker][startInstaller] cannot save %s in the download folder, handed over "
-                 "from where it is: %s",
-                 qUtf8Printable(sInstaller), qUtf8Printable(sWhy));
-        return sInstaller;
-    }
-    writeLog(1, "[DeviceUpdateWorker][startInstaller] saved as %s", qUtf8Printable(sSaved));
-    if (sSaved != sInstaller && !QFile::remove(sInstaller))
-        writeLog(1, "[DeviceUpdateWorker][startInstaller] cannot remove %s", qUtf8Printable(sInstaller));
-    return sSaved;
+    Platform::installerLauncher().launch(sHanded, watch);
 }
 
 // The desktop's handler ended or took over: only then is the agent's installer known to have started.

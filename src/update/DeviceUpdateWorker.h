@@ -30,7 +30,8 @@ class WorkerThread;
 // in "DevDownload.script" (before it leaves "Update.script") and the next row follows; 72 "" after the
 // last, 72 "true" for an empty list. An agent package is unpacked in the work folder (78 "0", 78 "100")
 // and its installer (named by installerName) saved in the rider's download folder (under a name that
-// replaces nothing of the rider's) and handed to the desktop from there: 72 "agent" once the desktop's
+// replaces nothing of the rider's; where it cannot be saved there within a minute, it is handed over from
+// the work folder) and handed to the desktop from there: 72 "agent" once the desktop's
 // handler ended well or still runs after AgentTiming::HANDLER_HANDOVER (it took over). Failures: 74 "true"
 // (list unreadable, bad row, download failed or of the wrong size, list not writable; the row stays) and
 // 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03", an
@@ -99,7 +100,9 @@ private:
     bool doUnzipUpdate(const QString& sArchive, const QString& sTarget);
     void doWriteVerAndReDownload();
     void startInstaller();
-    QString saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller);
+    void saveForDesktop(InstallerLauncher& launcher, const QString& sInstaller);
+    QString savedPlace(const QString& sInstaller, bool bSaved, const QString& sSaved, const QString& sWhy);
+    void handOver(const QString& sHanded);
     void installerHandedOver(const QString& sInstaller, HandoffWatch::Result eResult, const QString& sWhat);
     void recordDevicePackage();
 

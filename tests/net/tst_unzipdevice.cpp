@@ -4,11 +4,13 @@
 #include "platform/Platform.h"
 #include "support/FakeArchivePrograms.h"
 #include "support/FuseDrive.h"
+#include "support/SmallVolume.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +54,8 @@ private slots:
     void slowCloseIsProgress();
     void stoppedProgramEndsWithItsGroup_data();
     void stoppedProgramEndsWithItsGroup();
+    void heldFileCall_data();
+    void heldFileCall();
 
 private:
     QString program(bool bWrapper, const QString& sPidFile);
@@ -179,6 +183,57 @@ void TestUnzipDevice::stoppedProgramEndsWithItsGroup()
     QVERIFY(atReport != m_source);
     QTRY_VERIFY_WITH_TIMEOUT(!isRunning(nWriter), 60000);
     QCOMPARE(contentsBelow(drive.backing() + "/Map"), atReport);
+}
+
+void TestUnzipDevice::heldFileCall_data()
+{
+    QTest::addColumn<bool>("blockDevice");
+    QTest::addColumn<int>("code");
+    QTest::newRow("a write held on a block device that completes nothing")
+        << true << int(UnzipJob::NO_PROGRESS);
+    QTest::newRow("a close held by a drive on a user-space file system") << false << 0;
+}
+
+// The archive program (a stand-in that writes one member) waits inside a file call in the output folder.
+// On a block device that completes no writes (a loop-mounted ext4, frozen) the unpack is given up after
+// the usual bound, not the far longer call bound; a drive on a user-space file system has no block device
+// to tell a slow drive from a dead one, and its close, several bounds long, is waited for.
+void TestUnzipDevice::heldFileCall()
+{
+    QFETCH(bool, blockDevice);
+    QFETCH(int, code);
+    SmallVolume volume(SmallVolume::EXT4);
+    FuseDrive drive;
+    drive.setSlowClose(6000);
+    QString sWhy;
+    if (!(blockDevice ? volume.mount(&sWhy) : drive.mount(&sWhy)))
+        QSKIP(qPrintable(sWhy));
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 1500);
+    AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 600000);
+    const QString sReady = m_dir.filePath("ready");
+    const QString sGo = m_dir.filePath("go");
+    QFile::remove(sReady);
+    QFile::remove(sGo);
+    // Opens its member first (opening for a write waits on a frozen volume too), then writes it as its
+    // output and closes that.
+    PlatformOverride platform;
+    platform.setArchiveProgram(m_programs.script(
+        "held7z", QString("for a; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\n"
+                          "exec 3>>\"$out/part0.img\"\n: > '%1'\n"
+                          "while [ ! -e '%2' ]; do sleep 0.02; done\nexec 1>&3 3>&-\necho x\nexec 1>&-\n")
+                      .arg(sReady, sGo)));
+    // A program held in an uninterruptible wait ends only once the volume thaws.
+    const auto thawFirst = qScopeGuard([&volume] { volume.thaw(); });
+    const QString sTarget = blockDevice ? volume.path() + "/Map" : drive.root() + "Map";
+    const QList<QVariant> report = unpack(sTarget, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sReady), 60000);
+        if (blockDevice)
+            QVERIFY2(volume.freeze(&sWhy), qPrintable(sWhy));
+        QVERIFY(TestFolders::writeFile(sGo, QByteArray()));
+    });
+    QCOMPARE(report.value(0).toInt(), code);
+    if (!blockDevice)
+        QCOMPARE(TestFolders::readFile(drive.backing() + "/Map/part0.img"), QByteArray("x\n"));
 }
 
 QTEST_GUILESS_MAIN(TestUnzipDevice)

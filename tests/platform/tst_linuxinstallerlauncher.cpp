@@ -3,6 +3,7 @@
 #include "support/HandoffRecord.h"
 #include "support/RiderHome.h"
 #include "support/TestFolders.h"
+#include "support/ThreadTicks.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,7 +283,7 @@ void TestLinuxInstallerLauncher::noProgramForPackages()
 }
 
 // An xdg-mime that never answers is given up after its bound: nothing is known, so the package is handed
-// over as before, and the tool does not stay behind.
+// over as before, and the tool does not stay behind. The caller's thread is never held meanwhile.
 void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
 {
     QTemporaryDir dir;
@@ -298,8 +299,12 @@ void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
     qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + qgetenv("PATH"));
     LinuxInstallerLauncher launcher;
     HandoffRecord record;
+    ThreadTicks ticks;
+    ticks.start();
     launcher.launch(sInstaller, record.watch(600000));
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);
+    ticks.stop();
+    QVERIFY2(ticks.longestGapMs() <= 250, qPrintable(QString("%1 ms").arg(ticks.longestGapMs())));
     QVERIFY2(record.m_lstOutcomes.at(0).handedOver(), qPrintable(record.m_lstOutcomes.at(0).sWhat));
     QCOMPARE(stub.calls("xdg-open"), QStringList{sInstaller});
     const QByteArray pid = TestFolders::readFile(sMarker).trimmed();

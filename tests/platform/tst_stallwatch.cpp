@@ -1,9 +1,13 @@
 #include "platform/ChildProcess.h"
 #include "platform/ProcessGroupSample.h"
 #include "platform/StallWatch.h"
+#include "support/FuseDrive.h"
+#include "support/SmallVolume.h"
 #include "support/TestFolders.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -36,6 +40,17 @@ qint64 readPid(const QString& sPath)
 {
     return TestFolders::readFile(sPath).trimmed().toLongLong();
 }
+
+// Opens sFile for appending first (opening for a write waits on a frozen volume too), says so with the
+// file sReady, waits for sGo, then writes a line to it as its output and closes that: the write or the
+// close is the call the device holds. (The shell's "echo >&3" would end in a dup2() that closes the file
+// in passing, which is no file call a program makes.)
+QStringList heldWriter(const QString& sFile, const QString& sReady, const QString& sGo)
+{
+    return {"-c", QString("exec 3>>'%1'; : > '%2'; while [ ! -e '%3' ]; do sleep 0.02; done; exec 1>&3 3>&-; "
+                          "echo x; exec 1>&-")
+                      .arg(sFile, sReady, sGo)};
+}
 } // namespace
 
 // The watch over a child's progress, and the end of a child that is given up, on real processes.
@@ -50,6 +65,8 @@ private slots:
     void stoppedChildOfTheGroupStalls();
     void fileCalls_data();
     void fileCalls();
+    void heldFileCall_data();
+    void heldFileCall();
     void killAndRelease_data();
     void killAndRelease();
     void groupEndsWithTheChild_data();
@@ -172,6 +189,65 @@ void TestStallWatch::fileCalls()
     QFETCH(QByteArray, fdLink);
     QFETCH(bool, fileCall);
     QCOMPARE(ProcessGroupSample::isFileCall(line, [&fdLink](long) { return fdLink; }), fileCall);
+}
+
+void TestStallWatch::heldFileCall_data()
+{
+    QTest::addColumn<bool>("blockDevice");
+    QTest::addColumn<bool>("stalls");
+    QTest::newRow("a write held on a block device that completes nothing") << true << true;
+    QTest::newRow("a close held by a drive on a user-space file system") << false << false;
+}
+
+// A program waits inside a file call. On a block device (a loop-mounted ext4, frozen: it takes no data)
+// the device's completed writes tell: none for the bound, and the program is stalled then, not after the
+// far longer call bound. A drive on a user-space file system has no block device to tell a slow drive
+// from a dead one: its slow close (several bounds long) has the call bound and never stalls.
+void TestStallWatch::heldFileCall()
+{
+    QFETCH(bool, blockDevice);
+    QFETCH(bool, stalls);
+    const int nBoundMs = 1500;
+    const int nCallBoundMs = 600000;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SmallVolume volume(SmallVolume::EXT4);
+    FuseDrive drive;
+    drive.setSlowClose(4 * nBoundMs);
+    QString sWhy;
+    if (!(blockDevice ? volume.mount(&sWhy) : drive.mount(&sWhy)))
+        QSKIP(qPrintable(sWhy));
+    const QString sFolder = blockDevice ? volume.path() : drive.root() + "out";
+    QVERIFY(QDir().mkpath(sFolder));
+    const QString sGo = dir.filePath("go");
+    ChildProcess process;
+    process.start("/bin/sh", heldWriter(sFolder + "/part.img", dir.filePath("ready"), sGo));
+    // A writer held in an uninterruptible wait cannot be ended: the volume thaws before the process goes.
+    const auto thawFirst = qScopeGuard([&volume] { volume.thaw(); });
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY(QFile::exists(dir.filePath("ready")));
+    if (blockDevice)
+        QVERIFY2(volume.freeze(&sWhy), qPrintable(sWhy));
+    StallWatch watch(nBoundMs, nCallBoundMs);
+    watch.watch(process.processId(), {sFolder});
+    QVERIFY(TestFolders::writeFile(sGo, QByteArray()));
+    if (stalls) {
+        // Only a guard, a tenth of the call bound: the stall comes one bound after the write was held.
+        QTRY_VERIFY_WITH_TIMEOUT(watch.stalled() && watch.insideFileCall(), nCallBoundMs / 10);
+        QCOMPARE(watch.currentBoundMs(), nBoundMs);
+        QVERIFY(volume.thaw());
+        QVERIFY(process.waitForFinished(60000));
+    } else {
+        bool bInside = false;
+        while (!process.waitForFinished(10)) {
+            QVERIFY2(!watch.stalled(), qPrintable(QString("after %1 ms").arg(watch.currentBoundMs())));
+            bInside = bInside || watch.insideFileCall();
+        }
+        QVERIFY(bInside);
+    }
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(TestFolders::readFile((blockDevice ? sFolder : drive.backing() + "/out") + "/part.img"),
+             QByteArray("x\n"));
 }
 
 void TestStallWatch::killAndRelease_data()

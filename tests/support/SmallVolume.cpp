@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace
 {
 const int BLOCK = 4096;
@@ -18,6 +25,7 @@ SmallVolume::SmallVolume(Kind kind, const QString& sMountPoint) : m_kind(kind), 
 
 SmallVolume::~SmallVolume()
 {
+    thaw();
     unmount();
     QFile::remove(m_sImage);
 }
@@ -105,4 +113,28 @@ bool SmallVolume::fillLeaving(int nFreeBlocks, QString* pWhy)
 bool SmallVolume::makeRoom()
 {
     return QFile::remove(path() + "/filler");
+}
+
+bool SmallVolume::freeze(QString* pWhy)
+{
+    const int nFd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool bFrozen = nFd >= 0 && ::ioctl(nFd, FIFREEZE, 0) == 0;
+    if (!bFrozen)
+        *pWhy = QString("cannot freeze %1: %2").arg(path(), QString::fromLocal8Bit(std::strerror(errno)));
+    if (nFd >= 0)
+        ::close(nFd);
+    m_bFrozen = m_bFrozen || bFrozen;
+    return bFrozen;
+}
+
+bool SmallVolume::thaw()
+{
+    if (!m_bFrozen)
+        return true;
+    const int nFd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool bThawed = nFd >= 0 && ::ioctl(nFd, FITHAW, 0) == 0;
+    if (nFd >= 0)
+        ::close(nFd);
+    m_bFrozen = !bThawed;
+    return bThawed;
 }

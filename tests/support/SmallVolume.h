@@ -32,6 +32,11 @@ public:
     bool fillLeaving(int nFreeBlocks, QString* pWhy);
     // Removes the filler again.
     bool makeRoom();
+    // Holds every write to the volume (an ext4's freeze): a call that writes to a file on it waits inside
+    // the call, and the block device completes nothing, as a drive that stopped taking data. Opening a
+    // file for writing waits too, so a writer opens its file first. Undone by thaw() or the destructor.
+    bool freeze(QString* pWhy);
+    bool thaw();
 
 private:
     bool fillUntilFull(const QString& sPath);
@@ -43,4 +48,5 @@ private:
     QString m_sMountPoint;
     QString m_sImage;
     bool m_bMounted = false;
+    bool m_bFrozen = false;
 };

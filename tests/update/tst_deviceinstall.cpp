@@ -10,9 +10,11 @@
 #include "support/FakeInstallerLauncher.h"
 #include "support/NginxFixture.h"
 #include "support/RiderHome.h"
+#include "support/SilentDesktopTools.h"
 #include "support/SmallVolume.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
+#include "support/ThreadTicks.h"
 #include "support/ZipBuilder.h"
 #include "update/DeviceUpdateWorker.h"
 #include "update/ProcDevUpdateXml.h"
@@ -61,6 +63,8 @@ private slots:
     void agentPackageNotSavable();
     void agentOpenedByTheDesktop_data();
     void agentOpenedByTheDesktop();
+    void silentDesktopTools_data();
+    void silentDesktopTools();
     void agentFailures_data();
     void agentFailures();
     void addressWithQuery();
@@ -71,7 +75,9 @@ private slots:
 private:
     bool makeZip(const QString& sName, const QStringList& lstMembers);
     WorkFile::Row row(const QString& sKind, const QString& sName, qint64 nSizeDelta = 0) const;
-    Statuses run(const Rows& rows);
+    // onStatus hears each status as it is emitted, before the next one.
+    Statuses run(const Rows& rows,
+                 const std::function<void(int nStatus, const QString& sResult)>& onStatus = {});
     static Rows rowsOf(const QString& sPath);
     QString tempPath(const QString& sName) const { return m_pFolders->tempDir() + "/" + sName; }
 
@@ -172,13 +178,18 @@ Rows TestDeviceInstall::rowsOf(const QString& sPath)
     return rows;
 }
 
-Statuses TestDeviceInstall::run(const Rows& rows)
+Statuses TestDeviceInstall::run(const Rows& rows,
+                                const std::function<void(int nStatus, const QString& sResult)>& onStatus)
 {
     if (!WorkFile::writeRows(ProcDevUpdateXml::updateListPath(), rows))
         return {};
     auto* pWorker = new DeviceUpdateWorker(false);
     pWorker->setErrorSink(
         [this](const QString& sCode, const QString& sText) { m_lstErrors << sCode << sText; });
+    if (onStatus)
+        connect(
+            pWorker, &DeviceUpdateWorker::emitStatus,
+            [&onStatus](ACTION_STATUS status, const QString& sResult) { onStatus(int(status), sResult); });
     QSignalSpy spy(pWorker, &DeviceUpdateWorker::emitStatus);
     pWorker->installDeviceUpdate(R"({"drive":"/media/sys/"})", false);
     auto isFinal = [&spy] {
@@ -444,6 +455,69 @@ void TestDeviceInstall::agentOpenedByTheDesktop()
     }
     // The row stays until the new agent has replaced this one, and for the next try after a failure.
     QCOMPARE(rowsOf(ProcDevUpdateXml::updateListPath()), Rows({agent}));
+}
+
+void TestDeviceInstall::silentDesktopTools_data()
+{
+    QTest::addColumn<QStringList>("silent");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("status");
+    QTest::newRow("xdg-user-dir does not answer")
+        << QStringList{"xdg-user-dir"} << int(DesktopHandlerStub::ENDS_WELL) << int(INSTALLUPDATE_SUCCESS);
+    QTest::newRow("xdg-mime does not answer")
+        << QStringList{"xdg-mime"} << int(DesktopHandlerStub::ENDS_WELL) << int(INSTALLUPDATE_SUCCESS);
+    QTest::newRow("neither answers, the handler fails")
+        << QStringList{"xdg-user-dir", "xdg-mime"} << int(DesktopHandlerStub::FAILS)
+        << int(DEVICE_REQUESTERROR);
+}
+
+// The desktop's tools that say where downloads go and whether a program opens Debian packages do not
+// answer: the window's thread goes on handling its events throughout the hand-over (its timer never
+// misses a beat of more than a quarter second), and the hand-over ends with its one result as when the
+// tools fail: the usual download folder, the package handed over, and a handler's failure told.
+void TestDeviceInstall::silentDesktopTools()
+{
+    QFETCH(QStringList, silent);
+    QFETCH(int, ending);
+    QFETCH(int, status);
+    RiderHome home;
+    QVERIFY(home.isValid());
+    DesktopHandlerStub handler({"xdg-open"}, DesktopHandlerStub::STUBS_FIRST,
+                               DesktopHandlerStub::Ending(ending));
+    QVERIFY(handler.isValid());
+    SilentDesktopTools tools(silent);
+    QVERIFY(tools.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    ThreadTicks ticks;
+    // From the unpack's end, right before the hand-over starts within the same call, to the final status.
+    const Statuses seen =
+        run({row("AGENT", "WendoAgent_1.1.0.zip")}, [&ticks](int nStatus, const QString& sResult) {
+            if (nStatus == DEVICE_INSTALLPROCESS && sResult.contains(R"("unzip":"100")"))
+                ticks.start();
+            else if (nStatus != DEVICE_INSTALLPROCESS && nStatus != DEVICE_DOWNLOADPROCESS)
+                ticks.stop();
+        });
+    const QString sSaved = home.filePath("Downloads/WendoAgent_1.1.0.deb");
+    const QString sResult =
+        status == INSTALLUPDATE_SUCCESS ? QString("agent") : PackageNotOpened::result(sSaved);
+    QCOMPARE(seen.value(seen.size() - 1), qMakePair(status, sResult));
+    // One final status, and nothing after it.
+    int nFinal = 0;
+    for (const QPair<int, QString>& one : seen)
+        nFinal += one.first != DEVICE_INSTALLPROCESS && one.first != DEVICE_DOWNLOADPROCESS ? 1 : 0;
+    QCOMPARE(nFinal, 1);
+    QVERIFY(!ticks.isRunning());
+    QVERIFY(ticks.ticks() > 0);
+    QVERIFY2(ticks.longestGapMs() <= 250, qPrintable(QString("%1 ms").arg(ticks.longestGapMs())));
+    for (const QString& sTool : qAsConst(silent))
+        QVERIFY2(tools.pid(sTool) > 0, qPrintable(sTool + " was not asked"));
+    QCOMPARE(handler.calls("xdg-open"), QStringList{sSaved});
+    QCOMPARE(TestFolders::readFile(sSaved),
+             TestFolders::readFile(m_root.filePath("src/WendoAgent_1.1.0.deb")));
+    QVERIFY(!QFile::exists(tempPath("WendoAgent_1.1.0.deb")));
+    // The tools that did not answer were ended at their bound.
+    for (const QString& sTool : qAsConst(silent))
+        QTRY_VERIFY_WITH_TIMEOUT(!tools.isRunning(sTool), 60000);
 }
 
 // The agent's update has nothing to do with a device: its failures end as a failed update of the agent
