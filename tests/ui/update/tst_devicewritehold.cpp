@@ -67,7 +67,8 @@ private:
     bool prepareInstall(DriveTree& drive, TestHttpServer& server);
     static QByteArray program() { return QByteArray(150000, 'p'); }
 
-    SyncBoxFixture m_world; // the window fixture, and what a sync needs around it
+    SyncBoxFixture m_world;       // the window fixture, and what a sync needs around it
+    PlatformOverride m_linuxHold; // the Linux hold in place of the window fixture's quiet one
     std::unique_ptr<FakeLogind> m_pLogind;
     std::unique_ptr<FakeSessionManager> m_pSession;
     std::unique_ptr<FakeArchivePrograms> m_pPrograms;
@@ -94,6 +95,7 @@ void TestDeviceWriteHold::initTestCase()
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     QVERIFY(m_world.isStarted());
+    m_linuxHold.setDesktopHold(Platform::DesktopHoldFactory());
     AgentTiming::set(AgentTiming::BACKUP_PART_PAUSE, 0);
     AgentTiming::set(AgentTiming::BACKUP_DONE_PAUSE, 0);
 }
