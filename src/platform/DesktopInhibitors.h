@@ -16,7 +16,9 @@ class QDBusMessage;
 //   a suspend until Uninhibit(cookie), or until the agent leaves the bus.
 // Where a bus or a service is missing, that part holds nothing and answered() says why; no bus is started
 // for it. Calls are asynchronous, each given up after a short bound, and their answers come to this
-// object's slots, whose copy of logind's descriptor goes as soon as the slot returns.
+// object's slots, whose copy of logind's descriptor goes as soon as the slot returns. The one thing the
+// calling thread waits for is the first connection to a bus, made once per program: the bus daemon's own
+// answer on a local socket, or at once a refusal where there is no bus.
 //
 // Made with new and without a parent; abandon() ends it: it lets go of what it holds and deletes itself
 // once no answer is on its way (at most the bound later), so a cookie that comes late is given back too.
