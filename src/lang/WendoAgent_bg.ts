@@ -566,6 +566,18 @@
         <translation>Възстановено успешно</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Записване на софтуера на %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Записване на карти на %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Възстановяване на %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Възстановяването не бе успешно. Уверете се, че устройството %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на Zeq.</translation>
     </message>

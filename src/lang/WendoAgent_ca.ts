@@ -566,6 +566,18 @@
         <translation>S&apos;ha restaurat correctament</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>S&apos;està escrivint el programari del %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>S&apos;estan escrivint mapes al %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>S&apos;està restaurant el %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>La restauració ha fallat. Comproveu que el vostre %1 encara estigui connectat a l&apos;ordinador. Si el problema continua, poseu-vos en contacte amb l&apos;assistència de Zeq.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Úspěšně obnoveno</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Zápis softwaru do zařízení %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Zápis map do zařízení %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Obnovení zařízení %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Obnovení se nezdařilo. Ujistěte se, že je zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu Zeq.</translation>
     </message>

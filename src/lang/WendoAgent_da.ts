@@ -566,6 +566,18 @@
         <translation>Gendannelsen er fuldført</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Skriver softwaren til %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Skriver kort til %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Gendanner %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Gendannelsen mislykkedes. Sørg for, at din %1 stadig er tilsluttet computeren. Kontakt Zeq-support, hvis problemet fortsætter.</translation>
     </message>

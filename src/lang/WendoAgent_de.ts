@@ -566,6 +566,18 @@
         <translation>Erfolgreich wiederhergestellt</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Software wird auf %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Karten werden auf %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>%1 wird wiederhergestellt</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Wiederherstellung fehlgeschlagen. Bitte prüfen Sie, ob Ihr %1 noch mit dem Computer verbunden ist. Wenn das Problem weiterhin besteht, wenden Sie sich an den Zeq-Support.</translation>
     </message>

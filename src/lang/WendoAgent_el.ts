@@ -566,6 +566,18 @@
         <translation>Η επαναφορά ολοκληρώθηκε με επιτυχία</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Εγγραφή του λογισμικού στη συσκευή %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Εγγραφή χαρτών στη συσκευή %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Επαναφορά της συσκευής %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Η επαναφορά απέτυχε. Βεβαιωθείτε ότι η συσκευή %1 είναι ακόμη συνδεδεμένη στον υπολογιστή. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της Zeq.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Restauración completada</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Escribiendo el software del %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Escribiendo mapas en el %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Restaurando el %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Error en la restauración. Comprueba que tu %1 sigue conectado al ordenador. Si el problema persiste, ponte en contacto con el servicio de asistencia de Zeq.</translation>
     </message>

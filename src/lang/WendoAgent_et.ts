@@ -566,6 +566,18 @@
         <translation>Taastamine õnnestus</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Seadme %1 tarkvara kirjutamine</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Kaartide kirjutamine seadmesse %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Seadme %1 taastamine</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Taastamine ebaõnnestus. Veenduge, et seade %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Zeqi klienditoega.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Palautus onnistui</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Kirjoitetaan laitteen %1 ohjelmistoa</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Kirjoitetaan karttoja laitteeseen %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Palautetaan laitetta %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Palautus epäonnistui. Varmista, että laite %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä Zeqin tukeen.</translation>
     </message>

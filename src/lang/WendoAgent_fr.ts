@@ -566,6 +566,18 @@
         <translation>Restauration réussie</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Écriture du logiciel du %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Écriture des cartes sur le %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Restauration du %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Échec de la restauration. Vérifiez que votre %1 est toujours connecté à l&apos;ordinateur. Si le problème persiste, contactez l&apos;assistance Zeq.</translation>
     </message>

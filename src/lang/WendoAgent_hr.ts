@@ -566,6 +566,18 @@
         <translation>Uspješno vraćeno</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Zapisivanje softvera uređaja %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Zapisivanje karata na uređaj %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Vraćanje uređaja %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Vraćanje nije uspjelo. Provjerite je li uređaj %1 još uvijek povezan s računalom. Ako se problem nastavi, obratite se podršci tvrtke Zeq.</translation>
     </message>

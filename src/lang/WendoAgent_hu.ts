@@ -566,6 +566,18 @@
         <translation>Sikeres visszaállítás</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>A(z) %1 szoftverének írása</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Térképek írása a(z) %1 eszközre</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>A(z) %1 visszaállítása</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>A visszaállítás nem sikerült. Győződjön meg arról, hogy az eszköz (%1) továbbra is csatlakozik a számítógéphez. Ha a probléma továbbra is fennáll, forduljon a Zeq ügyfélszolgálatához.</translation>
     </message>

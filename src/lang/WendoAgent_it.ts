@@ -566,6 +566,18 @@
         <translation>Ripristino completato</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Scrittura del software del %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Scrittura delle mappe sul %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Ripristino del %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Ripristino non riuscito. Verifica che il tuo %1 sia ancora collegato al computer. Se il problema persiste, contatta l&apos;assistenza Zeq.</translation>
     </message>

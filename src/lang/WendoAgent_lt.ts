@@ -566,6 +566,18 @@
         <translation>Sėkmingai atkurta</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Rašoma įrenginio %1 programinė įranga</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Žemėlapiai rašomi į įrenginį %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Atkuriamas įrenginys %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Nepavyko atkurti. Įsitikinkite, kad įrenginys %1 vis dar prijungtas prie kompiuterio. Jei problema kartojasi, kreipkitės į Zeq pagalbos tarnybą.</translation>
     </message>

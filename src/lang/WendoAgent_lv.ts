@@ -566,6 +566,18 @@
         <translation>Veiksmīgi atjaunots</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Notiek ierīces %1 programmatūras rakstīšana</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Notiek karšu rakstīšana ierīcē %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Notiek ierīces %1 atjaunošana</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Atjaunošana neizdevās. Pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Zeq atbalsta dienestu.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Herstel voltooid</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>De software van de %1 wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Kaarten worden naar de %1 geschreven</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>De %1 wordt hersteld</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Herstellen mislukt. Controleer of je %1 nog met de computer is verbonden. Neem contact op met Zeq-support als het probleem blijft bestaan.</translation>
     </message>

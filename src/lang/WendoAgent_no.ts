@@ -566,6 +566,18 @@
         <translation>Gjenopprettingen er ferdig</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Skriver programvaren til %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Skriver kart til %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Gjenoppretter %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Gjenopprettingen mislyktes. Kontroller at enheten %1 fortsatt er koblet til datamaskinen. Kontakt Zeq kundestøtte hvis problemet vedvarer.</translation>
     </message>

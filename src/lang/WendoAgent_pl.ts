@@ -566,6 +566,18 @@
         <translation>Przywracanie zakończone</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Zapisywanie oprogramowania urządzenia %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Zapisywanie map na urządzeniu %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Przywracanie urządzenia %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Przywracanie nie powiodło się. Sprawdź, czy urządzenie %1 jest nadal podłączone do komputera. Jeśli problem się powtarza, skontaktuj się z pomocą techniczną Zeq.</translation>
     </message>

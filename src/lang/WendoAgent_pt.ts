@@ -566,6 +566,18 @@
         <translation>Restauro concluído</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>A escrever o software do %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>A escrever mapas no %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>A restaurar o %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>O restauro falhou. Verifique se o seu %1 continua ligado ao computador. Se o problema persistir, contacte o apoio ao cliente da Zeq.</translation>
     </message>

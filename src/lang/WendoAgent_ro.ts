@@ -566,6 +566,18 @@
         <translation>Restaurare reușită</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Se scrie software-ul dispozitivului %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Se scriu hărți pe dispozitivul %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Se restaurează dispozitivul %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Restaurarea nu a reușit. Verifică dacă dispozitivul %1 este încă conectat la computer. Dacă problema persistă, contactează asistența Zeq.</translation>
     </message>

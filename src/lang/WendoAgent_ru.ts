@@ -566,6 +566,18 @@
         <translation>Восстановление завершено</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Запись программного обеспечения устройства %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Запись карт на устройство %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Восстановление устройства %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Не удалось восстановить данные. Убедитесь, что устройство %1 по-прежнему подключено к компьютеру. Если ошибка повторяется, обратитесь в службу поддержки Zeq.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Obnovenie je dokončené</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Zápis softvéru do zariadenia %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Zápis máp do zariadenia %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Obnovenie zariadenia %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Obnovenie zlyhalo. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu Zeq.</translation>
     </message>

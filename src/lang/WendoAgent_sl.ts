@@ -566,6 +566,18 @@
         <translation>Obnovitev je uspela</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Zapisovanje programske opreme naprave %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Zapisovanje zemljevidov v napravo %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Obnavljanje naprave %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Obnovitev ni uspela. Preverite, ali je naprava %1 še vedno priključena na računalnik. Če se težava ponavlja, se obrnite na podporo Zeq.</translation>
     </message>

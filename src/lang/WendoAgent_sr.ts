@@ -566,6 +566,18 @@
         <translation>Vraćanje je uspelo</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Upisivanje softvera uređaja %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Upisivanje mapa na uređaj %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Vraćanje uređaja %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Vraćanje nije uspelo. Proverite da li je uređaj %1 i dalje povezan sa računarom. Ako se problem ponavlja, obratite se podršci kompanije Zeq.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Återställningen är klar</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>Skriver programvaran till %1</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Skriver kartor till %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>Återställer %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Återställningen misslyckades. Kontrollera att din %1 fortfarande är ansluten till datorn. Kontakta Zeqs support om problemet kvarstår.</translation>
     </message>

@@ -566,6 +566,18 @@
         <translation>Geri yükleme tamamlandı</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>%1 yazılımı yazılıyor</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>Haritalar %1 cihazına yazılıyor</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>%1 geri yükleniyor</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>Geri yükleme başarısız oldu. %1 cihazınızın bilgisayara hâlâ bağlı olduğundan emin olun. Sorun devam ederse Zeq destek ekibine başvurun.</translation>
     </message>

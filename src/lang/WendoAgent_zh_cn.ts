@@ -566,6 +566,18 @@
         <translation>恢复成功</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>正在写入 %1 的软件</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>正在将地图写入 %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>正在恢复 %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>恢复失败。请确认您的 %1 仍与电脑连接。如果问题仍然存在，请联系 Zeq 客服。</translation>
     </message>

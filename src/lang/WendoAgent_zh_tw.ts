@@ -566,6 +566,18 @@
         <translation>還原成功</translation>
     </message>
     <message>
+        <source>Writing the %1&apos;s software</source>
+        <translation>正在寫入 %1 的軟體</translation>
+    </message>
+    <message>
+        <source>Writing maps onto the %1</source>
+        <translation>正在將地圖寫入 %1</translation>
+    </message>
+    <message>
+        <source>Restoring the %1</source>
+        <translation>正在還原 %1</translation>
+    </message>
+    <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Zeq support.</source>
         <translation>還原失敗。請確認您的 %1 仍與電腦連接。如果問題持續發生，請聯絡 Zeq 客服。</translation>
     </message>

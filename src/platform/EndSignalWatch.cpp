@@ -13,12 +13,14 @@
 
 namespace
 {
-const int END_SIGNALS[] = {SIGTERM, SIGINT};
+// A logout's or shutdown's end, a terminal's Ctrl+C, and the end of the terminal the agent was started from.
+const int END_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int END_SIGNAL_COUNT = int(sizeof END_SIGNALS / sizeof END_SIGNALS[0]);
 
 // The pipe's write end for the handler; -1 while no watch lives. A handler may only read it lock-free.
 std::atomic<int> s_nWriteFd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler must not wait on a lock");
-struct sigaction s_previous[2];
+struct sigaction s_previous[END_SIGNAL_COUNT];
 
 // Runs on whichever thread the system picked, between any two instructions: only async-signal-safe calls,
 // and errno as it was found. A full pipe drops the byte: the reader is woken anyway.
@@ -70,13 +72,18 @@ bool EndSignalWatch::install()
     sigemptyset(&action.sa_mask);
     // Calls that other threads are making (a read, a wait for a child) go on instead of failing.
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
+        // Started to outlive its terminal (nohup): the terminal's end stays nothing to the agent.
+        if (END_SIGNALS[i] == SIGHUP && ::sigaction(SIGHUP, nullptr, &s_previous[i]) == 0 &&
+            s_previous[i].sa_handler == SIG_IGN)
+            continue;
         if (::sigaction(END_SIGNALS[i], &action, &s_previous[i]) != 0) {
             m_sFailure = QString("signal %1 cannot be caught: %2")
                              .arg(END_SIGNALS[i])
                              .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            if (i == 1)
-                ::sigaction(END_SIGNALS[0], &s_previous[0], nullptr);
+            // Those already set go back to what they were.
+            for (int j = i - 1; j >= 0; --j)
+                ::sigaction(END_SIGNALS[j], &s_previous[j], nullptr);
             return false;
         }
     }
@@ -90,7 +97,7 @@ void EndSignalWatch::uninstall()
 {
     // The handlers go first: no signal writes into a descriptor closed below (or reused meanwhile).
     if (m_bHandlersSet) {
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < END_SIGNAL_COUNT; ++i)
             ::sigaction(END_SIGNALS[i], &s_previous[i], nullptr);
         m_bHandlersSet = false;
     }

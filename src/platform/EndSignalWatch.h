@@ -5,14 +5,16 @@
 
 class QSocketNotifier;
 
-// The end signals of a desktop's logout or shutdown (SIGTERM) and of a terminal's Ctrl+C (SIGINT). Left to
-// the system they end the agent on the spot, cutting off a job that writes to the device and leaving
-// behind what the normal end removes. While a watch lives, each such signal only becomes endAsked() on the
-// thread that made the watch, from its event loop, so the agent can end the way its own Exit does.
+// The end signals of a desktop's logout or shutdown (SIGTERM), of a terminal's Ctrl+C (SIGINT) and of the
+// terminal the agent was started from closing (SIGHUP). Left to the system they end the agent on the spot,
+// cutting off a job that writes to the device and leaving behind what the normal end removes. While a watch
+// lives, each such signal only becomes endAsked() on the thread that made the watch, from its event loop, so
+// the agent can end the way its own Exit does.
 //
 // The handler only writes the signal's number into a pipe (the one thing a handler may safely do); the
 // pipe's read end wakes the event loop. Programs the agent starts get the system's own handling back when
-// they start (exec), so the watch changes nothing for them. One watch at a time per process.
+// they start (exec), so the watch changes nothing for them. One watch at a time per process. A SIGHUP the
+// agent was started ignoring (nohup) stays ignored: it was meant to outlive its terminal.
 class EndSignalWatch : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     QString failureReason() const { return m_sFailure; }
 
 signals:
-    // SIGTERM or SIGINT arrived (nSignal); once per signal received, repeated ones included.
+    // SIGTERM, SIGINT or SIGHUP arrived (nSignal); once per signal received, repeated ones included.
     void endAsked(int nSignal);
 
 private:

@@ -3,6 +3,7 @@
 #include "ArchiveTool.h"
 #include "FreedesktopNotifications.h"
 #include "LinuxAutostart.h"
+#include "LinuxDesktopHold.h"
 #include "LinuxDeviceNotices.h"
 #include "LinuxInstallerLauncher.h"
 #include "LinuxSingleInstance.h"
@@ -29,6 +30,7 @@ struct PlatformSeams {
     UrlLauncher* pUrlLauncher = nullptr;
     Clock* pClock = nullptr;
     Platform::DesktopNotificationsFactory desktopNotifications;
+    Platform::DesktopHoldFactory desktopHold;
 };
 
 namespace
@@ -122,6 +124,12 @@ std::unique_ptr<DesktopNotifications> Platform::makeDesktopNotifications()
     return factory ? factory() : std::make_unique<FreedesktopNotifications>();
 }
 
+std::unique_ptr<DesktopHold> Platform::makeDesktopHold()
+{
+    const DesktopHoldFactory factory = current(&PlatformSeams::desktopHold);
+    return factory ? factory() : std::make_unique<LinuxDesktopHold>();
+}
+
 PlatformOverride::~PlatformOverride()
 {
     QMutexLocker lock(&g_mutex);
@@ -194,4 +202,9 @@ void PlatformOverride::setClock(Clock* pClock)
 void PlatformOverride::setDesktopNotifications(Platform::DesktopNotificationsFactory factory)
 {
     replace(&PlatformSeams::desktopNotifications, std::move(factory));
+}
+
+void PlatformOverride::setDesktopHold(Platform::DesktopHoldFactory factory)
+{
+    replace(&PlatformSeams::desktopHold, std::move(factory));
 }

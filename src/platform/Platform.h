@@ -10,6 +10,7 @@
 
 class Autostart;
 class Clock;
+class DesktopHold;
 class DesktopNotifications;
 class DeviceNotices;
 class InstallerLauncher;
@@ -21,15 +22,16 @@ struct PlatformSeams;
 
 // The one place production code asks for what the operating system gives: volumes, serial ports and
 // links, device notices, the start-up entry, the one-instance lock, the archive program, the installer
-// launcher, the web-page launcher and the clock. Each answer is the Linux implementation unless a
-// PlatformOverride put another in its place. Safe to ask from any thread; what it hands out is safe to use
-// from any thread unless its own class says otherwise.
+// launcher, the web-page launcher, the clock, the desktop's notices and its hold of a logout. Each answer is
+// the Linux implementation unless a PlatformOverride put another in its place. Safe to ask from any thread;
+// what it hands out is safe to use from any thread unless its own class says otherwise.
 class Platform
 {
 public:
     using DeviceNoticesFactory = std::function<std::unique_ptr<DeviceNotices>()>;
     using SingleInstanceFactory = std::function<std::unique_ptr<SingleInstance>(const QString& sLockDir)>;
     using DesktopNotificationsFactory = std::function<std::unique_ptr<DesktopNotifications>()>;
+    using DesktopHoldFactory = std::function<std::unique_ptr<DesktopHold>()>;
 
     static VolumeInfo& volumes();
     static SerialPorts& serialPorts();
@@ -48,6 +50,8 @@ public:
     static Clock& clock();
     // The desktop's notices, for the thread that calls (the GUI thread).
     static std::unique_ptr<DesktopNotifications> makeDesktopNotifications();
+    // A new hold of a logout, a suspend and a shutdown, not yet asked for, for the thread that calls.
+    static std::unique_ptr<DesktopHold> makeDesktopHold();
 };
 
 // Puts other implementations behind Platform for as long as it lives (tests, benchmarks); its end brings
@@ -74,6 +78,7 @@ public:
     void setUrlLauncher(UrlLauncher* pLauncher);
     void setClock(Clock* pClock);
     void setDesktopNotifications(Platform::DesktopNotificationsFactory factory);
+    void setDesktopHold(Platform::DesktopHoldFactory factory);
 
 private:
     template <typename T> void replace(T PlatformSeams::*pMember, T value);

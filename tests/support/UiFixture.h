@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "support/ControllerTestDevices.h"
 #include "support/FakeAutostart.h"
+#include "support/FakeDesktopHold.h"
 #include "support/FakeTrayIcon.h"
 #include "support/RecordingNotifier.h"
 #include "support/TestFolders.h"
@@ -35,6 +36,9 @@ public:
         if (!sServiceUrl.isEmpty())
             setValue("URL", "WebApi", sServiceUrl);
         m_platform.setAutostart(&m_autostart);
+        // A job's write onto a device never holds the logout of the desktop the tests run on; the tests of
+        // the hold put the Linux one back.
+        m_platform.setDesktopHold([] { return std::make_unique<FakeDesktopHold>(); });
         // A UrlCatcher the test made first stays the one that lists the pages.
         if (dynamic_cast<LinuxUrlLauncher*>(&Platform::urlLauncher()))
             m_platform.setUrlLauncher(&m_browser);

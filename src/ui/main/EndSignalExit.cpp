@@ -35,6 +35,7 @@ void EndSignalExit::endAsked(int nSignal)
     writeLog(1, "[EndSignalExit][endAsked] %s: as Exit WendoAgent",
              nSignal == SIGINT    ? "SIGINT"
              : nSignal == SIGTERM ? "SIGTERM"
+             : nSignal == SIGHUP  ? "SIGHUP"
                                   : "an end signal");
     m_bEndAsked = true;
     if (m_pWindow)

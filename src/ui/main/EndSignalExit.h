@@ -6,10 +6,11 @@
 class EndSignalWatch;
 class ZeqAgentMainDialog;
 
-// A logout's or shutdown's SIGTERM and a terminal's SIGINT are the tray's "Exit WendoAgent": a job that
-// writes to the device or to a backup finishes first (the desktop's own time-out for the session is the
-// bound), then the normal end runs and the program returns 0. Made before the window, so a signal during
-// the welcome already counts: it is carried out once the window exists and the event loop runs.
+// A logout's or shutdown's SIGTERM, a terminal's SIGINT and its closing's SIGHUP are the tray's "Exit
+// WendoAgent": a job that writes to the device or to a backup finishes first (the desktop's own time-out for
+// the session is the bound), then the normal end runs and the program returns 0. Made before the window, so
+// a signal during the welcome already counts: it is carried out once the window exists and the event loop
+// runs.
 class EndSignalExit : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/ProcKeepFileXml.h"
+#include "controller/DeviceWriteHold.h"
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentTiming.h"
@@ -22,7 +23,7 @@
 BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfterBackup, bool bRecover, QWidget* parent)
     : QDialog(parent), ui(new Ui_BacukupRestoreDailog), m_pCtrl(ZeqAgentCtrlMgr::getInstance()),
       m_bInstallAfterBackup(bInstallAfterBackup), m_bRecover(bRecover), m_nMode(nMode),
-      m_pCloseGuard(new DialogCloseGuard(this))
+      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this))
 {
     writeLog(1, "[BackupRestoreDailog][BackupRestoreDailog][Entry] mode %d", nMode);
     ui->setupUi(this);
@@ -146,6 +147,7 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
         return;
     m_bFinished = true;
     m_bJobRunning = false; // the controller has let the worker go
+    m_pWriteHold->release();
     // The result is shown from a queued call: the other windows hear this status without waiting for
     // the box or the pause.
     QMetaObject::invokeMethod(
@@ -305,10 +307,13 @@ void BackupRestoreDailog::startJob()
 {
     m_pCloseGuard->setJobRunning(true);
     m_pCloseGuard->setMustFinish(true);
+    if (m_nMode == MODE_RESTORE)
+        m_pWriteHold->take(DeviceWriteHold::RESTORE, m_sHWName);
 }
 
 void BackupRestoreDailog::endJob()
 {
+    m_pWriteHold->release();
     m_pCloseGuard->setMustFinish(false);
     m_pCloseGuard->setJobRunning(false);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class DeviceWriteHold;
 class DialogCloseGuard;
 class ZeqAgentCtrlMgr;
 class Ui_BacukupRestoreDailog;
@@ -80,4 +81,6 @@ private:
     QString m_sHWName;
     QStringList m_lstDrive;
     DialogCloseGuard* m_pCloseGuard;
+    // A restore's write onto the device holds the desktop's logout, suspend and shutdown.
+    DeviceWriteHold* m_pWriteHold;
 };

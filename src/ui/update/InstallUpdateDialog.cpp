@@ -1,5 +1,6 @@
 #include "InstallUpdateDialog.h"
 
+#include "controller/DeviceWriteHold.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
@@ -65,7 +66,7 @@ void addArchiveNames(const QString& sUrl, QStringList* pNames)
 InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bAgentOnly, QWidget* parent)
     : QDialog(parent), ui(new Ui_InstallUpdateDialog), controller(ZeqAgentCtrlMgr::getInstance()),
       m_bRecover(bRecover), m_bAgentOnly(bAgentOnly), m_pPollTimer(new QTimer(this)),
-      m_pCloseGuard(new DialogCloseGuard(this))
+      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this))
 {
     writeLog(1, "[InstallUpdateDialog][InstallUpdateDialog][Entry] recover %d, agent only %d", int(bRecover),
              int(bAgentOnly));
@@ -306,9 +307,7 @@ QString InstallUpdateDialog::itemText(ACTION_STATUS status, const QString& sFile
 {
     if (status == DEVICE_DOWNLOADPROCESS || status == DEVICE_INSTALLPROCESS) {
         // The agent's own name is never translated.
-        const auto kind = m_packageKinds.constFind(sFile);
-        const bool bAgent = kind != m_packageKinds.constEnd() ? *kind == "AGENT" : sFile.contains("setup");
-        return bAgent ? QString("WendoAgent") : QObject::tr("Device update");
+        return isAgentPackage(sFile) ? QString("WendoAgent") : QObject::tr("Device update");
     }
     const QString sKind = kindWord(status, sFile);
     if (sKind == "OSM")
@@ -322,6 +321,12 @@ QString InstallUpdateDialog::itemText(ACTION_STATUS status, const QString& sFile
     if (sKind == "NQ")
         return QObject::tr("HERE Map update");
     return status == MAP_DOWNLOADPROCESS ? QObject::tr("Device update") : QObject::tr("Map update");
+}
+
+bool InstallUpdateDialog::isAgentPackage(const QString& sFile) const
+{
+    const auto kind = m_packageKinds.constFind(sFile);
+    return kind != m_packageKinds.constEnd() ? *kind == "AGENT" : sFile.contains("setup");
 }
 
 void InstallUpdateDialog::showDownloadProgress(ACTION_STATUS status, const QString& sResult)
@@ -378,6 +383,10 @@ void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile
     // An install cut off half way leaves the device worse off than either end: until this package is on
     // the device only its end closes the dialog, and Exit waits for it.
     m_pCloseGuard->setMustFinish(true);
+    if (status == MAP_INSTALLPROCESS || !isAgentPackage(sFile))
+        m_pWriteHold->take(status == MAP_INSTALLPROCESS ? DeviceWriteHold::INSTALL_MAPS
+                                                        : DeviceWriteHold::INSTALL_SOFTWARE,
+                           controller->currentDevice().devInfo.sHWName);
     // The maps unpack one after the other: the OSM row is done when the TA or HERE package starts.
     if (status == MAP_INSTALLPROCESS && (sFile.contains("TeleAtlas") || sFile.contains("NQ")) &&
         !m_sOSMMapText.isEmpty()) {
@@ -475,6 +484,7 @@ void InstallUpdateDialog::showResultMsg(int kind)
         return;
     m_bFinished = true;
     m_pPollTimer->stop();
+    m_pWriteHold->release(); // the job's writes have ended
     // The result box is on its way: closing the dialog now would lose it.
     m_pCloseGuard->setJobRunning(true);
     // The texts are taken now, with the error code the failure left; the box opens from the event loop,
@@ -511,6 +521,7 @@ void InstallUpdateDialog::runResultBox(int kind, const QString& sTitle, const QS
 
 void InstallUpdateDialog::endWrite()
 {
+    m_pWriteHold->release();
     m_pCloseGuard->setMustFinish(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+class DeviceWriteHold;
 class DialogCloseGuard;
 class QTimer;
 class Ui_InstallUpdateDialog;
@@ -83,6 +84,8 @@ private:
     // A device package is titled by its row's kind: "WendoAgent" for the agent's own ("AGENT"),
     // whatever its file is called. Only a file that no row names is told by its name.
     QString itemText(ACTION_STATUS status, const QString& sFile) const;
+    // The agent's own package (unpacked onto the computer, for the desktop's installer).
+    bool isAgentPackage(const QString& sFile) const;
     // The archives the work lists still name: they wait to be unpacked and are never deleted.
     static QStringList pendingArchives();
     void resultText(int kind, QString* pTitle, QString* pText);
@@ -117,4 +120,6 @@ private:
     QString m_sRefusedFolder;
     QTimer* m_pPollTimer;
     DialogCloseGuard* m_pCloseGuard;
+    // An unpack onto the device holds the desktop's logout, suspend and shutdown.
+    DeviceWriteHold* m_pWriteHold;
 };

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 // The real program as a process, ended as a desktop's logout ends it (SIGTERM), as Ctrl+C does in the
-// terminal it was started from (SIGINT to the terminal's whole foreground group) or as a person's kill
-// does: it ends as its own Exit does, with exit code 0, its end having run (workers stopped, its lock and
+// terminal it was started from (SIGINT to the terminal's whole foreground group), as that terminal's closing
+// does (its shell hands SIGHUP on to each of its jobs' groups) or as a person's kill does: it ends as its own Exit does, with exit code 0, its end having run (workers stopped, its lock and
 // socket let go, its settings whole), also when the signal comes during the welcome.
 class TestEndSignals : public QObject
 {
@@ -24,11 +24,16 @@ private slots:
 namespace
 {
 // The program in a process group of its own, as a shell's job is: a signal to the group reaches it and
-// whatever it started in the group, and nothing of the test.
+// whatever it started in the group, and nothing of the test. It starts with the system's own handling of
+// SIGHUP, as from a terminal, also where the tests themselves run under nohup.
 class GroupLeader : public QProcess
 {
 protected:
-    void setupChildProcess() override { ::setpgid(0, 0); }
+    void setupChildProcess() override
+    {
+        ::setpgid(0, 0);
+        ::signal(SIGHUP, SIG_DFL);
+    }
 };
 } // namespace
 
@@ -44,6 +49,9 @@ void TestEndSignals::endSignalIsExit_data()
     QTest::newRow("Ctrl+C in its terminal") << int(SIGINT) << true << shown;
     QTest::newRow("logout during the welcome") << int(SIGTERM) << false << welcome;
     QTest::newRow("Ctrl+C during the welcome") << int(SIGINT) << true << welcome;
+    QTest::newRow("its terminal closed") << int(SIGHUP) << true << shown;
+    QTest::newRow("kill -HUP") << int(SIGHUP) << false << shown;
+    QTest::newRow("its terminal closed during the welcome") << int(SIGHUP) << true << welcome;
 }
 
 void TestEndSignals::endSignalIsExit()
@@ -71,8 +79,8 @@ void TestEndSignals::endSignalIsExit()
     QCOMPARE(agent.exitStatus(), QProcess::NormalExit);
     QCOMPARE(agent.exitCode(), 0);
     const QByteArray log = home.log();
-    QVERIFY(log.contains(nSignal == SIGTERM ? "[EndSignalExit][endAsked] SIGTERM"
-                                            : "[EndSignalExit][endAsked] SIGINT"));
+    const QByteArray name = nSignal == SIGTERM ? "SIGTERM" : nSignal == SIGINT ? "SIGINT" : "SIGHUP";
+    QVERIFY(log.contains("[EndSignalExit][endAsked] " + name));
     QVERIFY(log.contains("[ZeqAgentMainDialog][doExitSequence][End]"));
     QVERIFY(log.contains("[main][main][End] 0"));
     // Its socket for later starts went with it; its settings are whole, and no save was left half done.

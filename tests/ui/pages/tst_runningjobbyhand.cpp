@@ -45,8 +45,8 @@
 //
 // "Check for Updates" and "Sign out" start nothing over the job and its dialog says why; "Exit WendoAgent"
 // is remembered, the dialog says so, and the program ends right after the job's result box, not before.
-// A logout's SIGTERM or a terminal's SIGINT, sent to this process for real while the job writes, is that
-// same Exit.
+// A logout's SIGTERM, a terminal's SIGINT or its closing's SIGHUP, sent to this process for real while the
+// job writes, is that same Exit.
 class TestRunningJobByHand : public QObject
 {
     Q_OBJECT
@@ -139,6 +139,8 @@ void TestRunningJobByHand::initTestCase()
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
+    // As a program started from a terminal, also where the tests run under nohup.
+    QVERIFY(::signal(SIGHUP, SIG_DFL) != SIG_ERR);
     m_pUi.reset(new UiFixture);
     QVERIFY(m_closedPort.bind(QHostAddress(QHostAddress::LocalHost), 0));
     AgentTiming::set(AgentTiming::BACKUP_PART_PAUSE, 0);
@@ -517,6 +519,7 @@ void TestRunningJobByHand::endSignalWaitsForTheJob_data()
     const int nRestore = BackupRestoreDailog::MODE_RESTORE;
     QTest::newRow("restore, logout") << nRestore << int(SIGTERM) << g_sRestored;
     QTest::newRow("restore, Ctrl+C") << nRestore << int(SIGINT) << g_sRestored;
+    QTest::newRow("restore, its terminal closed") << nRestore << int(SIGHUP) << g_sRestored;
     QTest::newRow("backup, logout") << nBackup << int(SIGTERM) << g_sBackedUp;
 }
 
@@ -575,6 +578,7 @@ void TestRunningJobByHand::endSignalWaitsForTheInstall_data()
     QTest::addColumn<int>("nSignal");
     QTest::newRow("logout") << int(SIGTERM);
     QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("its terminal closed") << int(SIGHUP);
 }
 
 // The same while the install unpacks a device package onto the device.
