@@ -1018,6 +1018,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>
