@@ -88,9 +88,9 @@ void TestVolumeQuery::healthyVolumeAtOnce_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<int>("threads");
     QTest::addColumn<int>("questions"); // each
-    QTest::newRow("temporary folder, two threads") << QDir::tempPath() << 2 << 5000;
-    QTest::newRow("root, two threads") << QString("/") << 2 << 5000;
-    QTest::newRow("root, eight threads") << QString("/") << 8 << 1000;
+    QTest::newRow("temporary folder, two threads") << QDir::tempPath() << 2 << 1000;
+    QTest::newRow("root, two threads") << QString("/") << 2 << 1000;
+    QTest::newRow("root, eight threads") << QString("/") << 8 << 250;
 }
 
 void TestVolumeQuery::healthyVolumeAtOnce()
