@@ -98,6 +98,10 @@ QString UrlOpener::notOpenedCause(HandoffWatch::Result eCause)
         return QCoreApplication::translate("UrlOpener",
                                            "The web page could not be opened: nothing on this computer opens "
                                            "web pages. Please install xdg-utils.");
+    case HandoffWatch::REFUSED:
+        return QCoreApplication::translate(
+            "UrlOpener", "The web page could not be opened: it was asked for by a program that is not yours, "
+                         "and that request was refused.");
     case HandoffWatch::HANDED_OVER:
     case HandoffWatch::NOT_OPENED:
     case HandoffWatch::SUPERSEDED:

@@ -12,7 +12,8 @@
 // The signed-in launcher page and the verification page carry the account in their query: they are
 // served once over loopback to the user's own browser (HandoffWatch::bCarriesAccount), never put on a
 // command line or into a file, and the box and the log show them without their query. Such a page that no
-// browser asked for within the wait gets the same one box. Every other address is shown whole.
+// browser asked for within the wait gets the same one box; one asked for within the wait only by programs
+// not of the user's (which were refused) gets a box that says so. Every other address is shown whole.
 //
 // A handler that had counted as handing the page over and then ends with a failure status after all
 // (DesktopHandoff's rule) gets the same one box then.

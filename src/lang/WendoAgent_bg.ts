@@ -1042,6 +1042,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Уеб страницата не можа да бъде отворена: на този компютър няма програма, която отваря уеб страници. Моля, инсталирайте xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Уеб страницата не можа да бъде отворена: поиска я програма, която не е ваша, и тази заявка беше отказана.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Després, desconnecteu el dispositiu i torneu-lo a connectar.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No s&apos;ha pogut obrir la pàgina web: en aquest ordinador no hi ha res que obri pàgines web. Instal·leu xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>No s&apos;ha pogut obrir la pàgina web: l&apos;ha demanat un programa que no és vostre, i aquesta petició s&apos;ha rebutjat.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

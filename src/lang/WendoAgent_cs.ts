@@ -1042,6 +1042,10 @@ Potom zařízení odpojte a znovu připojte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovou stránku nelze otevřít: v tomto počítači není nic, co by otevíralo webové stránky. Nainstalujte prosím xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Webovou stránku nelze otevřít: vyžádal si ji program, který není váš, a tento požadavek byl odmítnut.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Tag derefter enheden ud, og sæt den i igen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Websiden kunne ikke åbnes: intet på denne computer kan åbne websider. Installér xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Websiden kunne ikke åbnes: den blev bedt om af et program, der ikke er dit, og den anmodning blev afvist.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Trennen Sie dann das Gerät und schließen Sie es wieder an.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Die Webseite konnte nicht geöffnet werden: Auf diesem Computer ist nichts installiert, das Webseiten öffnet. Bitte installieren Sie xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Die Webseite konnte nicht geöffnet werden: Sie wurde von einem Programm angefordert, das nicht Ihnen gehört, und diese Anfrage wurde abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: σε αυτόν τον υπολογιστή δεν υπάρχει τίποτα που να ανοίγει ιστοσελίδες. Εγκαταστήστε το xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει η ιστοσελίδα: τη ζήτησε ένα πρόγραμμα που δεν είναι δικό σας και το αίτημα αυτό απορρίφθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -923,11 +923,11 @@
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
-        <translation>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
-        <translation>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1036,10 @@ Then unplug the device and plug it in again.</source>
     </message>
     <message>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

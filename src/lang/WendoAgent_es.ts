@@ -1042,6 +1042,10 @@ Después, desconecta el dispositivo y vuelve a conectarlo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>No se ha podido abrir la página web: en este ordenador no hay nada que abra páginas web. Instala xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>No se ha podido abrir la página web: la ha pedido un programa que no es tuyo, y esa petición se ha rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Seejärel eemaldage seade ja ühendage see uuesti.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veebilehte ei õnnestunud avada: selles arvutis pole midagi, mis veebilehti avaks. Palun installige xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Veebilehte ei õnnestunud avada: seda küsis programm, mis ei ole teie oma, ja see päring lükati tagasi.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Irrota sitten laite ja kytke se uudelleen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Verkkosivua ei voitu avata: tässä tietokoneessa ei ole mitään, mikä avaisi verkkosivuja. Asenna xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Verkkosivua ei voitu avata: sitä pyysi ohjelma, joka ei ole sinun, ja pyyntö hylättiin.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Débranchez ensuite l&apos;appareil et rebranchez-le.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossible d&apos;ouvrir la page web : rien sur cet ordinateur n&apos;ouvre les pages web. Installez xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Impossible d&apos;ouvrir la page web : elle a été demandée par un programme qui n&apos;est pas le vôtre, et cette demande a été refusée.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

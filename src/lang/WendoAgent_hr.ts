@@ -1042,6 +1042,10 @@ Zatim iskopčajte uređaj i ponovno ga ukopčajte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web-stranicu nije moguće otvoriti: na ovom računalu ne postoji ništa što otvara web-stranice. Instalirajte xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Web-stranicu nije moguće otvoriti: zatražio ju je program koji nije vaš i taj je zahtjev odbijen.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Ezután húzza ki az eszközt, és csatlakoztassa újra.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>A weboldalt nem sikerült megnyitni: ezen a számítógépen semmi sem nyit meg weboldalakat. Telepítse az xdg-utils csomagot.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>A weboldalt nem sikerült megnyitni: egy nem Önhöz tartozó program kérte le, és ezt a kérést elutasítottuk.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Poi scollega il dispositivo e ricollegalo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Impossibile aprire la pagina web: su questo computer non c&apos;è nulla che apra le pagine web. Installa xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Impossibile aprire la pagina web: è stata richiesta da un programma che non è tuo, e quella richiesta è stata rifiutata.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Tada atjunkite įrenginį ir vėl jį prijunkite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nepavyko atverti tinklalapio: šiame kompiuteryje nėra nieko, kas atvertų tinklalapius. Įdiekite xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Nepavyko atverti tinklalapio: jo paprašė ne jūsų programa, ir ši užklausa buvo atmesta.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

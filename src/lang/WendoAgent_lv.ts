@@ -1042,6 +1042,10 @@ Pēc tam atvienojiet ierīci un pievienojiet to vēlreiz.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Tīmekļa lapu nevarēja atvērt: šajā datorā nav nekā, kas atvērtu tīmekļa lapas. Lūdzu, instalējiet xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Tīmekļa lapu nevarēja atvērt: to pieprasīja programma, kas nav jūsu, un šis pieprasījums tika noraidīts.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

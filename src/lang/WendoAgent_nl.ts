@@ -1042,6 +1042,10 @@ Koppel daarna het apparaat los en sluit het opnieuw aan.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>De webpagina kon niet worden geopend: niets op deze computer opent webpagina&apos;s. Installeer xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>De webpagina kon niet worden geopend: een programma dat niet van u is vroeg erom, en dat verzoek is geweigerd.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Koble deretter enheten fra og til igjen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nettsiden kunne ikke åpnes: ingenting på denne datamaskinen åpner nettsider. Installer xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Nettsiden kunne ikke åpnes: den ble bedt om av et program som ikke er ditt, og den forespørselen ble avvist.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Następnie odłącz urządzenie i podłącz je ponownie.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Nie można otworzyć strony internetowej: na tym komputerze nie ma niczego, co otwiera strony internetowe. Zainstaluj xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Nie można otworzyć strony internetowej: zażądał jej program, który nie należy do Ciebie, i to żądanie zostało odrzucone.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

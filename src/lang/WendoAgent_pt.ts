@@ -1042,6 +1042,10 @@ Depois, desligue o dispositivo e volte a ligá-lo.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Não foi possível abrir a página web: neste computador não há nada que abra páginas web. Instale o xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Não foi possível abrir a página web: foi pedida por um programa que não é seu, e esse pedido foi recusado.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Apoi deconectează dispozitivul și conectează-l din nou.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Pagina web nu a putut fi deschisă: pe acest computer nu există nimic care să deschidă pagini web. Instalează xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Pagina web nu a putut fi deschisă: a fost cerută de un program care nu este al tău, iar această cerere a fost refuzată.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

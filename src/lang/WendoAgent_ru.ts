@@ -1042,6 +1042,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Не удалось открыть веб-страницу: на этом компьютере нет программы, открывающей веб-страницы. Установите xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Не удалось открыть веб-страницу: её запросила программа, которая вам не принадлежит, и этот запрос был отклонён.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

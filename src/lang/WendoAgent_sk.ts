@@ -1042,6 +1042,10 @@ Potom zariadenie odpojte a znova pripojte.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webovú stránku sa nepodarilo otvoriť: v tomto počítači nie je nič, čo by otváralo webové stránky. Nainštalujte xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Webovú stránku sa nepodarilo otvoriť: vyžiadal si ju program, ktorý nie je váš, a táto požiadavka bola odmietnutá.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Nato napravo odklopite in jo znova priklopite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Spletne strani ni bilo mogoče odpreti: v tem računalniku ni ničesar, kar bi odpiralo spletne strani. Namestite xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Spletne strani ni bilo mogoče odpreti: zahteval jo je program, ki ni vaš, in ta zahteva je bila zavrnjena.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

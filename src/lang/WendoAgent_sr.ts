@@ -1042,6 +1042,10 @@ Zatim isključite uređaj i ponovo ga priključite.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Veb-stranica nije mogla da se otvori: na ovom računaru ne postoji ništa što otvara veb-stranice. Instalirajte xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Veb-stranica nije mogla da se otvori: zatražio ju je program koji nije vaš i taj zahtev je odbijen.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

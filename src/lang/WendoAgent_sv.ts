@@ -1042,6 +1042,10 @@ Koppla sedan ur enheten och anslut den igen.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Webbsidan kunde inte öppnas: ingenting på den här datorn öppnar webbsidor. Installera xdg-utils.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Webbsidan kunde inte öppnas: den begärdes av ett program som inte är ditt, och den begäran avvisades.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

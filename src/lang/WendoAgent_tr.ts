@@ -1042,6 +1042,10 @@ Ardından cihazı çıkarıp yeniden takın.</translation>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>Web sayfası açılamadı: bu bilgisayarda web sayfalarını açan hiçbir şey yok. Lütfen xdg-utils paketini yükleyin.</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>Web sayfası açılamadı: sayfayı size ait olmayan bir program istedi ve bu istek reddedildi.</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>无法打开网页：这台电脑上没有任何可以打开网页的程序。请安装 xdg-utils。</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>无法打开网页：请求该网页的程序不属于您，该请求已被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

@@ -1042,6 +1042,10 @@ Then unplug the device and plug it in again.</source>
         <source>The web page could not be opened: nothing on this computer opens web pages. Please install xdg-utils.</source>
         <translation>無法開啟網頁：這台電腦上沒有任何可開啟網頁的程式。請安裝 xdg-utils。</translation>
     </message>
+    <message>
+        <source>The web page could not be opened: it was asked for by a program that is not yours, and that request was refused.</source>
+        <translation>無法開啟網頁：請求該網頁的程式不屬於您，該請求已被拒絕。</translation>
+    </message>
 </context>
 <context>
     <name>ZeqAgentInfoWidget</name>

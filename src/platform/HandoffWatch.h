@@ -22,6 +22,8 @@ struct HandoffWatch {
         NO_HANDLER, // nothing on this desktop opens files or pages (no xdg-open, no gio)
         NO_PROGRAM, // the desktop has no program for that kind of file: it was not handed over
         SUPERSEDED, // an address that carries the account, given up for a newer one before it was asked
+        REFUSED,    // an address that carries the account, asked for only by programs not of this user
+                    // (their requests were refused), never by the user's own browser
     };
 
     // The outcome comes from this object's event loop, and not at all once it is gone.
@@ -36,7 +38,8 @@ struct HandoffWatch {
     // never put on a command line, which every local user can read, nor into a file, but served once over
     // loopback to the user's own browser (LoopbackPage), and the handler gets only the loopback address.
     // Such a page counts as handed over once the browser has asked for it; not opened when no browser did
-    // within nPageWaitMs, or the handler failed first; a connection has nRequestMs for its request.
+    // within nPageWaitMs, or the handler failed first; refused when within that wait it was asked for only
+    // from connections not of this user; a connection has nRequestMs for its request.
     bool bCarriesAccount = false;
     int nPageWaitMs = 0;
     int nRequestMs = 0;

@@ -94,6 +94,9 @@ void LoopbackHandoff::onPageEnd(const std::shared_ptr<Run>& pRun, LoopbackPage::
     case LoopbackPage::TIMED_OUT:
         pRun->watch.reportOutcome(HandoffWatch::NOT_OPENED, sTold);
         return;
+    case LoopbackPage::REFUSED:
+        pRun->watch.reportOutcome(HandoffWatch::REFUSED, sTold);
+        return;
     case LoopbackPage::CLOSED:
         pRun->watch.reportOutcome(pRun->eClosedAs, sWhat);
         return;

@@ -11,8 +11,9 @@
 // Hands a page that carries the account to the desktop through a LoopbackPage: the handler (DesktopHandoff)
 // gets only the loopback address, and the watch's one outcome is the page's: handed over once the
 // browser has asked for it; not opened when the handler failed first (its own result) or when no browser
-// asked within the wait. A handler's failure after that is logged as its late end, never as a second
-// outcome. One such page at a time: a newer one ends the one still waiting (SUPERSEDED). GUI thread only.
+// asked within the wait; refused when within the wait only connections not of this user asked for it. A
+// handler's failure after that is logged as its late end, never as a second outcome. One such page at a time:
+// a newer one ends the one still waiting (SUPERSEDED). GUI thread only.
 class LoopbackHandoff
 {
 public:

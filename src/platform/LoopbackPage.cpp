@@ -1,6 +1,6 @@
 #include "LoopbackPage.h"
 
-#include "SocketOwner.h"
+#include "OwnerLookup.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -20,14 +20,16 @@ QByteArray newToken()
         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
-// Takes as long for a wrong path as for a right one, so the answer's time tells nothing of the token.
-bool samePath(const QByteArray& a, const QByteArray& b)
+// Looks at every character of the path with the token and at both lengths, whatever differs first, so the
+// answer's time tells nothing of the token: a path cut short, lengthened or one character off is as far
+// from it as any other.
+bool samePath(const QByteArray& given, const QByteArray& path)
 {
-    if (a.size() != b.size())
-        return false;
-    char nDiffer = 0;
-    for (int i = 0; i < a.size(); ++i)
-        nDiffer |= char(a.at(i) ^ b.at(i));
+    uint nDiffer = uint(given.size() ^ path.size());
+    for (int i = 0; i < path.size(); ++i) {
+        const uchar cGiven = i < given.size() ? uchar(given.at(i)) : uchar(0);
+        nDiffer |= uint(cGiven ^ uchar(path.at(i)));
+    }
     return nDiffer == 0;
 }
 
@@ -79,9 +81,7 @@ LoopbackPage::LoopbackPage(const QByteArray& address, int nWaitMs, int nRequestM
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackPage::accept);
     m_wait.setSingleShot(true);
     m_wait.setInterval(nWaitMs);
-    connect(&m_wait, &QTimer::timeout, this, [this] {
-        finish(TIMED_OUT, QString("no browser asked for it within %1 s").arg(m_wait.interval() / 1000.0));
-    });
+    connect(&m_wait, &QTimer::timeout, this, &LoopbackPage::endWaiting);
 }
 
 // The connections go first, and tell this object nothing more on their way out.
@@ -120,16 +120,15 @@ void LoopbackPage::accept()
         pSocket->setReadBufferSize(HEAD_LIMIT + 1);
         connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { readFrom(pSocket); });
         connect(pSocket, &QTcpSocket::disconnected, this, [this, pSocket] {
-            m_heads.remove(pSocket);
-            m_acceptedAt.remove(pSocket);
+            if (awaitsOwner(pSocket))
+                ++m_nPageRefused; // closed before its owner was known: nobody's
+            forget(pSocket);
         });
-        // A connection that has not asked within its time is dropped, so none holds a place for long.
+        // A connection that has not been answered within its time is dropped, so none holds a place for
+        // long.
         QTimer::singleShot(m_nRequestMs, pSocket, [this, pSocket] {
-            if (m_heads.remove(pSocket) > 0) {
-                m_acceptedAt.remove(pSocket);
-                ++m_nRefused;
-                pSocket->abort();
-            }
+            if (m_heads.contains(pSocket))
+                drop(pSocket);
         });
         readFrom(pSocket);
     }
@@ -138,8 +137,8 @@ void LoopbackPage::accept()
 void LoopbackPage::readFrom(QTcpSocket* pSocket)
 {
     auto it = m_heads.find(pSocket);
-    if (it == m_heads.end()) {
-        pSocket->readAll(); // answered already: what else it sends is not kept
+    if (it == m_heads.end() || awaitsOwner(pSocket)) {
+        pSocket->readAll(); // answered already, or asked: what else it sends is not kept
         return;
     }
     it.value() += pSocket->read(HEAD_LIMIT + 1 - it.value().size());
@@ -163,8 +162,38 @@ void LoopbackPage::answer(QTcpSocket* pSocket, const QByteArray& head)
         refuse(pSocket, "404 Not Found");
         return;
     }
-    if (!isOwnUsers(pSocket)) {
+    m_lstAwaitingOwner.append(pSocket);
+    lookUpNextOwner();
+}
+
+// The connecting socket's owner, asked of the kernel while the socket waits for the answer; one at a time,
+// so a flood of requests for the page holds one thread at most.
+void LoopbackPage::lookUpNextOwner()
+{
+    if (m_bAskingOwner || m_bEnded || m_lstAwaitingOwner.isEmpty())
+        return;
+    m_pOwnerAsked = m_lstAwaitingOwner.takeFirst();
+    m_bAskingOwner = true;
+    OwnerLookup* pLookup = OwnerLookup::start(m_pOwnerAsked->peerAddress(), m_pOwnerAsked->peerPort(),
+                                              m_pOwnerAsked->localAddress(), m_pOwnerAsked->localPort());
+    connect(pLookup, &OwnerLookup::answered, this, &LoopbackPage::ownerAnswered);
+}
+
+// The owner not found (the connection closed, or the kernel did not answer) refuses the request as
+// another user's does; either leaves the token for the user's own.
+void LoopbackPage::ownerAnswered(bool bFound, uint nUid)
+{
+    QTcpSocket* pSocket = m_pOwnerAsked;
+    m_pOwnerAsked = nullptr;
+    m_bAskingOwner = false;
+    if (!pSocket || m_bEnded) {
+        lookUpNextOwner();
+        return;
+    }
+    if (!bFound || nUid != uint(geteuid())) {
+        ++m_nPageRefused;
         refuse(pSocket, "403 Forbidden");
+        lookUpNextOwner();
         return;
     }
     send(pSocket, "303 See Other", "Location: " + m_baAddress + "\r\n");
@@ -173,13 +202,42 @@ void LoopbackPage::answer(QTcpSocket* pSocket, const QByteArray& head)
                         : QString("the browser asked for it"));
 }
 
-// The connecting socket's owner, as the kernel's table has it while the socket waits for the answer.
-bool LoopbackPage::isOwnUsers(QTcpSocket* pSocket) const
+bool LoopbackPage::awaitsOwner(QTcpSocket* pSocket) const
 {
-    uint nUid = 0;
-    return SocketOwner::find(pSocket->peerAddress(), pSocket->peerPort(), pSocket->localAddress(),
-                             pSocket->localPort(), &nUid) &&
-           nUid == uint(geteuid());
+    return pSocket == m_pOwnerAsked || m_lstAwaitingOwner.contains(pSocket);
+}
+
+// This page holds the connection no more: answered, dropped or gone.
+void LoopbackPage::forget(QTcpSocket* pSocket)
+{
+    m_heads.remove(pSocket);
+    m_acceptedAt.remove(pSocket);
+    m_lstAwaitingOwner.removeAll(pSocket);
+    if (m_pOwnerAsked == pSocket)
+        m_pOwnerAsked = nullptr;
+}
+
+// Ends a connection unanswered (its time is up, or a newer one needs its place).
+void LoopbackPage::drop(QTcpSocket* pSocket)
+{
+    if (awaitsOwner(pSocket))
+        ++m_nPageRefused;
+    forget(pSocket);
+    ++m_nRefused;
+    pSocket->abort();
+}
+
+void LoopbackPage::endWaiting()
+{
+    const QString sWait = QString::number(m_wait.interval() / 1000.0);
+    if (m_nPageRefused > 0) {
+        finish(REFUSED, QString("no browser of this user's asked for it within %1 s; %2 requests for it came "
+                                "from connections not of this user and were refused")
+                            .arg(sWait)
+                            .arg(m_nPageRefused));
+        return;
+    }
+    finish(TIMED_OUT, QString("no browser asked for it within %1 s").arg(sWait));
 }
 
 void LoopbackPage::refuse(QTcpSocket* pSocket, const QByteArray& status)
@@ -190,8 +248,7 @@ void LoopbackPage::refuse(QTcpSocket* pSocket, const QByteArray& status)
 
 void LoopbackPage::send(QTcpSocket* pSocket, const QByteArray& status, const QByteArray& extraHeaders)
 {
-    m_heads.remove(pSocket);
-    m_acceptedAt.remove(pSocket);
+    forget(pSocket);
     pSocket->write("HTTP/1.1 " + status + "\r\n" + extraHeaders +
                    "Cache-Control: no-store\r\n"
                    "Referrer-Policy: no-referrer\r\n"
@@ -210,12 +267,8 @@ void LoopbackPage::dropOldest()
             pOldest = it.key();
             nOldest = it.value();
         }
-    if (!pOldest)
-        return;
-    m_heads.remove(pOldest);
-    m_acceptedAt.remove(pOldest);
-    ++m_nRefused;
-    pOldest->abort();
+    if (pOldest)
+        drop(pOldest);
 }
 
 void LoopbackPage::finish(End eEnd, const QString& sWhat)
@@ -228,6 +281,8 @@ void LoopbackPage::finish(End eEnd, const QString& sWhat)
     const QList<QTcpSocket*> lstWaiting = m_heads.keys();
     m_heads.clear();
     m_acceptedAt.clear();
+    m_lstAwaitingOwner.clear();
+    m_pOwnerAsked = nullptr;
     for (QTcpSocket* pSocket : lstWaiting)
         pSocket->abort();
     emit ended(eEnd, sWhat);

@@ -1,125 +1,179 @@
 #include "SocketOwner.h"
 
-#include <QFile>
-#include <QList>
+#include <QElapsedTimer>
 #include <QtEndian>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
-constexpr qint64 CHUNK = 64 * 1024;
+// Answers read for one question at most: the kernel sends one, and anything else is not ours.
+constexpr int ANSWERS_READ = 8;
+
+struct Request {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+};
+
+bool isIPv4(const QHostAddress& address)
+{
+    bool bOk = false;
+    address.toIPv4Address(&bOk);
+    return bOk;
+}
+
+// The address as the kernel's entry holds it: network order, 4 or 16 bytes.
+void putAddress(const QHostAddress& address, bool bIPv4, __be32* pWords)
+{
+    if (bIPv4) {
+        pWords[0] = qToBigEndian<quint32>(address.toIPv4Address());
+        return;
+    }
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    std::memcpy(pWords, bytes.c, sizeof(bytes.c));
+}
+
+QHostAddress takeAddress(quint8 nFamily, const __be32* pWords)
+{
+    if (nFamily == AF_INET)
+        return QHostAddress(qFromBigEndian<quint32>(pWords[0]));
+    Q_IPV6ADDR bytes;
+    std::memcpy(bytes.c, pWords, sizeof(bytes.c));
+    return QHostAddress(bytes);
+}
 
 bool sameAddress(const QHostAddress& a, const QHostAddress& b)
 {
     return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
 }
 
-// One 32-bit word as the kernel prints it: the word's bytes in memory order (network order) read as a
-// number of this computer's byte order.
-bool wordBytes(const QByteArray& hex, uchar* pBytes)
+class Descriptor
 {
-    bool bOk = false;
-    const quint32 nWord = hex.toUInt(&bOk, 16);
-    if (!bOk)
-        return false;
-    std::memcpy(pBytes, &nWord, sizeof(nWord));
-    return true;
-}
+public:
+    explicit Descriptor(int nFd) : m_nFd(nFd) {}
+    ~Descriptor()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_nFd; }
+
+private:
+    int m_nFd;
+};
 } // namespace
 
 bool SocketOwner::find(const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
                        quint16 nRemotePort, uint* pUid)
 {
-    return findInFile("/proc/net/tcp", local, nLocalPort, remote, nRemotePort, pUid) ||
-           findInFile("/proc/net/tcp6", local, nLocalPort, remote, nRemotePort, pUid);
+    static std::atomic<quint32> s_nSequence{0};
+    const Descriptor netlink(
+        ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG));
+    if (netlink.fd() < 0)
+        return false;
+    const quint32 nSequence = ++s_nSequence;
+    return ask(netlink.fd(), local, nLocalPort, remote, nRemotePort, nSequence) &&
+           readAnswer(netlink.fd(), nSequence, local, nLocalPort, remote, nRemotePort, pUid);
 }
 
-// Read in pieces and looked through line by line, so a long table is never held whole; bounded all the
-// same. The kernel makes these files as they are read: they never block and are never links of a user's.
-bool SocketOwner::findInFile(const char* szPath, const QHostAddress& local, quint16 nLocalPort,
+// One entry by its exact ends (no dump of the table): the kernel answers with that entry or an error.
+bool SocketOwner::ask(int nSocket, const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
+                      quint16 nRemotePort, quint32 nSequence)
+{
+    const bool bIPv4 = isIPv4(local) && isIPv4(remote);
+    if (!bIPv4 && (local.protocol() != QAbstractSocket::IPv6Protocol ||
+                   remote.protocol() != QAbstractSocket::IPv6Protocol))
+        return false;
+    Request message;
+    std::memset(&message, 0, sizeof(message));
+    message.header.nlmsg_len = sizeof(message);
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.header.nlmsg_seq = nSequence;
+    message.request.sdiag_family = bIPv4 ? AF_INET : AF_INET6;
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = 1U << TCP_ESTABLISHED;
+    message.request.id.idiag_sport = qToBigEndian<quint16>(nLocalPort);
+    message.request.id.idiag_dport = qToBigEndian<quint16>(nRemotePort);
+    putAddress(bIPv4 ? QHostAddress(local.toIPv4Address()) : local, bIPv4, message.request.id.idiag_src);
+    putAddress(bIPv4 ? QHostAddress(remote.toIPv4Address()) : remote, bIPv4, message.request.id.idiag_dst);
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel;
+    std::memset(&kernel, 0, sizeof(kernel));
+    kernel.nl_family = AF_NETLINK;
+    return ::sendto(nSocket, &message, sizeof(message), 0, reinterpret_cast<const sockaddr*>(&kernel),
+                    sizeof(kernel)) == ssize_t(sizeof(message));
+}
+
+// Waits for the kernel's answer within the time bound; an answer longer than the size bound, from anyone
+// but the kernel, or to another question is not taken.
+bool SocketOwner::readAnswer(int nSocket, quint32 nSequence, const QHostAddress& local, quint16 nLocalPort,
                              const QHostAddress& remote, quint16 nRemotePort, uint* pUid)
 {
-    QFile file(QString::fromLatin1(szPath));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    QByteArray pending;
-    qint64 nRead = 0;
-    while (nRead < TABLE_LIMIT) {
-        const QByteArray piece = file.read(qMin(CHUNK, TABLE_LIMIT - nRead));
-        if (piece.isEmpty())
-            break;
-        nRead += piece.size();
-        pending += piece;
-        const int nLastEnd = pending.lastIndexOf('\n');
-        if (nLastEnd < 0)
+    alignas(nlmsghdr) char buffer[ANSWER_LIMIT];
+    QElapsedTimer clock;
+    clock.start();
+    for (int nRead = 0; nRead < ANSWERS_READ;) {
+        const qint64 nLeftMs = TIME_BOUND_MS - clock.elapsed();
+        if (nLeftMs <= 0)
+            return false;
+        pollfd wait = {nSocket, POLLIN, 0};
+        const int nReady = ::poll(&wait, 1, int(nLeftMs));
+        if (nReady < 0 && errno == EINTR)
             continue;
-        if (findInTable(pending.left(nLastEnd + 1), local, nLocalPort, remote, nRemotePort, pUid))
+        if (nReady <= 0)
+            return false;
+        sockaddr_nl sender;
+        socklen_t nSenderSize = sizeof(sender);
+        const ssize_t nSize = ::recvfrom(nSocket, buffer, sizeof(buffer), MSG_TRUNC,
+                                         reinterpret_cast<sockaddr*>(&sender), &nSenderSize);
+        if (nSize < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        ++nRead;
+        if (nSize < 0 || nSize > ssize_t(sizeof(buffer)))
+            return false;
+        if (sender.nl_pid != 0)
+            continue;
+        int nLeft = int(nSize);
+        for (const nlmsghdr* pHeader = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(pHeader, nLeft);
+             pHeader = NLMSG_NEXT(pHeader, nLeft)) {
+            if (pHeader->nlmsg_seq != nSequence)
+                continue;
+            if (pHeader->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
+                pHeader->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+                return false; // an error (no such connection) or the end of the answer
+            const auto* pEntry = static_cast<const inet_diag_msg*>(NLMSG_DATA(pHeader));
+            if (!isTheConnection(*pEntry, local, nLocalPort, remote, nRemotePort))
+                return false;
+            *pUid = pEntry->idiag_uid;
             return true;
-        pending.remove(0, nLastEnd + 1);
+        }
     }
-    return findInTable(pending, local, nLocalPort, remote, nRemotePort, pUid);
-}
-
-bool SocketOwner::findInTable(const QByteArray& table, const QHostAddress& local, quint16 nLocalPort,
-                              const QHostAddress& remote, quint16 nRemotePort, uint* pUid)
-{
-    for (const QByteArray& line : table.split('\n'))
-        if (matchesLine(line, local, nLocalPort, remote, nRemotePort, pUid))
-            return true;
     return false;
 }
 
-// "  sl  local_address rem_address   st tx_queue:rx_queue tr:tm->when retrnsmt   uid  timeout inode ..."
-bool SocketOwner::matchesLine(const QByteArray& line, const QHostAddress& local, quint16 nLocalPort,
-                              const QHostAddress& remote, quint16 nRemotePort, uint* pUid)
+bool SocketOwner::isTheConnection(const inet_diag_msg& entry, const QHostAddress& local, quint16 nLocalPort,
+                                  const QHostAddress& remote, quint16 nRemotePort)
 {
-    const QList<QByteArray> fields = line.simplified().split(' ');
-    if (fields.size() < 8 || !fields.at(0).endsWith(':'))
+    if (entry.idiag_state != TCP_ESTABLISHED ||
+        (entry.idiag_family != AF_INET && entry.idiag_family != AF_INET6))
         return false;
-    QHostAddress lineLocal;
-    QHostAddress lineRemote;
-    quint16 nLineLocalPort = 0;
-    quint16 nLineRemotePort = 0;
-    if (!parseEnd(fields.at(1), &lineLocal, &nLineLocalPort) ||
-        !parseEnd(fields.at(2), &lineRemote, &nLineRemotePort))
-        return false;
-    if (nLineLocalPort != nLocalPort || nLineRemotePort != nRemotePort || !sameAddress(lineLocal, local) ||
-        !sameAddress(lineRemote, remote))
-        return false;
-    bool bOk = false;
-    const uint nUid = fields.at(7).toUInt(&bOk, 10);
-    if (!bOk)
-        return false;
-    *pUid = nUid;
-    return true;
-}
-
-// "0100007F:1F90" (IPv4) or 32 hex digits and the port (IPv6): four words as wordBytes reads them.
-bool SocketOwner::parseEnd(const QByteArray& field, QHostAddress* pAddress, quint16* pPort)
-{
-    const int nColon = field.indexOf(':');
-    if (nColon < 0)
-        return false;
-    const QByteArray address = field.left(nColon);
-    bool bOk = false;
-    const uint nPort = field.mid(nColon + 1).toUInt(&bOk, 16);
-    if (!bOk || nPort > 0xFFFF)
-        return false;
-    *pPort = quint16(nPort);
-    if (address.size() == 8) {
-        uchar bytes[4];
-        if (!wordBytes(address, bytes))
-            return false;
-        pAddress->setAddress(qFromBigEndian<quint32>(bytes));
-        return true;
-    }
-    if (address.size() != 32)
-        return false;
-    Q_IPV6ADDR bytes;
-    for (int i = 0; i < 4; ++i)
-        if (!wordBytes(address.mid(i * 8, 8), bytes.c + i * 4))
-            return false;
-    pAddress->setAddress(bytes);
-    return true;
+    return qFromBigEndian<quint16>(entry.id.idiag_sport) == nLocalPort &&
+           qFromBigEndian<quint16>(entry.id.idiag_dport) == nRemotePort &&
+           sameAddress(takeAddress(entry.idiag_family, entry.id.idiag_src), local) &&
+           sameAddress(takeAddress(entry.idiag_family, entry.id.idiag_dst), remote);
 }

@@ -4,57 +4,74 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
 namespace
 {
-struct Answer {
+using Clock = std::chrono::steady_clock;
+
+// One question about a volume, asked on a thread of its own; everyone asking meanwhile waits for it.
+struct Question {
     std::mutex mutex;
     std::condition_variable done;
     bool bDone = false;
     bool bOk = false;
     struct statvfs info = {};
+    // Past this moment, still unanswered, the volume counts as silent.
+    Clock::time_point overdueAt;
 };
 
-// The volumes whose question is still under way.
+// The volumes whose question is still under way, and that question.
 std::mutex g_pendingMutex;
-std::set<std::string>& pending()
+std::map<std::string, std::shared_ptr<Question>>& pending()
 {
-    static std::set<std::string> s_pending;
+    static std::map<std::string, std::shared_ptr<Question>> s_pending;
     return s_pending;
+}
+
+void ask(const std::string& path, const std::shared_ptr<Question>& pQuestion)
+{
+    struct statvfs info = {};
+    const bool bOk = ::statvfs(path.c_str(), &info) == 0;
+    {
+        std::lock_guard<std::mutex> lock(g_pendingMutex);
+        pending().erase(path);
+    }
+    std::lock_guard<std::mutex> lock(pQuestion->mutex);
+    pQuestion->bOk = bOk;
+    pQuestion->info = info;
+    pQuestion->bDone = true;
+    pQuestion->done.notify_all();
+}
+
+// The question under way about path, or a new one started; null when the one under way is overdue.
+std::shared_ptr<Question> questionFor(const std::string& path, int nBoundMs)
+{
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    const auto it = pending().find(path);
+    if (it != pending().end())
+        return Clock::now() < it->second->overdueAt ? it->second : nullptr;
+    auto pQuestion = std::make_shared<Question>();
+    pQuestion->overdueAt = Clock::now() + std::chrono::milliseconds(nBoundMs);
+    pending().emplace(path, pQuestion);
+    std::thread(ask, path, pQuestion).detach();
+    return pQuestion;
 }
 } // namespace
 
 bool VolumeQuery::statvfs(const QString& sRoot, struct statvfs* pInfo, int nBoundMs)
 {
-    const std::string path = QFile::encodeName(sRoot).toStdString();
-    {
-        std::lock_guard<std::mutex> lock(g_pendingMutex);
-        if (!pending().insert(path).second)
-            return false;
-    }
-    auto pAnswer = std::make_shared<Answer>();
-    std::thread([pAnswer, path] {
-        struct statvfs info = {};
-        const bool bOk = ::statvfs(path.c_str(), &info) == 0;
-        {
-            std::lock_guard<std::mutex> lock(g_pendingMutex);
-            pending().erase(path);
-        }
-        std::lock_guard<std::mutex> lock(pAnswer->mutex);
-        pAnswer->bOk = bOk;
-        pAnswer->info = info;
-        pAnswer->bDone = true;
-        pAnswer->done.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> lock(pAnswer->mutex);
-    if (!pAnswer->done.wait_for(lock, std::chrono::milliseconds(nBoundMs),
-                                [&pAnswer] { return pAnswer->bDone; }))
+    const std::shared_ptr<Question> pQuestion = questionFor(QFile::encodeName(sRoot).toStdString(), nBoundMs);
+    if (!pQuestion)
         return false;
-    *pInfo = pAnswer->info;
-    return pAnswer->bOk;
+    std::unique_lock<std::mutex> lock(pQuestion->mutex);
+    if (!pQuestion->done.wait_for(lock, std::chrono::milliseconds(nBoundMs),
+                                  [&pQuestion] { return pQuestion->bDone; }))
+        return false;
+    *pInfo = pQuestion->info;
+    return pQuestion->bOk;
 }

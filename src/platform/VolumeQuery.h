@@ -7,8 +7,10 @@
 // Asks the system about a mounted volume (statvfs) without waiting for good on a device that no longer
 // answers: a user-space file system passes the question to its program, which may hang, and the caller
 // may be the GUI thread. The call runs on a thread of its own and is waited for at most a bound; one not
-// answered by then is left to finish by itself, and until it has, further questions about the same volume
-// fail at once instead of leaving a thread each.
+// answered by then is left to finish by itself. Callers asking about the same volume while its question is
+// under way share that question and its answer (each waiting at most its own bound), so a healthy volume
+// answers everyone who asks at once; once the question has gone unanswered for its bound, further
+// questions about that volume fail at once instead of leaving a thread each.
 class VolumeQuery
 {
 public:

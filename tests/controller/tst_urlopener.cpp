@@ -5,6 +5,7 @@
 #include "core/AgentTiming.h"
 #include "core/Escaping.h"
 #include "support/DesktopHandlerStub.h"
+#include "support/MachineLoad.h"
 #include "support/RecordingNotifier.h"
 #include "support/SandboxedBrowser.h"
 #include "support/TestFolders.h"
@@ -120,6 +121,7 @@ private slots:
     void accountPages_data();
     void accountPages();
     void accountPageNeverAskedFor();
+    void accountPageAskedForByAnotherUser();
     void newerAccountPageEndsTheOlder();
     void accountPageHandlerFailsLate();
     void accountPageWithTempNotAFolder();
@@ -335,6 +337,37 @@ void TestUrlOpener::accountPageNeverAskedFor()
     QTcpSocket late;
     late.connectToHost("127.0.0.1", quint16(handed.port()));
     QVERIFY(!late.waitForConnected(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(notifier.m_notices.size(), 1);
+    QCOMPARE(filesHolding(m_pFolders->dataDir(), accountForms()), QStringList());
+}
+
+// A browser that runs as another user asks for the signed-in page: it is refused, and once the wait is
+// over the one box says the page was asked for by a program not of the user's and refused, not that a
+// browser may be missing.
+void TestUrlOpener::accountPageAskedForByAnotherUser()
+{
+    if (!SandboxedBrowser::canFetchAsNobody())
+        QSKIP("a browser run as another user needs root and setpriv");
+    SandboxedBrowser browser(SandboxedBrowser::FETCHES_AS_NOBODY);
+    QVERIFY(browser.isValid());
+    AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
+    // Long enough for the browser to ask on a loaded machine.
+    AgentTiming::set(AgentTiming::SIGNED_IN_PAGE_WAIT, MachineLoad::guardMs(5000));
+    RecordingNotifier notifier;
+    QVERIFY(UrlOpener::open(launcherPage()));
+    QVERIFY(browser.waitForRuns(1, 60000));
+    QCOMPARE(browser.lastStatuses(), QStringList{"403"});
+    QCOMPARE(notifier.m_notices.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QCOMPARE(notifier.m_notices.at(0).sText,
+             "The web page could not be opened: it was asked for by a program that is not yours, and that "
+             "request was refused.\n\n" +
+                 g_sSite + "/login/agentLauncher");
+    QVERIFY2(log().contains("[UrlOpener][open] " + g_sSite + "/login/agentLauncher not opened: "),
+             qUtf8Printable(log()));
+    QVERIFY2(log().contains("1 requests for it came from connections not of this user and were refused"),
+             qUtf8Printable(log()));
     QCoreApplication::processEvents();
     QCOMPARE(notifier.m_notices.size(), 1);
     QCOMPARE(filesHolding(m_pFolders->dataDir(), accountForms()), QStringList());

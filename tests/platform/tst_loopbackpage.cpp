@@ -1,4 +1,6 @@
 #include "platform/LoopbackPage.h"
+#include "support/CrowdedSocketTable.h"
+#include "support/MachineLoad.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -64,6 +66,86 @@ std::unique_ptr<QSignalSpy> endSpy(LoopbackPage* pPage)
 {
     return std::make_unique<QSignalSpy>(pPage, &LoopbackPage::ended);
 }
+
+// The handed path with one change: a character replaced by another of the token's alphabet, or the
+// token cut or lengthened by one.
+QByteArray changedPath(const QByteArray& path, const QString& sChange)
+{
+    const auto other = [](char c) { return c == 'A' ? 'B' : 'A'; };
+    QByteArray changed = path;
+    const int nTokenStart = 1; // after the "/"
+    if (sChange == "first")
+        changed[nTokenStart] = other(changed.at(nTokenStart));
+    else if (sChange == "middle")
+        changed[(nTokenStart + changed.size()) / 2] = other(changed.at((nTokenStart + changed.size()) / 2));
+    else if (sChange == "last")
+        changed[changed.size() - 1] = other(changed.at(changed.size() - 1));
+    else if (sChange == "cut")
+        changed.chop(1);
+    else if (sChange == "lengthened")
+        changed += other(changed.at(changed.size() - 1));
+    return changed;
+}
+
+// Whether this test can run programs as another user: it runs as root and has setpriv; *pWhy says why not.
+bool canRunAsAnotherUser(QString* pWhy)
+{
+    if (geteuid() != 0) {
+        *pWhy = "running a program as another user needs root";
+        return false;
+    }
+    if (QStandardPaths::findExecutable("setpriv").isEmpty() ||
+        QStandardPaths::findExecutable("bash").isEmpty()) {
+        *pWhy = "setpriv and bash are needed to ask as another user";
+        return false;
+    }
+    return true;
+}
+
+// Starts bash as "nobody" with sScript; $1 is the port, $2 the path to ask for.
+void startAsNobody(QProcess* pProcess, const QString& sScript, quint16 nPort, const QByteArray& path)
+{
+    pProcess->start(QStandardPaths::findExecutable("setpriv"),
+                    {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                     QStandardPaths::findExecutable("bash"), "-c", sScript, "bash", QString::number(nPort),
+                     QString::fromLatin1(path)});
+}
+
+// Whether the kernel's table holds a connection to nPort on 127.0.0.1 that its program has closed and the
+// other end has acknowledged (FIN_WAIT2): the entry then no longer names its program's user.
+bool hasClosedConnectionTo(quint16 nPort)
+{
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray remote = "0100007F:" + QByteArray::number(nPort, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : table.read(16 * 1024 * 1024).split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields.at(2) == remote && fields.at(3) == "05")
+            return true;
+    }
+    return false;
+}
+
+// Watches the thread's event loop: the longest time between two beats of a short timer, while it runs.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_nLongestGapMs = qMax(m_nLongestGapMs, m_sinceBeat.restart()); });
+        m_sinceBeat.start();
+        m_timer.start();
+    }
+    qint64 longestGapMs() const { return m_nLongestGapMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceBeat;
+    qint64 m_nLongestGapMs = 0;
+};
 } // namespace
 
 // The page that carries the account, served once over loopback: the user's own browser asking for the
@@ -79,7 +161,11 @@ private slots:
     void ownBrowserIsSentOn();
     void refused_data();
     void refused();
+    void nearTokens_data();
+    void nearTokens();
     void anotherUserFirst();
+    void closedByAnotherUser();
+    void floodOfAnotherUser();
     void secondRequest();
     void flood();
     void silentConnectionDropped();
@@ -149,6 +235,34 @@ void TestLoopbackPage::refused()
     QCOMPARE(pEnded->size(), 1);
 }
 
+// The handed token with one character off (first, middle, last), cut short or lengthened by one: refused as
+// any other path, and the user's own request afterwards is still sent on.
+void TestLoopbackPage::nearTokens_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* szChange : {"first", "middle", "last", "cut", "lengthened"})
+        QTest::newRow(szChange) << QString(szChange);
+}
+
+void TestLoopbackPage::nearTokens()
+{
+    QFETCH(QString, change);
+    QString sWhy;
+    LoopbackPage* pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+    QVERIFY2(pPage, qUtf8Printable(sWhy));
+    const auto pEnded = endSpy(pPage);
+    const quint16 nPort = portOf(*pPage);
+    const QByteArray path = changedPath(pathOf(*pPage), change);
+    QVERIFY(path != pathOf(*pPage));
+    QCOMPARE(path.size() - pathOf(*pPage).size(), change == "cut" ? -1 : change == "lengthened" ? 1 : 0);
+    const QByteArray answer = ask(nPort, get(path));
+    QVERIFY2(answer.startsWith("HTTP/1.1 404 "), answer.constData());
+    QVERIFY(!answer.contains("Location"));
+    QCOMPARE(pEnded->size(), 0);
+    QVERIFY(ask(nPort, get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
+    QCOMPARE(pEnded->size(), 1);
+}
+
 // Another user of this computer asks first for the handed address (it can read the browser's command
 // line): refused, and the user's own browser asking after it is still sent on.
 void TestLoopbackPage::anotherUserFirst()
@@ -174,6 +288,93 @@ void TestLoopbackPage::anotherUserFirst()
     QVERIFY(!answer.contains("c2VjcmV0"));
     QCOMPARE(pEnded->size(), 0);
     QVERIFY(ask(portOf(*pPage), get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
+    QCOMPARE(pEnded->size(), 1);
+}
+
+// Another user's program asks for the handed address and closes its connection at once: the connection's
+// entry lingers, closed, and with no program left the kernel gives it to root. Nobody's: with the agent run
+// as root too, the request is not taken for its own, the token stays, and the user's own browser asking
+// after it is sent on.
+void TestLoopbackPage::closedByAnotherUser()
+{
+    QString sWhy;
+    if (!canRunAsAnotherUser(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    LoopbackPage* pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+    QVERIFY2(pPage, qUtf8Printable(sWhy));
+    const auto pEnded = endSpy(pPage);
+    const quint16 nPort = portOf(*pPage);
+    QProcess other;
+    startAsNobody(
+        &other,
+        "exec 3<>/dev/tcp/127.0.0.1/$1 && printf 'GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n' \"$2\" >&3",
+        nPort, pathOf(*pPage));
+    // Without handling events meanwhile: the page reads the request once the program has closed and its
+    // entry is the closed one.
+    QVERIFY(other.waitForFinished(MachineLoad::guardMs(60000)));
+    QCOMPARE(other.exitCode(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!hasClosedConnectionTo(nPort) && waited.elapsed() < MachineLoad::guardMs(60000))
+        QThread::msleep(10);
+    QVERIFY(hasClosedConnectionTo(nPort));
+    QVERIFY(ask(nPort, get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
+    QCOMPARE(pEnded->size(), 1);
+    QCOMPARE(pEnded->at(0).at(0).value<LoopbackPage::End>(), LoopbackPage::FETCHED);
+}
+
+// Another user's programs ask for the handed address over and over, as many at once as the page holds,
+// while the kernel's socket table is crowded (150,000 listeners): every request is refused, and this
+// thread (the window's in the agent) goes on beating all the while, never still for more than 250 ms, as
+// the owner of each connection is asked of the kernel elsewhere. The user's own browser is sent on after.
+void TestLoopbackPage::floodOfAnotherUser()
+{
+    constexpr int FLOODERS = LoopbackPage::OPEN_LIMIT;
+    constexpr int REQUESTS = 25; // each
+    QString sWhy;
+    if (!canRunAsAnotherUser(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    CrowdedSocketTable table;
+    if (!table.fill(150000, &sWhy))
+        QSKIP(qPrintable("no crowded socket table here: " + sWhy));
+    LoopbackPage* pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+    QVERIFY2(pPage, qUtf8Printable(sWhy));
+    const auto pEnded = endSpy(pPage);
+    const quint16 nPort = portOf(*pPage);
+    // Each request's answer line, one a line.
+    const QString sScript = QString("for i in $(seq %1); do\n"
+                                    "  exec 3<>/dev/tcp/127.0.0.1/$1 || exit 1\n"
+                                    "  printf 'GET %s HTTP/1.1\\r\\nHost: 127.0.0.1\\r\\n\\r\\n' \"$2\" >&3\n"
+                                    "  head -n 1 <&3 | tr -d '\\r'\n"
+                                    "  exec 3<&-\n"
+                                    "done\n")
+                                .arg(REQUESTS);
+    std::vector<std::unique_ptr<QProcess>> flooders;
+    const Heartbeat heartbeat;
+    for (int i = 0; i < FLOODERS; ++i) {
+        flooders.push_back(std::make_unique<QProcess>());
+        startAsNobody(flooders.back().get(), sScript, nPort, pathOf(*pPage));
+    }
+    // Until the flood has passed, or the thread has stood still too long.
+    QVERIFY(MachineLoad::waitFor(
+        [&] {
+            if (heartbeat.longestGapMs() > 250)
+                return true;
+            for (const auto& pFlooder : flooders)
+                if (pFlooder->state() != QProcess::NotRunning)
+                    return false;
+            return true;
+        },
+        60000));
+    const qint64 nLongestGapMs = heartbeat.longestGapMs();
+    QVERIFY2(nLongestGapMs <= 250,
+             qPrintable(QString("the thread stood still for %1 ms").arg(nLongestGapMs)));
+    QByteArray answers;
+    for (const auto& pFlooder : flooders)
+        answers += pFlooder->readAllStandardOutput();
+    QCOMPARE(answers.count("HTTP/1.1 403 Forbidden\n"), FLOODERS * REQUESTS);
+    QCOMPARE(pEnded->size(), 0);
+    QVERIFY(ask(nPort, get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
     QCOMPARE(pEnded->size(), 1);
 }
 

@@ -1,83 +1,182 @@
 #include "platform/SocketOwner.h"
+#include "support/CrowdedSocketTable.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
 {
-// As the kernel writes /proc/net/tcp and tcp6 on this (little-endian) computer: 127.0.0.1:40000 talking
-// to 127.0.0.1:8080 (uid 1000), the other end of it (uid 0), and an IPv6 socket ::ffff:127.0.0.1:40001
-// talking to 127.0.0.1:8080 (uid 1001).
-const QByteArray g_table =
-    "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
-    "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 1 1 0\n"
-    "   1: 0100007F:9C40 0100007F:1F90 01 00000000:00000000 00:00000000 00000000  1000        0 2 1 0\n"
-    "   2: 0100007F:1F90 0100007F:9C40 01 00000000:00000000 00:00000000 00000000     0        0 3 1 0\n"
-    "   3: 0000000000000000FFFF00000100007F:9C41 0000000000000000FFFF00000100007F:1F90 01 "
-    "00000000:00000000 00:00000000 00000000  1001        0 4 1 0\n";
+// A connection on this computer's loopback, made by hand so the connecting socket's family can be chosen
+// (an IPv6 socket may reach an IPv4 listener through the mapped address).
+struct Connection {
+    int nClient = -1;
+    QTcpSocket* pAccepted = nullptr;
+    ~Connection()
+    {
+        if (nClient >= 0)
+            ::close(nClient);
+    }
+};
+
+bool connectByHand(QTcpServer& server, const QString& sTarget, Connection* pConnection)
+{
+    const QHostAddress target(sTarget);
+    const bool bIPv4 = target.protocol() == QAbstractSocket::IPv4Protocol;
+    pConnection->nClient = ::socket(bIPv4 ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (pConnection->nClient < 0)
+        return false;
+    int nResult = -1;
+    if (bIPv4) {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server.serverPort());
+        address.sin_addr.s_addr = htonl(target.toIPv4Address());
+        nResult = ::connect(pConnection->nClient, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    } else {
+        sockaddr_in6 address = {};
+        address.sin6_family = AF_INET6;
+        address.sin6_port = htons(server.serverPort());
+        const Q_IPV6ADDR bytes = target.toIPv6Address();
+        std::memcpy(&address.sin6_addr, bytes.c, sizeof(bytes.c));
+        nResult = ::connect(pConnection->nClient, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+    if (nResult != 0 || !QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 60000))
+        return false;
+    pConnection->pAccepted = server.nextPendingConnection();
+    return pConnection->pAccepted != nullptr;
+}
+
+// The owner of the connecting end as the page asks for it: by the accepted socket's peer and own end.
+bool ownerOfPeer(const QTcpSocket& accepted, uint* pUid)
+{
+    return SocketOwner::find(accepted.peerAddress(), accepted.peerPort(), accepted.localAddress(),
+                             accepted.localPort(), pUid);
+}
 } // namespace
 
-// Who owns a TCP socket, from the kernel's socket table: the connecting end is found by both its ends,
-// also where it is an IPv6 socket that reached an IPv4 listener.
+// Who owns a TCP connection, asked of the kernel by its ends: an established connection of this process
+// is this process's user's, in either address family and however full the socket table is; a connection
+// closed at its end (its entry then says uid 0, root's) and ends that match nothing have no owner.
 class TestSocketOwner : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void table_data();
-    void table();
+    void ownConnection_data();
     void ownConnection();
+    void closedConnection_data();
+    void closedConnection();
+    void crowdedTable();
 };
 
-void TestSocketOwner::table_data()
+void TestSocketOwner::ownConnection_data()
 {
-    QTest::addColumn<QString>("local");
-    QTest::addColumn<int>("localPort");
-    QTest::addColumn<QString>("remote");
-    QTest::addColumn<int>("remotePort");
-    QTest::addColumn<int>("uid"); // -1: not found
-    QTest::newRow("connecting end") << "127.0.0.1" << 40000 << "127.0.0.1" << 8080 << 1000;
-    QTest::newRow("accepted end") << "127.0.0.1" << 8080 << "127.0.0.1" << 40000 << 0;
-    QTest::newRow("IPv6 socket to IPv4") << "127.0.0.1" << 40001 << "127.0.0.1" << 8080 << 1001;
-    QTest::newRow("IPv6 socket, mapped form") << "::ffff:127.0.0.1" << 40001 << "127.0.0.1" << 8080 << 1001;
-    QTest::newRow("other port") << "127.0.0.1" << 40002 << "127.0.0.1" << 8080 << -1;
-    QTest::newRow("other address") << "127.0.0.2" << 40000 << "127.0.0.1" << 8080 << -1;
-    QTest::newRow("listener alone") << "127.0.0.1" << 8080 << "0.0.0.0" << 0 << 0;
+    QTest::addColumn<QString>("listener");
+    QTest::addColumn<QString>("target"); // what the connecting socket connects to
+    QTest::newRow("IPv4") << "127.0.0.1"
+                          << "127.0.0.1";
+    QTest::newRow("IPv6") << "::1"
+                          << "::1";
+    QTest::newRow("IPv6 socket to an IPv4 listener") << "127.0.0.1"
+                                                     << "::ffff:127.0.0.1";
 }
 
-void TestSocketOwner::table()
-{
-    QFETCH(QString, local);
-    QFETCH(int, localPort);
-    QFETCH(QString, remote);
-    QFETCH(int, remotePort);
-    QFETCH(int, uid);
-    uint nUid = 4711;
-    const bool bFound = SocketOwner::findInTable(g_table, QHostAddress(local), quint16(localPort),
-                                                 QHostAddress(remote), quint16(remotePort), &nUid);
-    QCOMPARE(bFound, uid >= 0);
-    if (bFound)
-        QCOMPARE(int(nUid), uid);
-}
-
-// A real connection on loopback: its connecting end belongs to this process's user.
 void TestSocketOwner::ownConnection()
 {
+    QFETCH(QString, listener);
+    QFETCH(QString, target);
+    QTcpServer server;
+    if (!server.listen(QHostAddress(listener), 0))
+        QSKIP(qPrintable("no listener on " + listener + ": " + server.errorString()));
+    Connection connection;
+    QVERIFY(connectByHand(server, target, &connection));
+    const QTcpSocket& accepted = *connection.pAccepted;
+    uint nUid = 4711;
+    QVERIFY(ownerOfPeer(accepted, &nUid));
+    QCOMPARE(nUid, uint(geteuid()));
+    // The accepted end is this process's too.
+    nUid = 4711;
+    QVERIFY(SocketOwner::find(accepted.localAddress(), accepted.localPort(), accepted.peerAddress(),
+                              accepted.peerPort(), &nUid));
+    QCOMPARE(nUid, uint(geteuid()));
+    // Ends that match no connection: another port, another address; the listener, which has no remote end.
+    QVERIFY(!SocketOwner::find(accepted.peerAddress(), quint16(accepted.peerPort() ^ 1),
+                               accepted.localAddress(), accepted.localPort(), &nUid));
+    const bool bIPv4Listener = server.serverAddress().protocol() == QAbstractSocket::IPv4Protocol;
+    QVERIFY(!SocketOwner::find(server.serverAddress(), server.serverPort(),
+                               QHostAddress(bIPv4Listener ? QHostAddress::AnyIPv4 : QHostAddress::AnyIPv6), 0,
+                               &nUid));
+    QVERIFY(!SocketOwner::find(QHostAddress("127.0.0.2"), accepted.peerPort(), accepted.localAddress(),
+                               accepted.localPort(), &nUid));
+}
+
+// The connecting program closes its end: its entry lingers (FIN_WAIT2 while the other end is open,
+// TIME_WAIT once both are closed), and is nobody's.
+void TestSocketOwner::closedConnection_data()
+{
+    QTest::addColumn<bool>("bothClose");
+    QTest::newRow("closed by the connecting end (FIN_WAIT2)") << false;
+    QTest::newRow("closed by both ends (TIME_WAIT)") << true;
+}
+
+void TestSocketOwner::closedConnection()
+{
+    QFETCH(bool, bothClose);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 60000));
-    QTcpSocket* pAccepted = server.nextPendingConnection();
+    Connection connection;
+    QVERIFY(connectByHand(server, "127.0.0.1", &connection));
+    QTcpSocket& accepted = *connection.pAccepted;
+    const QHostAddress peer = accepted.peerAddress();
+    const quint16 nPeerPort = accepted.peerPort();
+    const QHostAddress local = accepted.localAddress();
+    const quint16 nLocalPort = accepted.localPort();
     uint nUid = 4711;
-    QVERIFY(SocketOwner::find(pAccepted->peerAddress(), pAccepted->peerPort(), pAccepted->localAddress(),
-                              pAccepted->localPort(), &nUid));
-    QCOMPARE(nUid, uint(geteuid()));
-    QVERIFY(!SocketOwner::find(pAccepted->peerAddress(), quint16(pAccepted->peerPort() ^ 1),
-                               pAccepted->localAddress(), pAccepted->localPort(), &nUid));
+    QVERIFY(SocketOwner::find(peer, nPeerPort, local, nLocalPort, &nUid));
+    ::close(connection.nClient);
+    connection.nClient = -1;
+    // The accepted end has seen the close once it reads the end of the stream.
+    QVERIFY(QTest::qWaitFor([&] { return accepted.state() == QAbstractSocket::UnconnectedState; }, 60000));
+    if (bothClose)
+        accepted.close();
+    QVERIFY(!SocketOwner::find(peer, nPeerPort, local, nLocalPort, &nUid));
+}
+
+// Another user holds 150,000 listening sockets: the kernel's table is far longer than any bound a reading
+// of the whole table could keep, yet the connection's own entry is found, at once, every time.
+void TestSocketOwner::crowdedTable()
+{
+    constexpr int SOCKETS = 150000;
+    constexpr int LOOKUPS = 50;
+    CrowdedSocketTable table;
+    QString sWhy;
+    if (!table.fill(SOCKETS, &sWhy))
+        QSKIP(qPrintable("no crowded socket table here: " + sWhy));
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Connection connection;
+    QVERIFY(connectByHand(server, "127.0.0.1", &connection));
+    qint64 nLongestMs = 0;
+    for (int i = 0; i < LOOKUPS; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        uint nUid = 4711;
+        QVERIFY(ownerOfPeer(*connection.pAccepted, &nUid));
+        nLongestMs = qMax(nLongestMs, clock.elapsed());
+        QCOMPARE(nUid, uint(geteuid()));
+    }
+    // Generous: a lookup by the ends takes well under a millisecond; a read of the table, most of a second.
+    QVERIFY2(nLongestMs < 250, qPrintable(QString("%1 ms").arg(nLongestMs)));
 }
 
 QTEST_GUILESS_MAIN(TestSocketOwner)

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <unistd.h>
+
 SandboxedBrowser::SandboxedBrowser(Mode eMode)
     : m_dir(QDir::tempPath() + "/" + RECORD_PREFIX + "XXXXXX"), m_oldPath(qgetenv("PATH"))
 {
@@ -14,11 +16,15 @@ SandboxedBrowser::SandboxedBrowser(Mode eMode)
     if (!m_dir.isValid() || sCurl.isEmpty() || !QDir().mkpath(m_dir.filePath("runs")))
         return;
     const QByteArray runs = m_dir.filePath("runs").toUtf8();
-    const QByteArray fetch =
-        eMode == FETCHES ? "'" + sCurl.toUtf8() +
-                               "' -sS -L --max-redirs 5 --max-time 60 -D \"$r/headers.$$\" -o /dev/null "
-                               "-w '%{http_code} ' -- \"$1\" > \"$r/statuses.$$\" 2>/dev/null\n"
-                         : QByteArray(": asks for nothing\n");
+    const QByteArray curl = "'" + sCurl.toUtf8() + "' -sS -L --max-redirs 5 --max-time 60 ";
+    QByteArray fetch = ": asks for nothing\n";
+    if (eMode == FETCHES)
+        fetch = curl + "-D \"$r/headers.$$\" -o /dev/null -w '%{http_code} ' -- \"$1\" > \"$r/statuses.$$\" "
+                       "2>/dev/null\n";
+    else if (eMode == FETCHES_AS_NOBODY)
+        fetch = "'" + QStandardPaths::findExecutable("setpriv").toUtf8() +
+                "' --reuid=nobody --regid=nogroup --clear-groups -- " + curl +
+                "-o /dev/null -w '%{http_code} ' -- \"$1\" > \"$r/statuses.$$\" 2>/dev/null\n";
     // Each record is written under a name of this run's own: runs at once never mix.
     const QByteArray script =
         "#!/bin/sh\nr='" + runs +
@@ -44,6 +50,11 @@ SandboxedBrowser::SandboxedBrowser(Mode eMode)
                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return;
     m_bValid = qputenv("PATH", m_dir.filePath("bin").toUtf8() + ":" + m_oldPath);
+}
+
+bool SandboxedBrowser::canFetchAsNobody()
+{
+    return ::geteuid() == 0 && !QStandardPaths::findExecutable("setpriv").isEmpty();
 }
 
 SandboxedBrowser::~SandboxedBrowser()

@@ -8,13 +8,17 @@
 // Stands in, while it lives, for the desktop's handler ("xdg-open", first on PATH) opening a browser that
 // runs sandboxed (a snap or flatpak): of a file address it reads only a non-hidden file below $HOME (as
 // such a browser can), and a web address it fetches, following redirects (curl -L), as the browser does;
-// NEVER_FETCHES takes the address and asks for nothing (a browser that never got there). It ends well
+// NEVER_FETCHES takes the address and asks for nothing (a browser that never got there); FETCHES_AS_NOBODY
+// fetches it as the user "nobody" (a browser run as another user; root only, see canFetchAsNobody()),
+// recording only the statuses. It ends well
 // either way, as xdg-open does once it has handed over. Each run records its arguments, its environment,
 // the file it could read, the headers of every answer it got and the last answer's status.
 class SandboxedBrowser
 {
 public:
-    enum Mode { FETCHES, NEVER_FETCHES };
+    enum Mode { FETCHES, NEVER_FETCHES, FETCHES_AS_NOBODY };
+    // Whether FETCHES_AS_NOBODY can run here: as root, with setpriv.
+    static bool canFetchAsNobody();
 
     explicit SandboxedBrowser(Mode eMode = FETCHES);
     ~SandboxedBrowser();
