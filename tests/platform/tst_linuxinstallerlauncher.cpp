@@ -3,7 +3,7 @@
 #include "support/HandoffRecord.h"
 #include "support/RiderHome.h"
 #include "support/TestFolders.h"
-#include "support/ThreadTicks.h"
+#include "support/WindowHeartbeat.h"
 
 #include <QDir>
 #include <QFile>
@@ -299,7 +299,7 @@ void TestLinuxInstallerLauncher::silentDesktopToolIsNotWaitedFor()
     qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":" + qgetenv("PATH"));
     LinuxInstallerLauncher launcher;
     HandoffRecord record;
-    ThreadTicks ticks;
+    WindowHeartbeat ticks;
     ticks.start();
     launcher.launch(sInstaller, record.watch(600000));
     QTRY_COMPARE_WITH_TIMEOUT(record.m_lstOutcomes.size(), 1, 60000);

@@ -1,6 +1,7 @@
 #include "platform/LoopbackPage.h"
 #include "support/CrowdedSocketTable.h"
 #include "support/MachineLoad.h"
+#include "support/WindowHeartbeat.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -127,25 +128,6 @@ bool hasClosedConnectionTo(quint16 nPort)
     return false;
 }
 
-// Watches the thread's event loop: the longest time between two beats of a short timer, while it runs.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_nLongestGapMs = qMax(m_nLongestGapMs, m_sinceBeat.restart()); });
-        m_sinceBeat.start();
-        m_timer.start();
-    }
-    qint64 longestGapMs() const { return m_nLongestGapMs; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceBeat;
-    qint64 m_nLongestGapMs = 0;
-};
 } // namespace
 
 // The page that carries the account, served once over loopback: the user's own browser asking for the
@@ -350,7 +332,8 @@ void TestLoopbackPage::floodOfAnotherUser()
                                     "done\n")
                                 .arg(REQUESTS);
     std::vector<std::unique_ptr<QProcess>> flooders;
-    const Heartbeat heartbeat;
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
     for (int i = 0; i < FLOODERS; ++i) {
         flooders.push_back(std::make_unique<QProcess>());
         startAsNobody(flooders.back().get(), sScript, nPort, pathOf(*pPage));

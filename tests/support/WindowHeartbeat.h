@@ -23,6 +23,7 @@ public:
     void start()
     {
         m_nLongestMs = 0;
+        m_nBeats = 0;
         m_clock.start();
         m_timer.start();
     }
@@ -31,7 +32,10 @@ public:
         beat();
         m_timer.stop();
     }
+    bool isRunning() const { return m_timer.isActive(); }
+    // The longest gap so far; also while it beats.
     qint64 longestGapMs() const { return m_nLongestMs; }
+    int beats() const { return m_nBeats; }
 
 private:
     void beat()
@@ -39,9 +43,11 @@ private:
         if (!m_clock.isValid())
             return;
         m_nLongestMs = qMax(m_nLongestMs, m_clock.restart());
+        ++m_nBeats;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_nLongestMs = 0;
+    int m_nBeats = 0;
 };

@@ -14,7 +14,7 @@
 #include "support/SmallVolume.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
-#include "support/ThreadTicks.h"
+#include "support/WindowHeartbeat.h"
 #include "support/ZipBuilder.h"
 #include "update/DeviceUpdateWorker.h"
 #include "update/ProcDevUpdateXml.h"
@@ -488,7 +488,7 @@ void TestDeviceInstall::silentDesktopTools()
     SilentDesktopTools tools(silent);
     QVERIFY(tools.isValid());
     AgentTiming::set(AgentTiming::HANDLER_HANDOVER, 600000);
-    ThreadTicks ticks;
+    WindowHeartbeat ticks;
     // From the unpack's end, right before the hand-over starts within the same call, to the final status.
     const Statuses seen =
         run({row("AGENT", "WendoAgent_1.1.0.zip")}, [&ticks](int nStatus, const QString& sResult) {
@@ -507,7 +507,7 @@ void TestDeviceInstall::silentDesktopTools()
         nFinal += one.first != DEVICE_INSTALLPROCESS && one.first != DEVICE_DOWNLOADPROCESS ? 1 : 0;
     QCOMPARE(nFinal, 1);
     QVERIFY(!ticks.isRunning());
-    QVERIFY(ticks.ticks() > 0);
+    QVERIFY(ticks.beats() > 0);
     QVERIFY2(ticks.longestGapMs() <= 250, qPrintable(QString("%1 ms").arg(ticks.longestGapMs())));
     for (const QString& sTool : qAsConst(silent))
         QVERIFY2(tools.pid(sTool) > 0, qPrintable(sTool + " was not asked"));
