@@ -1,6 +1,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DeviceWriteRecord.h"
 #include "core/PackageNotOpened.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
@@ -25,6 +26,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -90,6 +92,7 @@ private slots:
     void notEnoughRoom_data();
     void notEnoughRoom();
     void fullVolume();
+    void earlierWriteHoldsTheInstall();
 
 private:
     bool makeZip(const QString& sName, const QString& sSourceDir);
@@ -725,3 +728,33 @@ void TestInstallRoad::fullVolume()
 
 QTEST_MAIN(TestInstallRoad)
 #include "tst_installroad.moc"
+
+// An install's unpack that an earlier run left running still writes to the device: an install asked for
+// meanwhile opens no dialog and writes nothing; one box says why, and the work list stays for later.
+void TestInstallRoad::earlierWriteHoldsTheInstall()
+{
+    const Rows devices{deviceRow("APPLICATION", "App_1.zip", "2.0.1")};
+    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"), devices));
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    QProcess earlier;
+    earlier.start("sleep", {"600"});
+    QVERIFY(earlier.waitForStarted());
+    QVERIFY(DeviceWriteRecord::write(earlier.processId(), pCtrl->currentDrive()));
+    pCtrl->lookForEarlierDeviceWrite();
+    QTRY_VERIFY(pCtrl->isEarlierDeviceWriteRunning());
+
+    UpdateDialogOpener().runInstall(false, false);
+    const QString sName = pCtrl->currentDevice().devInfo.sHWName;
+    QCOMPARE(notices(), QStringList{"Updates|WendoAgent is still finishing an earlier update on your " +
+                                    sName + ". Please wait until it has finished, then try again."});
+    QCOMPARE(results(), QStringList());
+    QVERIFY(!openDialog());
+    QList<WorkFile::Row> rows;
+    QVERIFY(WorkFile::readRows(AgentFolders::tempPath("Update.script"), &rows));
+    QCOMPARE(rows.size(), 1);
+
+    earlier.kill();
+    QVERIFY(earlier.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+}
