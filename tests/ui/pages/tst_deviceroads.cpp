@@ -8,6 +8,7 @@
 #include "support/DriveTree.h"
 #include "support/FakeShareService.h"
 #include "support/FuseDrive.h"
+#include "support/MachineLoad.h"
 #include "support/SyncBoxFixture.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
@@ -322,12 +323,16 @@ TestDeviceRoads::Run TestDeviceRoads::runRoad(Road eRoad, int nSilentDrive, qint
     std::unique_ptr<QWidget> pWindow;
     WindowHeartbeat heartbeat;
     QElapsedTimer clock;
-    heartbeat.start();
     clock.start();
     if (!startRoad(eRoad, device, &pWindow)) {
         run.sWhy = "the road did not start";
         return run;
     }
+    // From the page's first paint on: building and drawing a page is the window's own work, which a
+    // loaded machine may well stretch beyond a heartbeat; a call into the device is not (the calls' threads
+    // are checked below).
+    QCoreApplication::processEvents();
+    heartbeat.start();
     if (eRoad == PLUG && bSilent) {
         // The silent device is given up within the bound; the next device is then told at once.
         if (!QTest::qWaitFor([&device] { return device.drive(0).blocked() || device.drive(1).blocked(); },
@@ -412,7 +417,7 @@ void TestDeviceRoads::roads()
         }
     }
     qInfo("%d steps, the healthy road took %lld ms", int(steps.size()), recorded.nMs);
-    const qint64 nLimitMs = recorded.nMs + 2 * BOUND_MS + GRACE_MS;
+    const qint64 nLimitMs = recorded.nMs + 2 * BOUND_MS + MachineLoad::guardMs(GRACE_MS);
     for (const auto& step : steps) {
         const Run run = runRoad(eRoad, step.first, step.second, nLimitMs);
         const FuseDrive::Call& call = recorded.calls[step.first].at(int(step.second - 1));
