@@ -2,18 +2,17 @@
 
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/WorkFile.h"
 #include "device/DevMonitorThread.h"
 #include "device/DriveIdentity.h"
 #include "platform/Clock.h"
-#include "platform/DevicePath.h"
 #include "platform/Platform.h"
 #include "update/DeviceOffer.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 DeviceState::DeviceState(bool bQuorvane)
 {
@@ -67,13 +66,17 @@ bool DeviceState::readVersionsAgain()
     const QString sRoot = systemDriveRoot();
     if (sRoot.isEmpty())
         return false;
-    Worker::DEVINFO info;
-    if (!DriveIdentity::read(sRoot, &info) || info.sUUID != uuid()) {
+    DriveIdentity::Reading reading;
+    const bool bAnswered =
+        DriveIdentity::readBounded(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), &reading);
+    const Worker::DEVINFO& info = reading.info;
+    if (!bAnswered || !reading.bDevice || info.sUUID != uuid()) {
         writeLog(1, "[ZeqAgentCtrlMgr][readVersionsAgain] %s does not show the device %s now",
                  qUtf8Printable(sRoot), qUtf8Printable(uuid()));
         return false;
     }
     m_current.devInfo = info;
+    m_current.bNeedsRecovery = !reading.bSoftwareFolder;
     writeLog(1, "[ZeqAgentCtrlMgr][readVersionsAgain] Firmware:%s App:%s BM:%s TA:%s OSM:%s Country:%s",
              qUtf8Printable(info.sFirmware), qUtf8Printable(info.sAppVer), qUtf8Printable(info.sBmVer),
              qUtf8Printable(info.sTaVer), qUtf8Printable(info.sOsmVer), qUtf8Printable(info.sCountryVer));
@@ -114,8 +117,9 @@ bool DeviceState::checkSmartRecover() const
         return false;
     if (m_nFamily != Worker::FAMILY_DRIVE)
         return true;
-    const QString sDrive = currentDrive();
-    const bool bExists = !sDrive.isEmpty() && QFileInfo(DevicePath::resolve(sDrive, "Korvo")).isDir();
+    // The monitor looked for the "Korvo" folder with the device's identity, on its own thread and bounded:
+    // the window's thread that asks here never touches the drive.
+    const bool bExists = !currentDrive().isEmpty() && !m_current.bNeedsRecovery;
     if (bExists)
         writeLog(1, "[ZeqAgentCtrlMgr][checkSmartRecover][End]");
     return bExists;

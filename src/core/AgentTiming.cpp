@@ -63,6 +63,9 @@ int defaultMs(AgentTiming::Delay delay)
         // A drive that writes a large file back in close() or a sync, at a few hundred kilobytes a
         // second, takes minutes.
         return 300000;
+    case AgentTiming::DEVICE_CALL:
+        // A drive that spins up or a device's own command reset takes seconds; none answers that late.
+        return 10000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

@@ -56,6 +56,9 @@ public:
         DEVINFO devInfo;
         QString sComPort;
         QStringList lstDrive;
+        // The drive family: the monitor found no "Korvo" folder on the system drive at plug-in, so the
+        // device asks for recovery. Read there, with its identity, so that no page has to look.
+        bool bNeedsRecovery = false;
     };
 
     static void registerMetaTypes();

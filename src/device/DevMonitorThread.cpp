@@ -11,7 +11,6 @@
 #include "platform/VolumeInfo.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 namespace
 {
@@ -168,6 +167,7 @@ void DevMonitorThread::emitNotice(bool bArrival, Worker::DeviceFamily family)
     } else {
         devinfo.devInfo = m_driveDevInfo;
         devinfo.lstDrive = m_driveDevInfo.lstDrive;
+        devinfo.bNeedsRecovery = m_driveDevInfo.bNeedsRecovery;
     }
     ++m_nNoticesSent;
     m_bLastArrival = bArrival;
@@ -334,15 +334,23 @@ QString DevMonitorThread::getVolumeLabel(const QString& sRoot) const
 bool DevMonitorThread::isSystemDrive(const QString& sRoot)
 {
     const QString sLabel = getVolumeLabel(sRoot).toUpper();
-    return sLabel == "ZEQ_SYSTEM" || sLabel == "QRV_SYSTEM" ||
-           QFile::exists(DevicePath::resolve(sRoot, "device.xml"));
+    if (sLabel == "ZEQ_SYSTEM" || sLabel == "QRV_SYSTEM")
+        return true;
+    bool bAnswered = true;
+    return DriveIdentity::hasFile(sRoot, "device.xml", AgentTiming::ms(AgentTiming::DEVICE_CALL), &bAnswered);
 }
 
-bool DevMonitorThread::isDataDrive(const QString& sRoot)
+bool DevMonitorThread::isDataDrive(const QString& sRoot, bool* pbSilent)
 {
     const QString sLabel = getVolumeLabel(sRoot).toUpper();
-    return sLabel == "ZEQ_DATA" || sLabel == "QRV_DATA" ||
-           QFile::exists(DevicePath::resolve(sRoot, "user.xml"));
+    if (sLabel == "ZEQ_DATA" || sLabel == "QRV_DATA")
+        return true;
+    bool bAnswered = true;
+    const bool bFile =
+        DriveIdentity::hasFile(sRoot, "user.xml", AgentTiming::ms(AgentTiming::DEVICE_CALL), &bAnswered);
+    if (pbSilent)
+        *pbSilent = !bAnswered;
+    return bFile;
 }
 
 QString DevMonitorThread::findSystemDrive()
@@ -385,11 +393,17 @@ bool DevMonitorThread::checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotify
 
 bool DevMonitorThread::identifyDrive(const QString& sRoot)
 {
-    DRIVEDEVINFO info;
-    if (!DriveIdentity::read(sRoot, &info)) {
+    // The recovery test belongs to the plug-time reads: the pages read it from the record, never from the
+    // drive.
+    DriveIdentity::Reading reading;
+    if (!DriveIdentity::readBounded(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), &reading) ||
+        !reading.bDevice) {
         writeLog(1, "[DevMonitorThread][checkWendo500Dev] no identity in %s", qUtf8Printable(sRoot));
         return false;
     }
+    DRIVEDEVINFO info;
+    static_cast<Worker::DEVINFO&>(info) = reading.info;
+    info.bNeedsRecovery = !reading.bSoftwareFolder;
     info.lstDrive.append(sRoot);
     QString sDataRoot;
     if (!findDataDrive(sRoot, &sDataRoot))
@@ -412,6 +426,7 @@ bool DevMonitorThread::findDataDrive(const QString& sSystemRoot, QString* pDataR
 {
     const int nPasses = AgentTiming::ms(AgentTiming::DRIVE_PASSES);
     const int nPause = AgentTiming::ms(AgentTiming::DRIVE_PASS_PAUSE) * PAUSES_PER_PASS;
+    bool bSilentCandidate = false;
     for (int nPass = 0; nPass < nPasses; ++nPass) {
         const QStringList lstRoots = m_pVolumes->volumeRoots();
         if (!lstRoots.contains(sSystemRoot)) {
@@ -419,13 +434,21 @@ bool DevMonitorThread::findDataDrive(const QString& sSystemRoot, QString* pDataR
             return false;
         }
         for (const QString& sCandidate : lstRoots) {
-            if (sCandidate != sSystemRoot && isDataDrive(sCandidate)) {
+            bool bSilent = false;
+            if (sCandidate != sSystemRoot && isDataDrive(sCandidate, &bSilent)) {
                 *pDataRoot = sCandidate;
                 return true;
             }
+            bSilentCandidate = bSilentCandidate || bSilent;
         }
         if (nPass + 1 < nPasses && !pause(nPause))
             return false;
+    }
+    if (bSilentCandidate) {
+        // The silent drive may well be the data drive: shown without it, the device would offer a sync
+        // that cannot run. Unplugged and plugged in again, it is looked for anew.
+        writeLog(1, "[DevMonitorThread][checkWendo500Dev] a drive does not answer: no device reported");
+        return false;
     }
     pDataRoot->clear();
     return true;

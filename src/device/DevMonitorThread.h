@@ -36,9 +36,10 @@ public:
         QString sComPort;
     };
     // The drive family's record: the identity and its drive roots, system drive first, data drive second
-    // when one was found.
+    // when one was found, and whether its system drive lacks the software folder.
     struct DRIVEDEVINFO : Worker::DEVINFO {
         QStringList lstDrive;
+        bool bNeedsRecovery = false;
     };
 
     // The volumes, serial ports and serial links Platform gives at construction.
@@ -102,8 +103,10 @@ private:
     bool readSerialField(ComDevice& device, bool (ComDevice::*pGetter)(QString&), bool bPauseBeforeRetry,
                          QString* pValue);
     void reportSerialRemoval();
+    // Each file look below is bounded (DeviceCall): a drive that does not answer is no drive of a device,
+    // and *pbSilent (where given) tells so.
     bool isSystemDrive(const QString& sRoot);
-    bool isDataDrive(const QString& sRoot);
+    bool isDataDrive(const QString& sRoot, bool* pbSilent = nullptr);
     QString findSystemDrive();
     bool identifyDrive(const QString& sRoot);
     bool findDataDrive(const QString& sSystemRoot, QString* pDataRoot);

@@ -10,7 +10,20 @@
 class DriveIdentity
 {
 public:
+    // What one bounded look at a system drive found.
+    struct Reading {
+        bool bDevice = false;         // read() was true
+        bool bSoftwareFolder = false; // the "Korvo" folder is there: without it the device needs recovery
+        Worker::DEVINFO info;
+    };
+
     // Fills pInfo from the system drive at sRoot; false (pInfo holds what "device.xml" gave) when the file
     // names no UUID, SKU id or hardware name: the drive is then no device.
     static bool read(const QString& sRoot, Worker::DEVINFO* pInfo);
+    // read() and the software folder's test, on a thread of their own for at most nBoundMs (DeviceCall).
+    // False when the drive did not answer within it (pReading untouched).
+    static bool readBounded(const QString& sRoot, int nBoundMs, Reading* pReading);
+    // True when sRelative (a file, any letter case) exists below the drive root sRoot, asked within nBoundMs;
+    // *pbAnswered false when the drive did not answer (the result is then false).
+    static bool hasFile(const QString& sRoot, const QString& sRelative, int nBoundMs, bool* pbAnswered);
 };

@@ -1,20 +1,23 @@
 #include "SyncWorker.h"
 
-#include "ComRides.h"
 #include "PreSyncWorker.h"
 #include "ProcSyncListXml.h"
 #include "ProcSyncResponseXml.h"
+#include "SyncDeviceWork.h"
 #include "SyncEnvelopes.h"
 #include "SyncLeftBehind.h"
 #include "SyncScript.h"
+#include "SyncTransfer.h"
 #include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFullWatch.h"
 #include "core/JsonHelper.h"
 #include "core/Worker.h"
 #include "net/SoapEnvelopes.h"
 #include "net/WorkerThread.h"
-#include "platform/DeviceFileReader.h"
+#include "platform/DeviceCall.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/Platform.h"
@@ -28,21 +31,9 @@
 
 namespace
 {
-const quint64 MIN_FREE_MB = 2;
-
 QByteArray utf8(const QString& sText)
 {
     return sText.toUtf8();
-}
-
-// True when sPath lies inside the folder sRoot (which may end in "/").
-bool isBelow(const QString& sPath, const QString& sRoot)
-{
-    if (sRoot.isEmpty())
-        return false;
-    const QString sBase = QDir::cleanPath(QFileInfo(sRoot).absoluteFilePath());
-    const QString sFile = QDir::cleanPath(QFileInfo(sPath).absoluteFilePath());
-    return sFile.startsWith(sBase.endsWith('/') ? sBase : sBase + "/");
 }
 } // namespace
 
@@ -51,21 +42,101 @@ SyncWorker::SyncWorker(QObject* pParent)
       m_sResponseFile(AgentFolders::tempPath("syncwork.xml")), m_sTempPath(AgentFolders::tempDir())
 {
     Worker::registerMetaTypes();
+    m_deviceWatch.setInterval(AgentTiming::ms(AgentTiming::DEVICE_CALL));
+    connect(&m_deviceWatch, &QTimer::timeout, this, &SyncWorker::probeDevice);
 }
 
+// Nothing here waits for a thread that may be inside a call to the device: the preparation thread and a
+// transfer are told to stop and left to end by themselves.
 SyncWorker::~SyncWorker()
 {
     writeLog(1, "[SyncWorker][~SyncWorker]");
-    // The preparation thread checks this flag between frames and files; it never outlives the worker.
-    delete m_pPreSyncWorker;
-    m_pPreSyncWorker = nullptr;
-    delete m_pWorkerThread;
-    m_pWorkerThread = nullptr;
+    leaveThreads();
     // Only a download that did not complete leaves its name here: never keep half a track on the device.
-    if (!m_sDownloadFile.isEmpty() && QFile::exists(m_sDownloadFile)) {
+    if (!m_sDownloadFile.isEmpty()) {
         writeLog(1, "[SyncWorker][~SyncWorker] remove %s", utf8(m_sDownloadFile).constData());
-        QFile::remove(m_sDownloadFile);
+        const QString sPart = m_sDownloadFile;
+        DeviceCall::leave(deviceKey(), [sPart] {
+            if (QFile::exists(sPart))
+                QFile::remove(sPart);
+        });
     }
+}
+
+void SyncWorker::leaveThreads()
+{
+    m_deviceWatch.stop();
+    if (m_pPreSyncWorker) {
+        // It checks this flag between frames and files, and then emits nothing.
+        m_pPreSyncWorker->requestAbort();
+        disconnect(m_pPreSyncWorker, nullptr, this, nullptr);
+        leaveThread(m_pPreSyncWorker);
+        m_pPreSyncWorker = nullptr;
+    }
+    if (m_pTransfer) {
+        // The transfer ends with its thread's loop; a late netFinish reaches no worker.
+        m_pTransfer->leave();
+        m_pTransfer = nullptr;
+    }
+}
+
+void SyncWorker::leaveThread(QThread* pThread)
+{
+    writeLog(1, "[SyncWorker][leaveThread] left to end by itself");
+    connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    if (pThread->isFinished())
+        pThread->deleteLater();
+}
+
+QString SyncWorker::deviceKey() const
+{
+    return m_bSerialDev ? m_sDrive : DevicePath::normalizeRoot(m_sDrive);
+}
+
+template <typename T> void SyncWorker::onDevice(std::function<T()> work, std::function<void(const T&)> then)
+{
+    DeviceCall::ask<T>(this, deviceKey(), AgentTiming::ms(AgentTiming::DEVICE_CALL), work,
+                       [this, then](bool bAnswered, const T& value) {
+                           if (m_bSilent)
+                               return; // the sync has ended already
+                           if (!bAnswered) {
+                               endSilent();
+                               return;
+                           }
+                           then(value);
+                       });
+}
+
+// While a thread of the sync works on the drive (the check's catalogues, a route download) the drive is
+// asked now and then whether it still answers: that thread itself cannot tell.
+void SyncWorker::watchDevice(bool bWatch)
+{
+    writeLog(1, "[SyncWorker][watchDevice] %d", int(bWatch));
+    if (bWatch && !m_bSerialDev)
+        m_deviceWatch.start();
+    else
+        m_deviceWatch.stop();
+}
+
+void SyncWorker::probeDevice()
+{
+    if (m_bProbing)
+        return;
+    m_bProbing = true;
+    const QString sDrive = DevicePath::normalizeRoot(m_sDrive);
+    onDevice<bool>([sDrive] { return QFileInfo::exists(sDrive); },
+                   [this](const bool&) { m_bProbing = false; });
+}
+
+// The device stopped answering: the sync ends now, whatever of it still waits on the device, and the box
+// tells the rider to plug the device in again.
+void SyncWorker::endSilent()
+{
+    writeLog(1, "[SyncWorker][endSilent] the device does not answer");
+    m_bSilent = true;
+    leaveThreads();
+    m_eJob = JOB_NONE;
+    emit emitStatus(SYNC_PARTIALERROR, DeviceSilence::RESULT);
 }
 
 // ---- check ----
@@ -74,7 +145,9 @@ void SyncWorker::checkSync(const QString& sRequest)
 {
     m_nMode = 0;
     m_sRequest = sRequest;
-    m_bSerialDev = JsonHelper().parse(sRequest).value("type").toString() == QLatin1String("100");
+    const QVariantMap request = JsonHelper().parse(sRequest);
+    m_bSerialDev = request.value("type").toString() == QLatin1String("100");
+    m_sDrive = request.value("mount").toString();
     doCheckSyn(m_sRequest);
 }
 
@@ -83,22 +156,24 @@ void SyncWorker::doCheckSyn(const QString& sRequest)
     m_pPreSyncWorker = new PreSyncWorker(sRequest, nullptr);
     connect(m_pPreSyncWorker, &PreSyncWorker::emitPreSync, this, &SyncWorker::preSyncFinish);
     m_pPreSyncWorker->start();
+    watchDevice(true);
     writeLog(1, "[SyncWorker][doCheckSyn][End]");
 }
 
 void SyncWorker::preSyncFinish(bool bSuccess, QString sSync)
 {
     const bool bDiskFull = m_pPreSyncWorker && m_pPreSyncWorker->diskFull();
-    delete m_pPreSyncWorker; // it has emitted its one result and is ending
+    watchDevice(false);
+    delete m_pPreSyncWorker; // it has emitted its one result and is ending, with nothing left on the device
     m_pPreSyncWorker = nullptr;
     writeLog(1, "[SyncWorker][preSyncFinish]");
     if (!bSuccess) {
         failSync(bDiskFull);
         return;
     }
-    auto* pThread = new WorkerThread(this, 0);
-    pThread->setRequest(m_sUrl, sSync, m_sResponseFile, true);
-    startJob(JOB_CHECK, pThread);
+    auto* pTransfer = new SyncTransfer(this);
+    pTransfer->thread()->setRequest(m_sUrl, sSync, m_sResponseFile, true);
+    startJob(JOB_CHECK, pTransfer);
 }
 
 void SyncWorker::finishCheck(bool bSuccess, bool bDiskFull)
@@ -266,17 +341,6 @@ SyncWorker::Step SyncWorker::leaveLine(const QString& sName, const QString& sRea
     return dropLine("left behind");
 }
 
-// The drive family's data drive is still mounted where the sync found it. Once it has gone, its mount
-// folder is a folder of the computer: nothing is written there, and nothing left on the device is touched.
-bool SyncWorker::isDriveThere() const
-{
-    if (m_bSerialDev)
-        return true;
-    if (m_sDrive.trimmed().isEmpty())
-        return false;
-    return Platform::volumes().volumeRoots().contains(DevicePath::normalizeRoot(m_sDrive));
-}
-
 SyncWorker::Step SyncWorker::stepUpload(const WorkFile::Row& row)
 {
     writeLog(1, "[SyncWorker][doSynclist]upload");
@@ -295,119 +359,147 @@ SyncWorker::Step SyncWorker::stepDownload(const WorkFile::Row& row)
     const QString sUrl = SyncScript::address(row);
     if (!SyncScript::isWebAddress(sUrl))
         return leaveLine(sTitle, "route not fetched: its address is not http or https");
-    if (!isDriveThere())
-        return leaveLine(sTitle, "route not fetched: the drive has gone");
-    if (getFreeSpaceMB(m_sDrive) < MIN_FREE_MB) {
-        emit emitStatus(SYNC_SIZENOTENOUGH, "true");
-        writeLog(1, "[SyncWorker][doSynclist] out of memory");
-        return STEP_END;
-    }
-    const QString sFile = trackFileName(m_sDrive, sTitle);
-    QString sWhy;
-    if (sFile.isEmpty())
-        return leaveLine(sTitle, "route not fetched: no place for it in Korvo/Tracks");
-    if (!prepareDownload(sFile, &sWhy))
-        return leaveLine(sTitle, "route not fetched: " + sWhy);
-    m_sTrackTitle = sTitle;
-    writeLog(1, "[SyncWorker][doSynclist]download");
-    syncdownload(sUrl, partFileName(sFile));
+    const QString sDrive = m_sDrive;
+    onDevice<SyncDeviceWork::RoutePlace>(
+        [sDrive, sTitle] { return SyncDeviceWork::placeRoute(sDrive, sTitle); },
+        [this, sTitle, sUrl](const SyncDeviceWork::RoutePlace& place) {
+            takeRoutePlace(place, sTitle, sUrl);
+        });
     return STEP_WAIT;
 }
 
-// Makes the route's temporary file anew, so that a name the drive cannot hold is found before anything is
-// fetched, and the download never writes through something else left under that name.
-bool SyncWorker::prepareDownload(const QString& sFile, QString* pWhy)
+void SyncWorker::takeRoutePlace(const SyncDeviceWork::RoutePlace& place, const QString& sTitle,
+                                const QString& sUrl)
 {
-    const QString sPart = partFileName(sFile);
-    if (DevicePlace::entryExists(sPart) && !QFile::remove(sPart)) {
-        *pWhy = "an old temporary file cannot be removed: " + sPart;
-        return false;
+    Step eNext = STEP_END;
+    switch (place.eOutcome) {
+    case SyncDeviceWork::RoutePlace::PLACE_GONE:
+        eNext = leaveLine(sTitle, "route not fetched: the drive has gone");
+        break;
+    case SyncDeviceWork::RoutePlace::PLACE_FULL:
+        emit emitStatus(SYNC_SIZENOTENOUGH, "true");
+        writeLog(1, "[SyncWorker][doSynclist] out of memory");
+        return;
+    case SyncDeviceWork::RoutePlace::PLACE_NONE:
+        eNext = leaveLine(sTitle, "route not fetched: no place for it in Korvo/Tracks");
+        break;
+    case SyncDeviceWork::RoutePlace::PLACE_REFUSED:
+        eNext = leaveLine(sTitle, "route not fetched: " + place.sWhy);
+        break;
+    case SyncDeviceWork::RoutePlace::PLACE_OK:
+        m_sTrackFile = place.sFile;
+        m_sTrackTitle = sTitle;
+        writeLog(1, "[SyncWorker][doSynclist]download");
+        syncdownload(sUrl, partFileName(place.sFile));
+        return;
     }
-    QFile part(sPart);
-    if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *pWhy = "the file cannot be created: " + part.errorString();
-        return false;
-    }
-    part.close();
-    m_sTrackFile = sFile;
-    return true;
-}
-
-// The route came in whole: it takes its own name now, so a route that broke off never looks finished.
-bool SyncWorker::finishDownload(QString* pWhy)
-{
-    const QString sPart = m_sDownloadFile;
-    if (!isDriveThere()) {
-        *pWhy = "the drive went away during the download";
-        return false;
-    }
-    // Something may have taken the name since the download began.
-    if (DevicePlace::entryExists(m_sTrackFile))
-        m_sTrackFile = trackFileName(m_sDrive, m_sTrackTitle);
-    if (m_sTrackFile.isEmpty() || !QFile::rename(sPart, m_sTrackFile)) {
-        *pWhy = "the whole route could not take its name " + m_sTrackFile;
-        return false;
-    }
-    writeLog(1, "[SyncWorker][netFinish] route written: %s", utf8(m_sTrackFile).constData());
-    m_sDownloadFile.clear();
-    return true;
+    if (eNext == STEP_NEXT)
+        runQueue();
 }
 
 SyncWorker::Step SyncWorker::stepDelete(const WorkFile::Row& row)
 {
     writeLog(1, "[SyncWorker][doSynclist]delete");
-    if (!isDriveThere())
-        return leaveLine(SyncScript::hash(row), "not deleted: the drive has gone");
-    if (!doDeleteSync(SyncScript::hash(row), m_bSerialDev ? m_sDrive : QString()))
-        return leaveLine(SyncScript::hash(row), "not deleted: the ride's files could not be removed");
-    return dropLine("done");
+    const QString sHash = SyncScript::hash(row);
+    const RcfLookup::Node* pNode = loadCatalogue() ? m_catalogue.find(sHash) : nullptr;
+    if (!pNode)
+        writeLog(1, "[SyncWorker][doDeleteSync] no ride with this hash");
+    const QString sLocation = pNode ? pNode->sLocation : QString();
+    removeRideThen(sLocation, [this, sHash](SyncDeviceWork::Removal eRemoval) {
+        if (eRemoval == SyncDeviceWork::REMOVAL_DRIVE_GONE)
+            return leaveLine(sHash, "not deleted: the drive has gone");
+        if (eRemoval == SyncDeviceWork::REMOVAL_KEPT)
+            return leaveLine(sHash, "not deleted: the ride's files could not be removed");
+        return dropLine("done");
+    });
+    return STEP_WAIT;
 }
 
-void SyncWorker::startJob(Job eJob, WorkerThread* pThread)
+void SyncWorker::removeRideThen(const QString& sLocation,
+                                const std::function<Step(SyncDeviceWork::Removal)>& next)
+{
+    writeLog(1, "[SyncWorker][removeRideThen] %s", utf8(sLocation).constData());
+    const QString sDrive = m_sDrive;
+    const bool bSerial = m_bSerialDev;
+    onDevice<int>(
+        [sDrive, bSerial, sLocation] { return int(SyncDeviceWork::removeRide(sDrive, bSerial, sLocation)); },
+        [this, next](const int& nRemoval) {
+            if (next(SyncDeviceWork::Removal(nRemoval)) == STEP_NEXT)
+                runQueue();
+        });
+}
+
+void SyncWorker::startJob(Job eJob, SyncTransfer* pTransfer)
 {
     m_eJob = eJob;
-    m_pWorkerThread = pThread;
-    m_pWorkerThread->start();
+    m_pTransfer = pTransfer;
+    m_pTransfer->thread()->start();
+    watchDevice(eJob == JOB_DOWNLOAD);
 }
 
 void SyncWorker::netFinish(bool bSuccess)
 {
-    const bool bFileFailed = m_pWorkerThread && m_pWorkerThread->downloadFileFailed();
+    if (m_bSilent)
+        return;
+    WorkerThread* pThread = m_pTransfer ? m_pTransfer->thread() : nullptr;
+    const bool bFileFailed = pThread && pThread->downloadFileFailed();
     // The answer or the route could not be written: a full disk, no failure of the Internet.
-    const bool bDiskFull = !bSuccess && m_pWorkerThread && m_pWorkerThread->diskFull();
-    delete m_pWorkerThread;
-    m_pWorkerThread = nullptr;
+    const bool bDiskFull = !bSuccess && pThread && pThread->diskFull();
+    watchDevice(false);
+    // It has sent its one result and is done with the device; it goes once this report has returned.
+    if (m_pTransfer)
+        m_pTransfer->deleteLater();
+    m_pTransfer = nullptr;
     const Job eJob = m_eJob;
     m_eJob = JOB_NONE;
     if (eJob == JOB_CHECK) {
         finishCheck(bSuccess, bDiskFull);
         return;
     }
-    Step eNext = STEP_END;
+    if (eJob == JOB_DOWNLOAD) {
+        SyncDeviceWork::RouteJob job;
+        job.sDrive = m_sDrive;
+        job.sPart = m_sDownloadFile;
+        job.sTrackFile = m_sTrackFile;
+        job.sTitle = m_sTrackTitle;
+        job.bSuccess = bSuccess;
+        job.bFileFailed = bFileFailed;
+        job.bDiskFull = bDiskFull;
+        onDevice<SyncDeviceWork::RouteEnd>(
+            [job] { return SyncDeviceWork::settleRoute(job); },
+            [this, bDiskFull](const SyncDeviceWork::RouteEnd& end) { takeRouteEnd(end, bDiskFull); });
+        return;
+    }
     if (eJob == JOB_UPLOAD && bSuccess) {
-        eNext = finishUpload();
-    } else if (eJob == JOB_DOWNLOAD && bDiskFull && isDriveThere()) {
-        // The route goes to the device: its drive is full. The line stays; the part is removed with the
-        // worker.
+        if (finishUpload() == STEP_NEXT)
+            runQueue();
+        return;
+    }
+    writeLog(1, "[SyncWorker][netFinish] fail ");
+    failSync(bDiskFull);
+}
+
+void SyncWorker::takeRouteEnd(const SyncDeviceWork::RouteEnd& end, bool bDiskFull)
+{
+    Step eNext = STEP_END;
+    switch (end.eOutcome) {
+    case SyncDeviceWork::RouteEnd::END_FULL:
         writeLog(1, "[SyncWorker][netFinish] out of memory");
         emit emitStatus(SYNC_SIZENOTENOUGH, "true");
         return;
-    } else if (eJob == JOB_DOWNLOAD && (bSuccess || bFileFailed || !isDriveThere())) {
-        // A drive that would not take the route, or was pulled during the download, fails it too: that is
-        // no failure of the Internet. A pulled drive may fail the writes while it is still listed.
-        QString sWhy =
-            bFileFailed ? "the drive did not take its writes" : "the drive went away during the download";
-        if (bSuccess && finishDownload(&sWhy)) {
-            eNext = dropLine("done");
-        } else {
-            QFile::remove(m_sDownloadFile);
-            m_sDownloadFile.clear();
-            eNext = leaveLine(m_sTrackTitle, "route not written: " + sWhy);
-        }
-    } else {
+    case SyncDeviceWork::RouteEnd::END_FAILED:
         writeLog(1, "[SyncWorker][netFinish] fail ");
         failSync(bDiskFull);
         return;
+    case SyncDeviceWork::RouteEnd::END_WRITTEN:
+        writeLog(1, "[SyncWorker][netFinish] route written: %s", utf8(end.sTrackFile).constData());
+        m_sDownloadFile.clear();
+        eNext = dropLine("done");
+        break;
+    case SyncDeviceWork::RouteEnd::END_LEFT:
+        m_sDownloadFile.clear();
+        eNext = leaveLine(m_sTrackTitle, "route not written: " + end.sWhy);
+        break;
     }
     if (eNext == STEP_NEXT)
         runQueue();
@@ -416,11 +508,17 @@ void SyncWorker::netFinish(bool bSuccess)
 // An upload the service did not confirm leaves the ride on the device; the queue goes on with the others.
 SyncWorker::Step SyncWorker::finishUpload()
 {
-    if (confirmUpload())
+    if (!confirmUpload()) {
+        ++m_nRefused;
+        return leaveLine(m_sUploadLocation,
+                         "the service did not confirm the upload; the ride stays on the device");
+    }
+    if (m_bKeptHistory)
         return dropLine("done");
-    ++m_nRefused;
-    return leaveLine(m_sUploadLocation,
-                     "the service did not confirm the upload; the ride stays on the device");
+    writeLog(1, "[SyncWorker][doSynclist]delete from Setting");
+    // Uploaded: the line goes whatever the removal finds.
+    removeRideThen(m_sUploadLocation, [this](SyncDeviceWork::Removal) { return dropLine("done"); });
+    return STEP_WAIT;
 }
 
 bool SyncWorker::confirmUpload()
@@ -437,10 +535,6 @@ bool SyncWorker::confirmUpload()
     if (!answer.isConfirmed()) {
         writeLog(1, "[SyncWorker][netFinish] not confirmed: %s", utf8(answer.m_sResult).constData());
         return false;
-    }
-    if (!m_bKeptHistory) {
-        writeLog(1, "[SyncWorker][doSynclist]delete from Setting");
-        deleteRide(m_sUploadLocation, m_bSerialDev ? m_sDrive : QString());
     }
     return true;
 }
@@ -465,88 +559,43 @@ bool SyncWorker::doSyncUpload(const QString& sSession, const QString& sUser, con
         m_sWhyNot = "the ride catalogue cannot be read";
         return false;
     }
-    writeLog(1, "[SyncWorker][doSyncUpload][Entry] 0");
     const RcfLookup::Node* pNode = m_catalogue.find(sHash);
     if (!pNode) {
         m_sWhyNot = "no ride of the catalogue has this hash";
         return false;
     }
-    writeLog(1, "[SyncWorker][doSyncUpload][Entry] 1");
     m_sUploadLocation = pNode->sLocation;
-    // A link on the drive may point anywhere: only a file that really lies on the drive is uploaded (the
-    // serial family's rides are written by the agent into its own folder). A drive that has gone leaves
-    // no ride on it.
-    if (!m_bSerialDev &&
-        !isBelow(QFileInfo(pNode->sLocation).canonicalFilePath(), QFileInfo(m_sDrive).canonicalFilePath())) {
-        writeLog(1, "[SyncWorker][doSyncUpload] %s does not lie on the drive",
-                 qUtf8Printable(pNode->sLocation));
-        m_sWhyNot = "the ride does not lie on the drive (any more)";
-        return false;
-    }
-    QByteArray track;
-    const DeviceFileReader::Result result =
-        DeviceFileReader::readFile(pNode->sLocation, DeviceFileReader::RIDE_LIMIT, &track);
-    if (result != DeviceFileReader::READ_OK) {
-        writeLog(1, "[SyncWorker][doSyncUpload] refused %s: %s", qUtf8Printable(pNode->sLocation),
-                 DeviceFileReader::resultName(result));
-        m_sWhyNot = QString("the ride file cannot be read (%1)").arg(DeviceFileReader::resultName(result));
-        return false;
-    }
-    const QString sTrack = QString::fromUtf8(track);
-    writeLog(1, "[SyncWorker][doSyncUpload][Entry] 2");
-    auto* pThread = new WorkerThread(this, 60000);
-    pThread->setRequest(m_sUrl, SyncEnvelopes::uploadRec(sSession, sUser, sHash, pNode->sText, sTrack),
-                        m_sResponseFile, true);
-    startJob(JOB_UPLOAD, pThread);
-    writeLog(1, "[SyncWorker][doSyncUpload][End]");
+    const QString sDrive = m_sDrive;
+    const bool bSerial = m_bSerialDev;
+    const QString sLocation = pNode->sLocation;
+    const QString sText = pNode->sText;
+    onDevice<SyncDeviceWork::RideRead>(
+        [sDrive, bSerial, sLocation] { return SyncDeviceWork::readRide(sDrive, bSerial, sLocation); },
+        [this, sSession, sUser, sHash, sText](const SyncDeviceWork::RideRead& ride) {
+            if (!ride.bRead) {
+                m_sWhyNot = ride.sWhy;
+                if (leaveLine(m_sUploadLocation, "not uploaded: " + m_sWhyNot) == STEP_NEXT)
+                    runQueue();
+                return;
+            }
+            auto* pTransfer = new SyncTransfer(this);
+            pTransfer->thread()->setRequest(
+                m_sUrl,
+                SyncEnvelopes::uploadRec(sSession, sUser, sHash, sText, QString::fromUtf8(ride.track)),
+                m_sResponseFile, true);
+            startJob(JOB_UPLOAD, pTransfer);
+            writeLog(1, "[SyncWorker][doSyncUpload][End]");
+        });
     return true;
 }
 
 bool SyncWorker::syncdownload(const QString& sUrl, const QString& sFile)
 {
     m_sDownloadFile = sFile;
-    auto* pThread = new WorkerThread(this, 60000);
-    pThread->setDownload(sUrl, sFile, QString());
-    startJob(JOB_DOWNLOAD, pThread);
+    auto* pTransfer = new SyncTransfer(this);
+    pTransfer->thread()->setDownload(sUrl, sFile, QString());
+    startJob(JOB_DOWNLOAD, pTransfer);
     writeLog(1, "[SyncWorker][syncdownload][End]");
-    return true;
-}
-
-bool SyncWorker::doDeleteSync(const QString& sHash, const QString& sPort)
-{
-    writeLog(1, "[SyncWorker][doDeleteSync]remove hash:%s", utf8(sHash).constData());
-    const RcfLookup::Node* pNode = loadCatalogue() ? m_catalogue.find(sHash) : nullptr;
-    if (!pNode) {
-        writeLog(1, "[SyncWorker][doDeleteSync] no ride with this hash");
-        return true;
-    }
-    writeLog(1, "[SyncWorker][doDeleteSync]del file%s", utf8(sHash).constData());
-    return deleteRide(pNode->sLocation, sPort);
-}
-
-bool SyncWorker::deleteRide(const QString& sLocation, const QString& sPort)
-{
-    if (sPort.isEmpty())
-        return deleteRideFiles(sLocation);
-    ComRides rides(sPort, Platform::serialLinks());
-    if (!rides.deleteTrack(QFileInfo(sLocation).fileName()))
-        writeLog(1, "[SyncWorker][doDeleteSync] the device kept %s", utf8(sLocation).constData());
-    return true;
-}
-
-bool SyncWorker::deleteRideFiles(const QString& sLocation)
-{
-    if (sLocation.isEmpty() || !isBelow(sLocation, m_sDrive)) {
-        writeLog(1, "[SyncWorker][doDeleteSync] not on the device: %s", utf8(sLocation).constData());
-        return true; // nothing of the device's to remove
-    }
-    // The ride first: a ride that stays keeps its companions with it.
-    for (const QString& sPath : rideFiles(sLocation)) {
-        if (!QFile::remove(sPath)) {
-            writeLog(1, "[SyncWorker][doDeleteSync] could not remove %s", utf8(sPath).constData());
-            return false;
-        }
-    }
     return true;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "RcfLookup.h"
+#include "SyncDeviceWork.h"
 #include "core/ActionStatus.h"
 #include "core/WorkFile.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <functional>
 
 class PreSyncWorker;
-class WorkerThread;
+class QThread;
+class SyncTransfer;
 
 // One sync action with the sharing service, living in the GUI thread. Two entries, each on a fresh worker:
 //
@@ -32,9 +37,16 @@ class WorkerThread;
 // answer (the line stays, no ride is deleted for an upload whose answer was not stored), and
 // SYNC_SIZENOTENOUGH (67, "true") below 2 MB free on the device or when a route does not fit on it.
 //
+// Every call into the device runs on a worker with a bound (SyncDeviceWork, DeviceCall) and its answer
+// comes back queued: the window's thread, where this worker lives, never touches the device. While the
+// check's preparation thread or a route download works on the drive, the drive is asked every bound
+// whether it still answers. A device that does not answer ends the action at once with SYNC_PARTIALERROR
+// and the result text DeviceSilence::RESULT; what still waits inside the device is left to end by itself.
+//
 // Exactly one final status ends each action and is the last thing the worker does, so the receiver may
-// delete it from inside the emission. Deleting the worker stops it: the preparation thread is told to
-// stop and waited for, a running transfer is abandoned, and a partly written track download is removed.
+// delete it from inside the emission. Deleting the worker stops it without waiting for any thread: the
+// preparation thread is told to stop, a running transfer is abandoned, and a partly written track
+// download is removed (on a worker).
 class SyncWorker : public QObject
 {
     Q_OBJECT
@@ -90,9 +102,8 @@ private:
     Step leaveLine(const QString& sName, const QString& sReason);
     void failSync(bool bDiskFull);
     void finishQueue();
-    bool isDriveThere() const;
-    bool prepareDownload(const QString& sFile, QString* pWhy);
-    bool finishDownload(QString* pWhy);
+    void takeRoutePlace(const SyncDeviceWork::RoutePlace& place, const QString& sTitle, const QString& sUrl);
+    void takeRouteEnd(const SyncDeviceWork::RouteEnd& end, bool bDiskFull);
     Step finishUpload();
     bool readList(QList<WorkFile::Row>* pRows);
     void reportProgress(const QList<WorkFile::Row>& rows);
@@ -100,16 +111,23 @@ private:
 
     bool doSyncUpload(const QString& sSession, const QString& sUser, const QString& sHash);
     bool syncdownload(const QString& sUrl, const QString& sFile);
-    // False when the ride stays on the device because its files could not be removed (a ride the
-    // catalogue does not hold, or one that is not there, has nothing left to remove).
-    bool doDeleteSync(const QString& sHash, const QString& sPort);
-    bool deleteRide(const QString& sLocation, const QString& sPort);
-    bool deleteRideFiles(const QString& sLocation);
+    // Removes the ride at sLocation ("" for none) on a worker, then runs next with what it found and goes
+    // on with the queue when next says so.
+    void removeRideThen(const QString& sLocation, const std::function<Step(SyncDeviceWork::Removal)>& next);
+    // work on a worker with the device's bound; then with its answer, or the sync ends silent.
+    template <typename T> void onDevice(std::function<T()> work, std::function<void(const T&)> then);
+    QString deviceKey() const;
+    void watchDevice(bool bWatch);
+    void probeDevice();
+    void endSilent();
+    // Lets the preparation thread and a transfer end by themselves, never waited for.
+    void leaveThreads();
+    static void leaveThread(QThread* pThread);
     static bool anotherRideShares(const QString& sFolder, const QString& sName);
     // sStem cut in whole characters so that it and sEnd fit in nMaxBytes of UTF-8.
     static QString fitName(const QString& sStem, const QString& sEnd, int nMaxBytes = NAME_MAX_BYTES);
     bool loadCatalogue();
-    void startJob(Job eJob, WorkerThread* pThread);
+    void startJob(Job eJob, SyncTransfer* pTransfer);
 
     int m_nMode = 0;
     QString m_sUrl;
@@ -129,9 +147,12 @@ private:
     QString m_sWhyNot;  // why the last upload could not be sent
     int m_nLeft = 0;    // things this queue left behind
     int m_nRefused = 0; // of them, uploads the service did not confirm
-    WorkerThread* m_pWorkerThread = nullptr;
+    SyncTransfer* m_pTransfer = nullptr;
     PreSyncWorker* m_pPreSyncWorker = nullptr;
     Job m_eJob = JOB_NONE;
     RcfLookup m_catalogue;
     bool m_bCatalogueLoaded = false;
+    QTimer m_deviceWatch;
+    bool m_bProbing = false;
+    bool m_bSilent = false; // ended because the device does not answer
 };

@@ -23,6 +23,25 @@ MapInfo::MapInfo(const QString& sDriveRoot, const QString& sGroupList) : m_sGrou
     readDevice(sDriveRoot);
 }
 
+MapInfo::Coverage MapInfo::readCoverage(const QString& sDriveRoot, const QString& sGroupList)
+{
+    const MapInfo info(sDriveRoot, sGroupList);
+    Coverage coverage;
+    coverage.sCountryList = info.m_strCountryList;
+    coverage.sGroupName = info.m_strCurGroupName;
+    coverage.nGroupCountryCount = info.m_nGroupCountryCount;
+    coverage.bGroupComplete = info.m_bGroupComplete;
+    if (!sDriveRoot.isEmpty()) {
+        coverage.bKeepFile =
+            DeviceFileReader::isRegularFile(DeviceFileReader::drivePath(sDriveRoot, "HDD/APP/keepfile.xml"));
+        coverage.bVersionMap =
+            DeviceFileReader::isRegularFile(DeviceFileReader::drivePath(sDriveRoot, "Korvo/version.map"));
+    }
+    writeLog(1, "[MapInfo][readCoverage] %s: group %s", qUtf8Printable(sDriveRoot),
+             qUtf8Printable(coverage.sGroupName));
+    return coverage;
+}
+
 QString MapInfo::registerPath(const QString& sDriveRoot)
 {
     return DeviceFileReader::drivePath(sDriveRoot, "HDD/Map/sigreg.dat");

@@ -29,6 +29,18 @@ public:
     MapInfo(const QString& sDriveRoot, const QString& sGroupList);
     ~MapInfo() = default;
 
+    // What the map page shows of the device's maps, read in one go: the group its register holds, and the
+    // two files that change its date lines. Made on a worker (DeviceCall), never on the window's thread.
+    struct Coverage {
+        QString sCountryList;
+        QString sGroupName;
+        int nGroupCountryCount = 0;
+        bool bGroupComplete = false;
+        bool bKeepFile = false;   // "HDD/APP/keepfile.xml": an older device, without OSM date line
+        bool bVersionMap = false; // "Korvo/version.map"
+    };
+    static Coverage readCoverage(const QString& sDriveRoot, const QString& sGroupList);
+
     // False when the register cannot be read (the results stay empty).
     bool open(const QString& sPath) override;
 

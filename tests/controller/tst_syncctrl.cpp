@@ -255,8 +255,8 @@ void TestSyncCtrl::stoppedQueueReportsNothing()
 
     pCtrl->terminateSync();
     QVERIFY(!pCtrl->isSyncRunning());
-    // The stop is done when terminateSync returns: the partial track is gone from the device.
-    const bool bPartialRemoved = !QFile::exists(sPart);
+    // The stop never waits on the device: the partial track goes from it on a worker, at once.
+    const bool bPartialRemoved = QTest::qWaitFor([&sPart] { return !QFile::exists(sPart); }, 10000);
     const bool bClosed = QTest::qWaitFor([&held] { return held.openConnections() == 0; }, 10000);
     held.sendRest(); // a transfer still running would now complete and its worker report
     // The stopped worker's late report must not reach the windows: none can come once it is gone.

@@ -1,5 +1,5 @@
 #include "net/WorkerThread.h"
-#include "sync/SyncWorker.h"
+#include "sync/SyncTransfer.h"
 #include "update/DeviceUpdateWorker.h"
 #include "update/KorvoUpdateWorker.h"
 #include "update/MapFreeUpdateWorker.h"
@@ -23,8 +23,8 @@ namespace
 // Every class that makes a WorkerThread with itself as the owner, by name.
 const QMetaObject* ownerClass(const QString& sName)
 {
-    if (sName == "SyncWorker")
-        return &SyncWorker::staticMetaObject;
+    if (sName == "SyncTransfer")
+        return &SyncTransfer::staticMetaObject;
     if (sName == "DeviceUpdateWorker")
         return &DeviceUpdateWorker::staticMetaObject;
     if (sName == "KorvoUpdateWorker")
@@ -82,8 +82,9 @@ void TestWorkerThreadOwners::ownerHasTheSlots_data()
 {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<int>("mode");
-    QTest::newRow("SyncWorker, check and upload requests") << "SyncWorker" << int(WorkerThread::MODE_REQUEST);
-    QTest::newRow("SyncWorker, ride download") << "SyncWorker" << int(WorkerThread::MODE_DOWNLOAD);
+    QTest::newRow("SyncTransfer, check and upload requests")
+        << "SyncTransfer" << int(WorkerThread::MODE_REQUEST);
+    QTest::newRow("SyncTransfer, ride download") << "SyncTransfer" << int(WorkerThread::MODE_DOWNLOAD);
     QTest::newRow("DeviceUpdateWorker, check") << "DeviceUpdateWorker" << int(WorkerThread::MODE_REQUEST);
     QTest::newRow("DeviceUpdateWorker, packages") << "DeviceUpdateWorker" << int(WorkerThread::MODE_DOWNLOAD);
     QTest::newRow("DeviceUpdateWorker, agent unpack")

@@ -1,5 +1,9 @@
 #include "FakeVolumeInfo.h"
 
+#include <QFile>
+
+#include <sys/statvfs.h>
+
 QString FakeVolumeInfo::rootOf(const QString& sRoot)
 {
     return sRoot.endsWith('/') ? sRoot : sRoot + "/";
@@ -28,6 +32,12 @@ void FakeVolumeInfo::setFreeSpace(qint64 nBytes)
     m_nFreeSpace = nBytes;
 }
 
+void FakeVolumeInfo::setRealFreeSpace(bool bReal)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bRealFreeSpace = bReal;
+}
+
 void FakeVolumeInfo::setUnit(quint64 nUnit)
 {
     QMutexLocker lock(&m_mutex);
@@ -47,6 +57,7 @@ void FakeVolumeInfo::clear()
     m_nFreeSpace = 1024LL * 1024 * 1024;
     m_nUnit = 1;
     m_nFreeFiles = -1;
+    m_bRealFreeSpace = false;
 }
 
 QStringList FakeVolumeInfo::volumeRoots() const
@@ -73,6 +84,14 @@ bool FakeVolumeInfo::freeSpace(const QString& sRoot, quint64* pnBytes) const
     QMutexLocker lock(&m_mutex);
     if (m_nFreeSpace < 0 || !m_mapLabels.contains(rootOf(sRoot)))
         return false;
+    if (m_bRealFreeSpace) {
+        lock.unlock(); // the drive may not answer: other questions go on meanwhile
+        struct statvfs info = {};
+        if (::statvfs(QFile::encodeName(rootOf(sRoot)).constData(), &info) != 0)
+            return false;
+        *pnBytes = quint64(info.f_bfree) * (info.f_frsize ? info.f_frsize : info.f_bsize);
+        return true;
+    }
     *pnBytes = quint64(m_nFreeSpace);
     return true;
 }

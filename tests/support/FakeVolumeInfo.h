@@ -16,6 +16,9 @@ public:
     void setLabel(const QString& sRoot, const QString& sLabel);
     // Free space answered for every root; a negative value makes the query fail.
     void setFreeSpace(qint64 nBytes);
+    // Free space asked from the file system itself (statvfs, as the agent's own volumes do), so that a
+    // drive under test sees the question; off again with clear().
+    void setRealFreeSpace(bool bReal);
     // The allocation unit answered for every root (1 unless set: sizes count as they are).
     void setUnit(quint64 nUnit);
     // Free file slots answered for every root; a negative value means no limit (as FAT).
@@ -39,4 +42,5 @@ private:
     qint64 m_nFreeSpace = 1024LL * 1024 * 1024;
     quint64 m_nUnit = 1;
     qint64 m_nFreeFiles = -1;
+    bool m_bRealFreeSpace = false;
 };

@@ -15,7 +15,8 @@
 
 // The signed-in pages against the fake sharing service on loopback: a signed-in account, the pages'
 // dialog opener, and devices of either family arriving and leaving as the device monitor reports them.
-// A drive device gets real drive folders (with "Korvo" on the first unless it needs recovery).
+// A drive device gets real drive folders (with "Korvo" on the first unless it needs recovery, which the
+// record then tells as the monitor would).
 class PagesFixture
 {
 public:
@@ -77,6 +78,7 @@ public:
             QDir().mkpath(sDrive + "Korvo");
         Worker::DEVINFOEX info = device(eFamily, sUUID, sDrive);
         info.bArrival = true;
+        info.bNeedsRecovery = eFamily == DRIVE && bRecover;
         ZeqAgentCtrlMgr::getInstance()->notityWendoDev(info);
     }
     void unplug()

@@ -373,7 +373,8 @@ void TestSyncWorker::failedDownloadAndStop()
     QCOMPARE(lstRoutes, QStringList());
     delete worker.data();
     QVERIFY(!QFile::exists(f.sTracks + "/Big.gpx"));
-    QVERIFY(!QFile::exists(sPart));
+    // Removed on a worker: the window's thread never waits on the device.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(sPart), 10000);
     QList<WorkFile::Row> rows;
     QVERIFY(WorkFile::readRows(SyncScript::path(), &rows));
     QCOMPARE(rows.size(), 1);

@@ -6,6 +6,7 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/DiskFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
@@ -179,7 +180,7 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
     case SYNC_SIZENOTENOUGH:
     case SYNC_DISKFULL:
         m_pCtrl->setMyDeviceRegWidgetButton(true);
-        skinSync(status);
+        skinSync(status, DeviceSilence::isCause(sResult));
         ui->btn_sync->setEnabled(true);
         break;
     case SYNC_PROCESS:
@@ -260,7 +261,7 @@ void MyDevShareSyncWidget::showProgress(const QString& sResult)
     ui->label_download->show();
 }
 
-void MyDevShareSyncWidget::skinSync(int status)
+void MyDevShareSyncWidget::skinSync(int status, bool bSilent)
 {
     writeLog(1, "[MyDevShareSyncWidget][skinSync] status %d", status);
     dropBusyTimer();
@@ -300,6 +301,8 @@ void MyDevShareSyncWidget::skinSync(int status)
         nMessage = MSG_DISK_FULL;
     else if (status == SYNC_CORRUPTION)
         nMessage = MSG_CORRUPTED;
+    else if (bSilent)
+        nMessage = MSG_SILENT;
     if (nMessage)
         QMetaObject::invokeMethod(
             this, [this, nMessage] { showErrorMsg(nMessage); }, Qt::QueuedConnection);
@@ -318,6 +321,9 @@ void MyDevShareSyncWidget::showErrorMsg(int nMessage)
                 QObject::tr(
                     "The synchronisation is not complete. Please delete some history or track items to "
                     "free up memory space."));
+        } else if (nMessage == MSG_SILENT) {
+            // Nothing the agent does reaches a device that stopped answering: the rider plugs it in again.
+            Notifier::instance()->showMessage(titleText(), DeviceSilence::text(m_pDevice->devInfo.sHWName));
         } else if (nMessage == MSG_DISK_FULL) {
             // The computer's own disk, not the device's and not the Internet: nothing was lost.
             DiskFailure::tell(titleText());

@@ -42,13 +42,14 @@ private slots:
     void syncBusySkin();
 
 private:
-    enum Message { MSG_MEMORY_FULL = 1, MSG_CORRUPTED = 2, MSG_DISK_FULL = 3 };
+    enum Message { MSG_MEMORY_FULL = 1, MSG_CORRUPTED = 2, MSG_DISK_FULL = 3, MSG_SILENT = 4 };
 
     // The box as built: no result; busy when it starts its sync by itself.
     void showNoResult(bool bAutoStart);
     void autoSync();
     void doSynclist(const QString& sResult);
-    void skinSync(int status);
+    // bSilent: the sync ended because the device does not answer (DeviceSilence).
+    void skinSync(int status, bool bSilent = false);
     void showProgress(const QString& sResult);
     void showQueueRunning();
     void stopSync();

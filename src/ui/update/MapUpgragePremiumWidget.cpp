@@ -9,12 +9,13 @@
 #include "core/Notifier.h"
 #include "core/WorkFile.h"
 #include "platform/Clock.h"
-#include "platform/DeviceFileReader.h"
+#include "platform/DeviceCall.h"
 #include "platform/Platform.h"
 #include "ui/pages/PageLoops.h"
 #include "ui/pages/ScaledPictures.h"
 #include "ui_MapUpgragePremiumWidget.h"
 #include "update/MapInfo.h"
+#include "update/ProcCountryXml.h"
 #include "update/ProcMapXml.h"
 
 #include <QEvent>
@@ -73,11 +74,44 @@ bool MapUpgragePremiumWidget::isDriveDevice() const
 
 void MapUpgragePremiumWidget::GetCountryList()
 {
-    const MapInfo info(isDriveDevice() ? m_sDrive : QString());
-    m_strCountryList = info.m_strCountryList;
-    m_strCurGroupName = info.m_strCurGroupName;
-    m_nGroupCountryCount = info.m_nGroupCountryCount;
-    m_bGroupComplete = info.m_bGroupComplete;
+    const int nAsk = ++m_nCoverageAsks;
+    const QString sGroups = ProcCountryXml::readCountryScript();
+    if (!isDriveDevice()) {
+        takeCoverage(true, MapInfo::readCoverage(QString(), sGroups));
+        return;
+    }
+    // The register and the date-line files are the device's: read on a worker with a bound, the answer
+    // comes back queued and the page shows it then.
+    m_bCoverageKnown = false;
+    const QString sDrive = m_sDrive;
+    const std::function<MapInfo::Coverage()> read = [sDrive, sGroups] {
+        return MapInfo::readCoverage(sDrive, sGroups);
+    };
+    DeviceCall::ask<MapInfo::Coverage>(this, sDrive, AgentTiming::ms(AgentTiming::DEVICE_CALL), read,
+                                       [this, nAsk](bool bAnswered, const MapInfo::Coverage& coverage) {
+                                           if (nAsk != m_nCoverageAsks)
+                                               return; // a later ask is under way
+                                           takeCoverage(bAnswered, coverage);
+                                           showCoverage();
+                                       });
+}
+
+void MapUpgragePremiumWidget::takeCoverage(bool bAnswered, const MapInfo::Coverage& coverage)
+{
+    if (!bAnswered)
+        writeLog(1, "[MapUpgragePremiumWidget][takeCoverage] the device does not answer: no maps shown");
+    const MapInfo::Coverage shown = bAnswered ? coverage : MapInfo::Coverage();
+    m_strCountryList = shown.sCountryList;
+    m_strCurGroupName = shown.sGroupName;
+    m_nGroupCountryCount = shown.nGroupCountryCount;
+    m_bGroupComplete = shown.bGroupComplete;
+    m_bKeepFile = shown.bKeepFile;
+    m_bVersionMap = shown.bVersionMap;
+    m_bCoverageKnown = true;
+    if (m_bShopWaiting) {
+        m_bShopWaiting = false;
+        askShopFollowUp();
+    }
 }
 
 QSize MapUpgragePremiumWidget::bubbleSize(int nCount, int* pPointSize)
@@ -173,8 +207,7 @@ void MapUpgragePremiumWidget::retranslateTexts()
 void MapUpgragePremiumWidget::setDateLines()
 {
     auto dateOf = [](const QString& sText) { return sText.section(' ', 0, 0); };
-    const bool bKeepFile =
-        DeviceFileReader::isRegularFile(DeviceFileReader::drivePath(m_sDrive, "HDD/APP/keepfile.xml"));
+    const bool bKeepFile = m_bKeepFile;
     if (bKeepFile) {
         m_pUi->btn_OSM->hide();
         m_pUi->Label_Datecode_OSM->hide();
@@ -184,8 +217,7 @@ void MapUpgragePremiumWidget::setDateLines()
         m_pUi->Label_DateCode_TA->setText(QString("%1%2").arg("HERE: ", dateOf(m_pDevInfo->sTaDate)));
         m_pUi->Label_TAInfo->setText(QObject::tr("HERE map provides map data with addresses."));
     } else {
-        const bool bVersionMap =
-            DeviceFileReader::isRegularFile(DeviceFileReader::drivePath(m_sDrive, "Korvo/version.map"));
+        const bool bVersionMap = m_bVersionMap;
         const QString sDate = bKeepFile && !bVersionMap ? QString("2014-08-07") : dateOf(m_pDevInfo->sTaDate);
         m_pUi->Label_DateCode_TA->setText(QString("%1%2").arg("Tele Atlas: ", sDate));
     }
@@ -253,12 +285,11 @@ void MapUpgragePremiumWidget::slotMapStatus(ACTION_STATUS status, QString sResul
         showInstalled();
         break;
     case ESHOP_SUCCESS:
-        if (!m_pCtrlMgr->mapValues().additionCreditsUrl().isEmpty()) {
-            if (m_bGroupComplete)
-                m_pCtrlMgr->checkMapCreditQuery();
-            else
-                m_pCtrlMgr->QuerykAddMap();
-        }
+        // Which query follows depends on the device's maps: it waits for their answer.
+        if (m_bCoverageKnown)
+            askShopFollowUp();
+        else
+            m_bShopWaiting = true;
         break;
     case ESHOP_ERROR:
         showMsg(0);
@@ -280,16 +311,36 @@ void MapUpgragePremiumWidget::slotMapStatus(ACTION_STATUS status, QString sResul
     }
 }
 
+void MapUpgragePremiumWidget::askShopFollowUp()
+{
+    if (m_pCtrlMgr->mapValues().additionCreditsUrl().isEmpty())
+        return;
+    if (m_bGroupComplete)
+        m_pCtrlMgr->checkMapCreditQuery();
+    else
+        m_pCtrlMgr->QuerykAddMap();
+}
+
 // The country names came in the interface language (after a language change), or the groups arrived
 // after this page was built. The countries and the offer are shown anew; what the page said about an
 // update, and a refresh that waits after a purchase, stay as they were until the rider's next step.
 void MapUpgragePremiumWidget::showCountriesAgain()
 {
+    m_bPremiumAfterCoverage = true;
+    GetCountryList();
+    if (m_bCoverageKnown)
+        showCoverage();
+}
+
+// The device's maps as last read, keeping what the page said about an update and a waiting refresh.
+void MapUpgragePremiumWidget::showCoverage()
+{
     const char* szStatus = m_szUpdateStatus;
     const char* szButton = m_szShownUpdateBtn;
     const bool bStatusShown = m_pUi->Label_UpdateStatus->isVisibleTo(this);
     const bool bRefreshShown = m_pUi->btn_AddMapSync->isVisibleTo(this);
-    GetCountryList();
+    const bool bPremium = m_bPremiumAfterCoverage || m_bPremiumShown;
+    m_bPremiumAfterCoverage = false;
     SetStyle();
     if (szStatus)
         setUpdateStatus(szStatus);
@@ -298,7 +349,7 @@ void MapUpgragePremiumWidget::showCountriesAgain()
     m_pUi->Label_UpdateStatus->setVisible(bStatusShown);
     if (bRefreshShown)
         m_pUi->btn_AddMapSync->show();
-    else
+    else if (bPremium)
         showPremiumInfo();
 }
 
@@ -321,6 +372,7 @@ void MapUpgragePremiumWidget::showPremiumInfo()
     if (m_bNoticeBusy)
         return;
     m_bNoticeBusy = true;
+    m_bPremiumShown = true;
     m_pUi->btn_purchase->hide();
     m_pUi->btn_Upgrade->hide();
     m_pUi->btn_AddMapSync->hide();

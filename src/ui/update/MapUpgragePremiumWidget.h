@@ -2,9 +2,11 @@
 
 #include "core/ActionStatus.h"
 #include "core/Worker.h"
+#include "update/MapInfo.h"
 
 #include <QDateTime>
 #include <QString>
+
 #include <QWidget>
 
 #include <memory>
@@ -49,12 +51,17 @@ private slots:
 
 private:
     void GetCountryList();
+    // The device's answer to GetCountryList, or its silence (bAnswered false): the page then shows no maps
+    // of the device, as for a device without a map register.
+    void takeCoverage(bool bAnswered, const MapInfo::Coverage& coverage);
+    void askShopFollowUp();
     void SetStyle();
     void setDateLines();
     void doProcUpdateCheck();
     // After a map install that ended well: the maps the device now holds, and no update on offer.
     void showInstalled();
     void showCountriesAgain();
+    void showCoverage();
     void showPremiumInfo();
     bool procQueryAddMap();
     bool isPremiumExpired();
@@ -79,6 +86,13 @@ private:
     QString m_strCurGroupName;
     int m_nGroupCountryCount = 0;
     bool m_bGroupComplete = false;
+    bool m_bKeepFile = false;
+    bool m_bVersionMap = false;
+    bool m_bCoverageKnown = false; // the device answered GetCountryList (or was found silent)
+    bool m_bShopWaiting = false;   // the shop answered before the coverage: its follow-up waits for it
+    int m_nCoverageAsks = 0;       // only the latest ask's answer counts
+    bool m_bPremiumShown = false;  // the premium notice was worked out once: the coverage changes it
+    bool m_bPremiumAfterCoverage = false;
     QString m_strNotice;
     bool m_bNoticeBusy = false;
     QString m_strUpdateBtnText;

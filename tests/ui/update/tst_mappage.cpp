@@ -526,7 +526,8 @@ void TestMapPage::groupsArrivingLater()
     QCOMPARE(m_pMaps->types().last(), QString("ZeqMoreDeviceDownloadHistory")); // add-on mode
     QVERIFY(TestFolders::writeFile(AgentFolders::tempPath("country.script"), GROUPS.toUtf8()));
     emit ZeqAgentCtrlMgr::getInstance()->emitMapStatus(MAP_DOWNLOADCOUNTRYLANG, QString());
-    QCOMPARE(text(pPage.get(), "label_MapList"), QString("Western Europe"));
+    // The device's register is read again on a worker: the page shows the group once it answered.
+    QTRY_COMPARE(text(pPage.get(), "label_MapList"), QString("Western Europe"));
     QVERIFY(shown(pPage.get(), "btn_mapList"));
     QCOMPARE(text(pPage.get(), "Label_PremiumNotice"),
              QString("Click Premium to download new map data for a year."));
