@@ -39,6 +39,9 @@ public:
         PAGE_REQUEST,          // a connection to that page has this long to send its request (10000)
         ARCHIVE_CALL_WATCHDOG, // the same while it waits inside a write, close or sync of a file: a slow
                                // drive writing a large file back is given this long (300000)
+        DEVICE_CALL_WATCHDOG,  // a call into a device's file system (a listing, a read, a folder made, moved
+                               // or removed) that has not answered for this long: the device no longer
+                               // answers (60000)
         DELAY_COUNT
     };
 

@@ -4,6 +4,7 @@
 #include "PageLoops.h"
 #include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
+#include "backup/DeviceCall.h"
 #include "backup/ProcKeepFileXml.h"
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
@@ -18,6 +19,41 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
+
+namespace
+{
+// What a job's start reads on the device: whether it has a keep list (which decides the parameter
+// text), and for a backup with one, the staging copy of what it keeps. Runs on a thread of its own
+// (DeviceCall): it owns everything it touches.
+struct JobStart {
+    int nMode = BackupRestoreDailog::MODE_BACKUP;
+    QString sUUID;
+    QStringList lstDrive;
+    bool bOk = false;
+    QString sParam;
+
+    void read()
+    {
+        bOk = nMode == BackupRestoreDailog::MODE_BACKUP
+                  ? BackupRestoreParam::buildBackup(sUUID, lstDrive, &sParam)
+                  : BackupRestoreParam::buildRestore(sUUID, lstDrive, &sParam);
+        DeviceCall::tick();
+        // Checked before anything is staged: a device that cannot be backed up leaves everything as it was.
+        if (!bOk || nMode != BackupRestoreDailog::MODE_BACKUP)
+            return;
+        const QString sSystemRoot = lstDrive.at(0);
+        if (!BackupRestoreParam::hasKeepList(sSystemRoot))
+            return;
+        // An unreadable list or a failed copy is no failure: the backup archives what was staged.
+        ProcKeepFileXml keepList;
+        keepList.open(BackupRestoreParam::keepListPath(sSystemRoot));
+        keepList.setSystemRoot(sSystemRoot);
+        keepList.backupKeepFile();
+    }
+};
+} // namespace
 
 BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfterBackup, bool bRecover, QWidget* parent)
     : QDialog(parent), ui(new Ui_BacukupRestoreDailog), m_pCtrl(ZeqAgentCtrlMgr::getInstance()),
@@ -72,26 +108,15 @@ void BackupRestoreDailog::doBackup()
 {
     writeLog(1, "[BackupRestoreDailog][doBackup][Entry]");
     ui->label_info->setText(QObject::tr("Back up in progress... Please do not disconnect your device."));
-    QString sParam;
-    // Checked before anything is staged: a device that cannot be backed up leaves everything as it was.
-    if (!takeDevice() || !BackupRestoreParam::buildBackup(m_sUUID, m_lstDrive, &sParam)) {
+    if (!takeDevice()) {
         refuseStart();
         writeLog(1, "[BackupRestoreDailog][doBackup][End] refused");
         return;
     }
-    const QString sSystemRoot = m_lstDrive.at(0);
-    if (BackupRestoreParam::hasKeepList(sSystemRoot)) {
-        // An unreadable list or a failed copy is no failure: the backup archives what was staged.
-        ProcKeepFileXml keepList;
-        keepList.open(BackupRestoreParam::keepListPath(sSystemRoot));
-        keepList.setSystemRoot(sSystemRoot);
-        keepList.backupKeepFile();
-    }
+    // What a failed or cancelled start staged is removed with the rest.
     m_sSysArchive = BackupFiles::systemArchive(m_sUUID);
     m_sDataArchive = BackupFiles::dataArchive(m_sUUID);
-    m_bJobRunning = true;
-    startJob();
-    m_pCtrl->backupDev(sParam);
+    readDeviceThenStart();
     writeLog(1, "[BackupRestoreDailog][doBackup][End]");
 }
 
@@ -99,16 +124,53 @@ void BackupRestoreDailog::restoreDev()
 {
     writeLog(1, "[BackupRestoreDailog][restoreDev][Entry]");
     ui->label_info->setText(QObject::tr("Restoring... Please do not disconnect your device."));
-    QString sParam;
-    if (!takeDevice() || !BackupRestoreParam::buildRestore(m_sUUID, m_lstDrive, &sParam)) {
+    if (!takeDevice()) {
         refuseStart();
         writeLog(1, "[BackupRestoreDailog][restoreDev][End] refused");
         return;
     }
-    m_bJobRunning = true;
-    startJob();
-    m_pCtrl->restoreDev(sParam);
+    readDeviceThenStart();
     writeLog(1, "[BackupRestoreDailog][restoreDev][End]");
+}
+
+// The device is read off the window's thread; the job starts from the queued answer. It must finish from
+// now on: an Exit chosen meanwhile follows its end, a silent device's box included.
+void BackupRestoreDailog::readDeviceThenStart()
+{
+    writeLog(1, "[BackupRestoreDailog][readDeviceThenStart][Entry]");
+    startJob();
+    auto pStart = std::make_shared<JobStart>();
+    pStart->nMode = m_nMode;
+    pStart->sUUID = m_sUUID;
+    pStart->lstDrive = m_lstDrive;
+    DeviceCall::start([pStart] { pStart->read(); }, this,
+                      [this, pStart](DeviceCall::Outcome outcome) {
+                          startRead(outcome == DeviceCall::ANSWERED, pStart->bOk, pStart->sParam);
+                      });
+}
+
+void BackupRestoreDailog::startRead(bool bAnswered, bool bUsable, const QString& sParam)
+{
+    writeLog(1, "[BackupRestoreDailog][startRead][Entry] answered %d usable %d", int(bAnswered),
+             int(bUsable));
+    // Cancelled meanwhile: the late answer is dropped.
+    if (m_bFinished)
+        return;
+    if (!bAnswered || !bUsable) {
+        m_bFinished = true;
+        const bool bBackup = m_nMode == MODE_BACKUP;
+        if (bBackup)
+            removeTemporaryFiles();
+        showResult(!bAnswered ? (bBackup ? BACKUP_SILENT : RESTORE_SILENT)
+                              : (bBackup ? BACKUP_FAILED : RESTORE_FAILED));
+        return;
+    }
+    m_bJobRunning = true;
+    if (m_nMode == MODE_BACKUP)
+        m_pCtrl->backupDev(sParam);
+    else
+        m_pCtrl->restoreDev(sParam);
+    writeLog(1, "[BackupRestoreDailog][startRead][End]");
 }
 
 void BackupRestoreDailog::refuseStart()

@@ -52,6 +52,10 @@ private:
     bool takeDevice();
     // The job cannot start: nothing was started or touched, the failure is shown once exec runs.
     void refuseStart();
+    // Reads what the job needs from the device on a thread of its own, then starts it (startRead).
+    void readDeviceThenStart();
+    // bAnswered false: the device did not answer within its bound; bUsable false: no job for this device.
+    void startRead(bool bAnswered, bool bUsable, const QString& sParam);
     bool isFinalStatus(ACTION_STATUS status) const;
     void handleFinal(ACTION_STATUS status, const QString& sCause);
     void finishBackup();
