@@ -459,7 +459,7 @@ bool BackupRestoreWorker::runBackup(QProcess** ppProcess, const QString& sArchiv
     });
     if (!bSafe) {
         QByteArray why;
-        writeLog(1, "%s refused: %s", szPrefix, utf8(*pWhy, &why));
+        writeLog(1, "%s refused: %s", szPrefix, utf8(deviceAnswered() ? *pWhy : QString("no answer"), &why));
         m_bFailed = true;
         return false;
     }
@@ -512,7 +512,8 @@ bool BackupRestoreWorker::doRestoreProcess(QProcess** ppProcess, const QString& 
     });
     if (!bSafe) {
         QByteArray why;
-        writeLog(1, "[BackupRestoreWorker][doRestoreProcess] refused: %s", utf8(*pWhy, &why));
+        writeLog(1, "[BackupRestoreWorker][doRestoreProcess] refused: %s",
+                 utf8(deviceAnswered() ? *pWhy : QString("no answer"), &why));
         m_bFailed = true;
         return false;
     }

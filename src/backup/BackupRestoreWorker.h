@@ -49,7 +49,8 @@ public:
     enum { MODE_BACKUP = 0, MODE_RESTORE = 1 };
 
     explicit BackupRestoreWorker(QObject* parent = nullptr);
-    // Requests a stop, then waits for the thread (which ends promptly once its 7z is killed).
+    // Requests a stop, then waits for the thread, which ends promptly: its 7z is killed, and a call it left
+    // inside a device (DeviceCall) or a swap's child (DetachedRenames) is not waited for.
     ~BackupRestoreWorker() override;
 
     // Set before start().
@@ -100,6 +101,8 @@ private:
     // the device did not answer (the job then fails as the device's silence) or a stop came. Once the
     // device was silent or a stop came, nothing more is run.
     bool onDevice(const char* szWhat, const std::function<bool()>& work);
+    // True while every device call so far answered: only then may what a call wrote be read.
+    bool deviceAnswered() const { return !m_bDeviceSilent && !isStopRequested(); }
     bool runArchiveProgram(QProcess** ppProcess, const QStringList& args, const char* szPrefix);
     bool waitProcess(QProcess* pProcess, const char* szPrefix);
     bool pauseBetweenParts();

@@ -3,9 +3,8 @@
 #include "DialogCloseGuard.h"
 #include "PageLoops.h"
 #include "backup/BackupFiles.h"
-#include "backup/BackupRestoreParam.h"
+#include "backup/BackupJobStart.h"
 #include "backup/DeviceCall.h"
-#include "backup/ProcKeepFileXml.h"
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentTiming.h"
@@ -21,39 +20,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace
-{
-// What a job's start reads on the device: whether it has a keep list (which decides the parameter
-// text), and for a backup with one, the staging copy of what it keeps. Runs on a thread of its own
-// (DeviceCall): it owns everything it touches.
-struct JobStart {
-    int nMode = BackupRestoreDailog::MODE_BACKUP;
-    QString sUUID;
-    QStringList lstDrive;
-    bool bOk = false;
-    QString sParam;
-
-    void read()
-    {
-        bOk = nMode == BackupRestoreDailog::MODE_BACKUP
-                  ? BackupRestoreParam::buildBackup(sUUID, lstDrive, &sParam)
-                  : BackupRestoreParam::buildRestore(sUUID, lstDrive, &sParam);
-        DeviceCall::tick();
-        // Checked before anything is staged: a device that cannot be backed up leaves everything as it was.
-        if (!bOk || nMode != BackupRestoreDailog::MODE_BACKUP)
-            return;
-        const QString sSystemRoot = lstDrive.at(0);
-        if (!BackupRestoreParam::hasKeepList(sSystemRoot))
-            return;
-        // An unreadable list or a failed copy is no failure: the backup archives what was staged.
-        ProcKeepFileXml keepList;
-        keepList.open(BackupRestoreParam::keepListPath(sSystemRoot));
-        keepList.setSystemRoot(sSystemRoot);
-        keepList.backupKeepFile();
-    }
-};
-} // namespace
 
 BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfterBackup, bool bRecover, QWidget* parent)
     : QDialog(parent), ui(new Ui_BacukupRestoreDailog), m_pCtrl(ZeqAgentCtrlMgr::getInstance()),
@@ -139,14 +105,21 @@ void BackupRestoreDailog::readDeviceThenStart()
 {
     writeLog(1, "[BackupRestoreDailog][readDeviceThenStart][Entry]");
     startJob();
-    auto pStart = std::make_shared<JobStart>();
-    pStart->nMode = m_nMode;
-    pStart->sUUID = m_sUUID;
-    pStart->lstDrive = m_lstDrive;
-    DeviceCall::start([pStart] { pStart->read(); }, this,
-                      [this, pStart](DeviceCall::Outcome outcome) {
-                          startRead(outcome == DeviceCall::ANSWERED, pStart->bOk, pStart->sParam);
-                      });
+    // The answer is the call's own: the call may outlive this dialog.
+    auto pParam = std::make_shared<QString>();
+    auto pUsable = std::make_shared<bool>(false);
+    DeviceCall::start(
+        [pParam, pUsable, nMode = m_nMode, sUUID = m_sUUID, lstDrive = m_lstDrive] {
+            *pUsable = BackupJobStart::read(nMode, sUUID, lstDrive, pParam.get());
+        },
+        this,
+        [this, pParam, pUsable](DeviceCall::Outcome outcome) {
+            // Unanswered, the call may still write its answer: it is not read.
+            if (outcome == DeviceCall::ANSWERED)
+                startRead(true, *pUsable, *pParam);
+            else
+                startRead(false, false, QString());
+        });
 }
 
 void BackupRestoreDailog::startRead(bool bAnswered, bool bUsable, const QString& sParam)
