@@ -303,8 +303,9 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
     // Nothing is touched until the program runs and both archives read back whole.
     if (!doTestProcess(&m_pSysProcess, values.sSysSrc) || !doTestProcess(&m_pDataProcess, values.sDataSrc))
         return false;
-    LockFile lock(RestoreLeftovers::lockPath());
-    if (!takeRestoreLock(&lock))
+    // Held until the job (and a clean-up it leaves running) ends; a swap's child shares it till its end.
+    auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath());
+    if (!takeRestoreLock(pLock.get()))
         return false;
     auto pKeepList = std::make_shared<bool>(false);
     if (!onDevice("hasKeepList", [pKeepList, sSysRoot] {
@@ -325,9 +326,9 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
         bOk = pauseBetweenParts() &&
               doRestoreProcess(&m_pDataProcess, values.sDataSrc, pData, m_lstDrive.at(1));
     }
-    bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, lock.descriptor());
+    bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, pLock->descriptor());
     if (!bOk)
-        discardRestore(pSys, pData);
+        discardRestore(pLock);
     return bOk;
 }
 
@@ -354,13 +355,11 @@ bool BackupRestoreWorker::takeRestoreLock(LockFile* pLock)
 
 // The extractions beside the destinations are removed. A device that did not answer, or a job stopped half
 // way, would hold the job (and a destructor waiting for it) as long as it is silent: the removal is then
-// tried off the job's road, on objects of its own, and whatever it leaves the next plug or restore clears.
-// Once a swap's child has started, it alone decides what the device holds: nothing is removed beside it.
-void BackupRestoreWorker::discardRestore(const std::shared_ptr<RestoreSwap>& pSys,
-                                         const std::shared_ptr<RestoreSwap>& pData)
+// tried off the job's road, on objects of its own, holding the restore lock so that no next restore
+// prepares beside it; whatever it leaves the next plug or restore clears. Once a swap's child has started,
+// it alone decides what the device holds: nothing is removed beside it.
+void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
 {
-    Q_UNUSED(pSys);
-    Q_UNUSED(pData);
     if (m_bSwapStarted) {
         writeLog(1, "[BackupRestoreWorker][doRestore] the swap's side folders stay until the device is next "
                     "plugged in");
@@ -378,7 +377,7 @@ void BackupRestoreWorker::discardRestore(const std::shared_ptr<RestoreSwap>& pSy
     }
     writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer or the job was stopped: its "
                 "clean-up goes on its own");
-    std::thread([discard] { discard(); }).detach();
+    std::thread([discard, pLock] { discard(); }).detach();
 }
 
 // Both drives' moves are one plan, carried out by a child that the agent's end does not stop: the device

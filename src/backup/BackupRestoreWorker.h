@@ -94,7 +94,7 @@ private:
                           const std::shared_ptr<RestoreSwap>& pSwap, const QString& sRoot);
     bool commitRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
                        int nLockFd);
-    void discardRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData);
+    void discardRestore(const std::shared_ptr<LockFile>& pLock);
     // Waits for the restore lock (an earlier restore's swap, or a plug's clear-up, may still hold it).
     bool takeRestoreLock(LockFile* pLock);
     // Runs work (which owns all it touches: see DeviceCall) on the device; false when it returned false,
