@@ -21,6 +21,11 @@ class Ui_BacukupRestoreDailog;
 // replaces the old archives only when it succeeded; the controller commits them before it reports the
 // success. What a failed or cancelled backup left (temporary archives, the keep list's staging folder) is
 // removed.
+//
+// The dialog never calls into the device itself: what a job's start reads there (the keep list, its staging
+// copy) is read on a thread of its own within the device's bound (DeviceCall), and the job starts from the
+// queued answer. A device that does not answer ends the job with its box, like a silent device during the
+// job.
 class BackupRestoreDailog : public QDialog
 {
     Q_OBJECT

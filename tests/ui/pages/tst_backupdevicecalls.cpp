@@ -99,6 +99,8 @@ private slots:
     void noCallFromTheWindowsThread();
     void silenceAtEveryStep_data();
     void silenceAtEveryStep();
+    void dialogGoneWhileTheDeviceIsSilent_data();
+    void dialogGoneWhileTheDeviceIsSilent();
     void leftoversClearedAtPlug_data();
     void leftoversClearedAtPlug();
 
@@ -116,7 +118,9 @@ private:
     bool makeArchives(bool bKeepList);
     // One job on a fresh tiny device behind a FUSE drive that goes silent at call nSilentAt (0: never);
     // with bExit, Exit is chosen from the tray once the drive went silent.
-    bool runJob(int nMode, bool bKeepList, qint64 nSilentAt, bool bExit, Run* pRun, QString* pWhy);
+    // With bCloseWhenSilent, the dialog is closed (and destroyed) once the drive went silent instead.
+    bool runJob(int nMode, bool bKeepList, qint64 nSilentAt, bool bExit, Run* pRun, QString* pWhy,
+                bool bCloseWhenSilent = false);
 
     std::unique_ptr<UiFixture> m_pUi;
 };
@@ -161,11 +165,13 @@ bool TestBackupDeviceCalls::makeArchives(bool bKeepList)
 }
 
 bool TestBackupDeviceCalls::runJob(int nMode, bool bKeepList, qint64 nSilentAt, bool bExit, Run* pRun,
-                                   QString* pWhy)
+                                   QString* pWhy, bool bCloseWhenSilent)
 {
-    AgentTiming::set(AgentTiming::DEVICE_CALL_WATCHDOG, g_nCallBoundMs);
-    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, g_nArchiveBoundMs);
-    AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, g_nArchiveCallBoundMs);
+    // Short bounds, except where the dialog goes first: then the bounds may not end the job.
+    const bool bShort = !bCloseWhenSilent;
+    AgentTiming::set(AgentTiming::DEVICE_CALL_WATCHDOG, bShort ? g_nCallBoundMs : 600000);
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, bShort ? g_nArchiveBoundMs : 600000);
+    AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, bShort ? g_nArchiveCallBoundMs : 600000);
     m_pUi->m_notifier.m_notices.clear();
     QTemporaryDir backing;
     writeTinyDevice(backing.path(), bKeepList);
@@ -194,12 +200,15 @@ bool TestBackupDeviceCalls::runJob(int nMode, bool bKeepList, qint64 nSilentAt, 
     }
     // Watches the drive and the notices: when the drive went silent, how long until the box.
     QElapsedTimer sinceBlocked;
+    QPointer<BackupRestoreDailog> pDialog;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!sinceBlocked.isValid() && drive.blocked()) {
             sinceBlocked.start();
             if (pExit)
                 pExit->trigger();
+            if (bCloseWhenSilent && pDialog)
+                pDialog->done(QDialog::Rejected);
         }
         if (sinceBlocked.isValid() && pRun->nBlockedToBoxMs < 0 && !m_pUi->m_notifier.m_notices.isEmpty())
             pRun->nBlockedToBoxMs = sinceBlocked.elapsed();
@@ -213,8 +222,12 @@ bool TestBackupDeviceCalls::runJob(int nMode, bool bKeepList, qint64 nSilentAt, 
         QTimer::singleShot(120000, &caseScope, [] { QCoreApplication::exit(1); }); // hang guard only
         pRun->nExit = QCoreApplication::exec();
     } else {
-        pRun->nDialog = BackupDialogFixture::run(nMode);
+        pRun->nDialog = BackupDialogFixture::run(nMode, false, false,
+                                                 [&pDialog](BackupRestoreDailog* p) { pDialog = p; });
     }
+    // The dialog is gone: its destructor has stopped the job.
+    if (bCloseWhenSilent && sinceBlocked.isValid())
+        pRun->nBlockedToBoxMs = sinceBlocked.elapsed();
     heartbeat.stop();
     watch.stop();
     // The box may have come and gone between two looks: the job's end is then the latest it came.
@@ -315,6 +328,44 @@ void TestBackupDeviceCalls::silenceAtEveryStep()
             run.nLongestGapMs <= WindowHeartbeat::FROZEN_MS,
             (where + ": the window froze for " + QByteArray::number(run.nLongestGapMs) + " ms").constData());
     }
+}
+
+void TestBackupDeviceCalls::dialogGoneWhileTheDeviceIsSilent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("side folder made") << "mkdir"
+                                      << "_restore_new";
+    QTest::newRow("swap") << "rename"
+                          << "Settings";
+}
+
+// The restore's dialog is destroyed (its job stopped) while the job waits for a call its device does not
+// answer, with the device's bound at its default: neither the dialog nor the worker waits for that call.
+void TestBackupDeviceCalls::dialogGoneWhileTheDeviceIsSilent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    QVERIFY(makeArchives(false));
+    Run recorded;
+    QString sWhy;
+    if (!runJob(BackupRestoreDailog::MODE_RESTORE, false, 0, false, &recorded, &sWhy))
+        QSKIP(qPrintable(sWhy));
+    qint64 nCall = 0;
+    for (int i = 0; i < recorded.calls.size() && nCall == 0; ++i) {
+        if (recorded.calls.at(i).sKind == kind && recorded.calls.at(i).sPath.contains(path))
+            nCall = i + 1;
+    }
+    QVERIFY(nCall > 0);
+    Run run;
+    QVERIFY2(runJob(BackupRestoreDailog::MODE_RESTORE, false, nCall, false, &run, &sWhy, true),
+             qPrintable(sWhy));
+    QVERIFY(run.bBlocked);
+    QVERIFY(run.lstNotices.isEmpty());
+    QVERIFY2(run.nBlockedToBoxMs >= 0 && run.nBlockedToBoxMs < g_nGraceMs,
+             qPrintable(QString("the dialog took %1 ms to go").arg(run.nBlockedToBoxMs)));
+    QVERIFY2(run.nLongestGapMs <= WindowHeartbeat::FROZEN_MS,
+             qPrintable(QString("the window froze for %1 ms").arg(run.nLongestGapMs)));
 }
 
 void TestBackupDeviceCalls::leftoversClearedAtPlug_data()
