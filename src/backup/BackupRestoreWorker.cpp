@@ -2,6 +2,8 @@
 
 #include "BackupFiles.h"
 #include "BackupLinks.h"
+#include "DeviceStep.h"
+#include "RestoreLeftovers.h"
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
@@ -11,8 +13,10 @@
 #include "core/FolderFailure.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
+#include "platform/DetachedRenames.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
+#include "platform/LockFile.h"
 #include "platform/Platform.h"
 #include "platform/StallWatch.h"
 
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <thread>
 
@@ -29,6 +34,7 @@ namespace
 const int g_nPollMs = 100;           // how often a running 7z is checked for a stop request
 const int g_nWaitLogMs = 30000;      // a long run logs that it is still waiting this often
 const int g_nOutputTailBytes = 4096; // the end of 7z's output, logged when a run fails
+const int g_nLockPollMs = 50;        // how often a restore asks again for the lock another holds
 
 bool isUnder(const QString& sPath, const QString& sRoot)
 {
@@ -58,11 +64,10 @@ const char* utf8(const QString& sText, QByteArray* pBuffer)
 // holds nothing there, and its backup holds nothing there either: that part is read from an empty
 // folder, so it becomes an empty archive instead of a failed backup, and restoring it puts back the
 // empty folder. A link or anything else that exists under the name is left to the normal road.
-QString presentSource(const QString& sSource, const QTemporaryDir& empty)
+QString presentSource(const QString& sSource, bool bPresent, const QTemporaryDir& empty)
 {
     const QString sFolder = patternFolder(sSource);
-    const QFileInfo info(sFolder);
-    if (info.exists() || info.isSymLink() || !empty.isValid())
+    if (bPresent || !empty.isValid())
         return sSource;
     QByteArray buffer;
     writeLog(1, "[BackupRestoreWorker][backupParts] the device has no %s; that part of the backup is empty",
@@ -189,13 +194,29 @@ bool BackupRestoreWorker::readJob(const QString& sParam, BackupRestoreParam::Val
     return checkLocations(*pValues);
 }
 
-bool BackupRestoreWorker::drivesPresent() const
+bool BackupRestoreWorker::drivesPresent()
 {
-    for (const QString& sRoot : m_lstDrive) {
-        if (sRoot.isEmpty() || !QFileInfo(sRoot).isDir())
-            return false;
+    return onDevice("drivesPresent", [lstDrive = m_lstDrive] {
+        for (const QString& sRoot : lstDrive) {
+            if (sRoot.isEmpty() || !QFileInfo(sRoot).isDir())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool BackupRestoreWorker::onDevice(const char* szWhat, const std::function<bool()>& work)
+{
+    if (m_bDeviceSilent || isStopRequested())
+        return false;
+    auto pOk = std::make_shared<bool>(false);
+    const DeviceStep::Outcome outcome = DeviceStep::run([pOk, work] { *pOk = work(); }, &m_bStop);
+    if (outcome == DeviceStep::SILENT) {
+        writeLog(1, "[BackupRestoreWorker][onDevice] %s: the device does not answer", szWhat);
+        m_bFailed = true;
+        m_bDeviceSilent = true;
     }
-    return true;
+    return outcome == DeviceStep::ANSWERED && *pOk;
 }
 
 bool BackupRestoreWorker::checkLocations(const BackupRestoreParam::Values& values)
@@ -250,12 +271,22 @@ bool BackupRestoreWorker::backupParts(const QString& sParam)
     m_sDataTmpArchive = BackupFiles::tmpArchive(values.sDataSrc);
     const QTemporaryDir empty(QDir::tempPath() + "/wendoagent-empty-XXXXXX");
     m_sEmptySource = empty.isValid() ? empty.path() : QString();
-    bool bOk =
-        removeStaleArchives() && doBackupSysProcess(m_sSysTmpArchive, presentSource(values.sSysDst, empty));
+    // Which of the two folders the device has (a link or anything else under the name counts).
+    auto pPresent = std::make_shared<QPair<bool, bool>>(false, false);
+    const QString sSysFolder = patternFolder(values.sSysDst);
+    const QString sDataFolder = patternFolder(values.sDataDst);
+    bool bOk = onDevice("backupParts", [pPresent, sSysFolder, sDataFolder] {
+        const QFileInfo sys(sSysFolder);
+        const QFileInfo data(sDataFolder);
+        *pPresent = qMakePair(sys.exists() || sys.isSymLink(), data.exists() || data.isSymLink());
+        return true;
+    });
+    bOk = bOk && removeStaleArchives() &&
+          doBackupSysProcess(m_sSysTmpArchive, presentSource(values.sSysDst, pPresent->first, empty));
     if (bOk) {
         emit emitStatus(BACKUP_PROCESS, QStringLiteral("50"));
         bOk = pauseBetweenParts() &&
-              doBackupDataProcess(m_sDataTmpArchive, presentSource(values.sDataDst, empty));
+              doBackupDataProcess(m_sDataTmpArchive, presentSource(values.sDataDst, pPresent->second, empty));
     }
     m_sEmptySource.clear();
     return bOk;
@@ -272,52 +303,114 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
     // Nothing is touched until the program runs and both archives read back whole.
     if (!doTestProcess(&m_pSysProcess, values.sSysSrc) || !doTestProcess(&m_pDataProcess, values.sDataSrc))
         return false;
-    const bool bOverlaySys = BackupRestoreParam::hasKeepList(sSysRoot) || isSameDir(sSysDst, sSysRoot);
-    RestoreSwap sys(sSysDst, bOverlaySys ? RestoreSwap::OVERLAY : RestoreSwap::REPLACE);
-    RestoreSwap data(sDataDst,
-                     isSameDir(sDataDst, m_lstDrive.at(1)) ? RestoreSwap::OVERLAY : RestoreSwap::REPLACE);
+    // Held until the job (and a clean-up it leaves running) ends; a swap's child shares it till its end.
+    auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath());
+    if (!takeRestoreLock(pLock.get()))
+        return false;
+    auto pKeepList = std::make_shared<bool>(false);
+    if (!onDevice("hasKeepList", [pKeepList, sSysRoot] {
+            *pKeepList = BackupRestoreParam::hasKeepList(sSysRoot);
+            return true;
+        }))
+        return false;
+    const bool bOverlaySys = *pKeepList || isSameDir(sSysDst, sSysRoot);
+    auto pSys =
+        std::make_shared<RestoreSwap>(sSysDst, bOverlaySys ? RestoreSwap::OVERLAY : RestoreSwap::REPLACE);
+    auto pData = std::make_shared<RestoreSwap>(
+        sDataDst, isSameDir(sDataDst, m_lstDrive.at(1)) ? RestoreSwap::OVERLAY : RestoreSwap::REPLACE);
     writeLog(1, "[BackupRestoreWorker][doRestore] sys");
-    bool bOk = doRestoreProcess(&m_pSysProcess, values.sSysSrc, &sys, sSysRoot);
+    bool bOk = doRestoreProcess(&m_pSysProcess, values.sSysSrc, pSys, sSysRoot);
     if (bOk) {
         writeLog(1, "[BackupRestoreWorker][doRestore] data");
         emit emitStatus(RESTORE_PROCESS, QStringLiteral("50"));
         bOk = pauseBetweenParts() &&
-              doRestoreProcess(&m_pDataProcess, values.sDataSrc, &data, m_lstDrive.at(1));
+              doRestoreProcess(&m_pDataProcess, values.sDataSrc, pData, m_lstDrive.at(1));
     }
-    bOk = bOk && !isStopRequested() && commitRestore(&sys, &data);
+    bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, pLock->descriptor());
     if (!bOk)
-        discardRestore(&sys, &data);
+        discardRestore(pLock);
     return bOk;
 }
 
-// A device that no longer answers would hold the removal of the side folders (and the job with it) for as
-// long as it is silent: it is tried off the job's road. The device keeps what the staging rules allow
-// (the destinations as they were, an extraction beside them), which the next restore's prepare() clears.
-void BackupRestoreWorker::discardRestore(RestoreSwap* pSys, RestoreSwap* pData)
+bool BackupRestoreWorker::takeRestoreLock(LockFile* pLock)
 {
-    if (!m_bDeviceSilent) {
-        pSys->discard();
-        pData->discard();
-        return;
+    AgentFolders::makeOwnDir(AgentFolders::dataDir());
+    QElapsedTimer waited;
+    waited.start();
+    while (!pLock->tryLock()) {
+        if (isStopRequested())
+            return false;
+        // Held this long: an earlier restore's swap or a clear-up still waits for the device.
+        if (waited.elapsed() >= DeviceStep::boundMs()) {
+            writeLog(1, "[BackupRestoreWorker][doRestore] the restore lock stays held: the device does not "
+                        "answer an earlier swap");
+            m_bFailed = true;
+            m_bDeviceSilent = true;
+            return false;
+        }
+        QThread::msleep(g_nLockPollMs);
     }
-    writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer: its clean-up goes on its own");
-    std::thread([sys = *pSys, data = *pData]() mutable {
-        sys.discard();
-        data.discard();
-    }).detach();
+    return true;
 }
 
-bool BackupRestoreWorker::commitRestore(RestoreSwap* pSys, RestoreSwap* pData)
+// The extractions beside the destinations are removed. A device that did not answer, or a job stopped half
+// way, would hold the job (and a destructor waiting for it) as long as it is silent: the removal is then
+// tried off the job's road, on objects of its own, holding the restore lock so that no next restore
+// prepares beside it; whatever it leaves the next plug or restore clears. Once a swap's child has started,
+// it alone decides what the device holds: nothing is removed beside it.
+void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
 {
-    if (!pSys->commit())
+    if (m_bSwapStarted) {
+        writeLog(1, "[BackupRestoreWorker][doRestore] the swap's side folders stay until the device is next "
+                    "plugged in");
+        return;
+    }
+    const QList<QPair<QString, int>> lstSwaps = m_lstSafeSwaps;
+    const auto discard = [lstSwaps] {
+        for (const QPair<QString, int>& swap : lstSwaps)
+            RestoreSwap::discardExtraction(swap.first, RestoreSwap::Mode(swap.second));
+        return true;
+    };
+    if (!m_bDeviceSilent && !isStopRequested()) {
+        onDevice("discard", discard);
+        return;
+    }
+    writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer or the job was stopped: its "
+                "clean-up goes on its own");
+    std::thread([discard, pLock] { discard(); }).detach();
+}
+
+// Both drives' moves are one plan, carried out by a child that the agent's end does not stop: the device
+// ends either as it was or fully restored.
+bool BackupRestoreWorker::commitRestore(const std::shared_ptr<RestoreSwap>& pSys,
+                                        const std::shared_ptr<RestoreSwap>& pData, int nLockFd)
+{
+    auto pSteps = std::make_shared<QList<DetachedRenames::Step>>();
+    if (!onDevice("plan",
+                  [pSys, pData, pSteps] { return pSys->plan(pSteps.get()) && pData->plan(pSteps.get()); }))
         return false;
-    if (!pData->commit()) {
-        pSys->rollback();
+    writeLog(1, "[BackupRestoreWorker][doRestore] swap: %d steps", pSteps->size());
+    m_bSwapStarted = true;
+    const DetachedRenames::Result result =
+        DetachedRenames::run(*pSteps, nLockFd, DeviceStep::boundMs(), &m_bStop);
+    writeLog(1, "[BackupRestoreWorker][doRestore] swap result %d", int(result));
+    m_bSwapStarted = result != DetachedRenames::UNDONE && result != DetachedRenames::NOT_STARTED;
+    switch (result) {
+    case DetachedRenames::DONE:
+        // What was replaced is removed; a device silent now keeps it until the next plug.
+        return onDevice("finish", [pSys, pData] {
+            pSys->finish();
+            pData->finish();
+            return true;
+        });
+    case DetachedRenames::SILENT:
+        m_bFailed = true;
+        m_bDeviceSilent = true;
+        return false;
+    default:
+        m_bFailed = true;
         return false;
     }
-    pSys->finish();
-    pData->finish();
-    return true;
 }
 
 bool BackupRestoreWorker::doBackupSysProcess(const QString& sArchive, const QString& sSource)
@@ -355,14 +448,21 @@ bool BackupRestoreWorker::runBackup(QProcess** ppProcess, const QString& sArchiv
                                     const QString& sRoot, const char* szPrefix)
 {
     const QString sFolder = patternFolder(sSource);
-    QString sWhy;
-    if (!DevicePlace::isSafe(sRoot, sFolder, &sWhy)) {
+    auto pWhy = std::make_shared<QString>();
+    auto pLinks = std::make_shared<QStringList>();
+    const bool bSafe = onDevice("runBackup", [sRoot, sFolder, pWhy, pLinks] {
+        if (!DevicePlace::isSafe(sRoot, sFolder, pWhy.get()))
+            return false;
+        *pLinks = BackupLinks::below(sFolder);
+        return true;
+    });
+    if (!bSafe) {
         QByteArray why;
-        writeLog(1, "%s refused: %s", szPrefix, utf8(sWhy, &why));
+        writeLog(1, "%s refused: %s", szPrefix, utf8(deviceAnswered() ? *pWhy : QString("no answer"), &why));
         m_bFailed = true;
         return false;
     }
-    const QStringList lstLinks = BackupLinks::below(sFolder);
+    const QStringList lstLinks = *pLinks;
     for (const QString& sLink : lstLinks) {
         QByteArray link;
         writeLog(1, "%s left out, a link: %s", szPrefix, utf8(sLink, &link));
@@ -391,8 +491,8 @@ bool BackupRestoreWorker::doTestProcess(QProcess** ppProcess, const QString& sAr
                              "[BackupRestoreWorker][doTestProcess]");
 }
 
-bool BackupRestoreWorker::doRestoreProcess(QProcess** ppProcess, const QString& sArchive, RestoreSwap* pSwap,
-                                           const QString& sRoot)
+bool BackupRestoreWorker::doRestoreProcess(QProcess** ppProcess, const QString& sArchive,
+                                           const std::shared_ptr<RestoreSwap>& pSwap, const QString& sRoot)
 {
     QByteArray archive, output;
     writeLog(1, "[BackupRestoreWorker][doRestoreProcess] x -y %s -o%s", utf8(sArchive, &archive),
@@ -404,22 +504,30 @@ bool BackupRestoreWorker::doRestoreProcess(QProcess** ppProcess, const QString& 
         return false;
     }
     // Nothing on the way to the destination may lead off the device.
-    QString sWhy;
-    if (!DevicePlace::isSafe(sRoot, pSwap->destination(), &sWhy) ||
-        !DevicePlace::isSafe(sRoot, pSwap->extractDir(), &sWhy)) {
+    auto pWhy = std::make_shared<QString>();
+    const bool bSafe = onDevice("doRestoreProcess", [pSwap, sRoot, pWhy] {
+        return DevicePlace::isSafe(sRoot, pSwap->destination(), pWhy.get()) &&
+               DevicePlace::isSafe(sRoot, pSwap->extractDir(), pWhy.get());
+    });
+    if (!bSafe) {
         QByteArray why;
-        writeLog(1, "[BackupRestoreWorker][doRestoreProcess] refused: %s", utf8(sWhy, &why));
+        writeLog(1, "[BackupRestoreWorker][doRestoreProcess] refused: %s",
+                 utf8(deviceAnswered() ? *pWhy : QString("no answer"), &why));
         m_bFailed = true;
         return false;
     }
-    if (!pSwap->prepare() || !DevicePlace::isFolder(sRoot, pSwap->extractDir())) {
+    m_lstSafeSwaps.append(qMakePair(pSwap->destination(), int(pSwap->mode())));
+    if (!onDevice("prepare", [pSwap, sRoot] {
+            return pSwap->prepare() && DevicePlace::isFolder(sRoot, pSwap->extractDir());
+        })) {
         writeLog(1, "[BackupRestoreWorker][doRestoreProcess] cannot create %s", output.constData());
         return false;
     }
     // An archive's links are not restored: the program may make one that names the computer's files.
-    return runArchiveProgram(ppProcess, ArchiveTool::extractArgs(sArchive, pSwap->extractDir()),
+    const QString sExtractDir = pSwap->extractDir();
+    return runArchiveProgram(ppProcess, ArchiveTool::extractArgs(sArchive, sExtractDir),
                              "[BackupRestoreWorker][doRestoreProcess]") &&
-           BackupLinks::dropBelow(pSwap->extractDir());
+           onDevice("dropBelow", [sExtractDir] { return BackupLinks::dropBelow(sExtractDir); });
 }
 
 bool BackupRestoreWorker::runArchiveProgram(QProcess** ppProcess, const QStringList& args,

@@ -10,7 +10,10 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
+#include <memory>
 
+class LockFile;
 class RestoreSwap;
 
 // Backs a drive-family device up into two 7z archives (system part, then data part) and restores it
@@ -27,10 +30,17 @@ class RestoreSwap;
 // and end the job with its failure status; neither waits for 7z to finish its work. A 7z run that makes
 // no progress for AgentTiming::ARCHIVE_WATCHDOG (it reads, writes, computes and prints nothing: its
 // device no longer answers) is killed the same way and fails the job. A killed 7z that does not end at
-// once is left to end by itself (ChildProcess::killAndRelease), so the job still ends. Such a device is
-// not touched again by the job: a restore's clean-up of its side folders, which would wait for the device
-// as long as it is silent, runs on a thread of its own that finishes or is dropped, the next restore
-// clears what it leaves, and the job's failure carries DeviceSilence::RESULT.
+// once is left to end by itself (ChildProcess::killAndRelease), so the job still ends.
+//
+// The job's own calls into the device (its checks, listings, side folders) run through DeviceStep: the
+// job's thread only waits for them, within AgentTiming::DEVICE_CALL_WATCHDOG and never past a stop, so
+// neither the job nor the destructor that waits for its thread is held by a device that stopped
+// answering. Such a device is not touched again by the job, which fails with DeviceSilence::RESULT; what
+// it leaves beside the destinations is cleared when the device is next plugged in, or by the next restore.
+//
+// A restore's swap is one change made by a child process (DetachedRenames) that holds the restore lock
+// (RestoreLeftovers) and that nothing ending the agent cuts short: the device ends either as it was or
+// fully restored.
 class BackupRestoreWorker : public QThread
 {
     Q_OBJECT
@@ -39,7 +49,8 @@ public:
     enum { MODE_BACKUP = 0, MODE_RESTORE = 1 };
 
     explicit BackupRestoreWorker(QObject* parent = nullptr);
-    // Requests a stop, then waits for the thread (which ends promptly once its 7z is killed).
+    // Requests a stop, then waits for the thread, which ends promptly: its 7z is killed, and a call it left
+    // inside a device (DeviceStep) or a swap's child (DetachedRenames) is not waited for.
     ~BackupRestoreWorker() override;
 
     // Set before start().
@@ -71,7 +82,7 @@ private:
     bool restoreParts(const QString& sParam);
     bool readJob(const QString& sParam, BackupRestoreParam::Values* pValues);
     bool checkLocations(const BackupRestoreParam::Values& values);
-    bool drivesPresent() const;
+    bool drivesPresent();
     bool removeStaleArchives();
     bool doBackupSysProcess(const QString& sArchive, const QString& sSource);
     bool doBackupDataProcess(const QString& sArchive, const QString& sSource);
@@ -79,10 +90,19 @@ private:
     bool doTestProcess(QProcess** ppProcess, const QString& sArchive);
     bool runBackup(QProcess** ppProcess, const QString& sArchive, const QString& sSource,
                    const QString& sRoot, const char* szPrefix);
-    bool doRestoreProcess(QProcess** ppProcess, const QString& sArchive, RestoreSwap* pSwap,
-                          const QString& sRoot);
-    bool commitRestore(RestoreSwap* pSys, RestoreSwap* pData);
-    void discardRestore(RestoreSwap* pSys, RestoreSwap* pData);
+    bool doRestoreProcess(QProcess** ppProcess, const QString& sArchive,
+                          const std::shared_ptr<RestoreSwap>& pSwap, const QString& sRoot);
+    bool commitRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
+                       int nLockFd);
+    void discardRestore(const std::shared_ptr<LockFile>& pLock);
+    // Waits for the restore lock (an earlier restore's swap, or a plug's clear-up, may still hold it).
+    bool takeRestoreLock(LockFile* pLock);
+    // Runs work (which owns all it touches: see DeviceStep) on the device; false when it returned false,
+    // the device did not answer (the job then fails as the device's silence) or a stop came. Once the
+    // device was silent or a stop came, nothing more is run.
+    bool onDevice(const char* szWhat, const std::function<bool()>& work);
+    // True while every device call so far answered: only then may what a call wrote be read.
+    bool deviceAnswered() const { return !m_bDeviceSilent && !isStopRequested(); }
     bool runArchiveProgram(QProcess** ppProcess, const QStringList& args, const char* szPrefix);
     bool waitProcess(QProcess* pProcess, const char* szPrefix);
     bool pauseBetweenParts();
@@ -108,6 +128,12 @@ private:
     bool m_bRunFinished = false;
     int m_nRunExitCode = -1;
     QProcess::ExitStatus m_runExitStatus = QProcess::NormalExit;
+
+    // The swaps whose way to the extraction was found safe (destination, RestoreSwap::Mode): what a
+    // failed restore clears.
+    QList<QPair<QString, int>> m_lstSafeSwaps;
+    // The swap's child was started and has not ended with nothing changed: its extraction is not removed.
+    bool m_bSwapStarted = false;
 
     std::atomic<bool> m_bStop{false};
     QMutex m_stopMutex;

@@ -2,6 +2,7 @@
 
 #include "BackupFiles.h"
 #include "BackupRestoreParam.h"
+#include "DeviceStep.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/FolderTools.h"
@@ -99,6 +100,7 @@ void ProcKeepFileXml::stageFiles()
         AgentFolders::makeOwnDir(QFileInfo(sDst).path());
         if (!copyFile(sDst, sSrc))
             writeLog(1, "[ProcKeepFileXml][backupKeepFile] file not staged %s", qUtf8Printable(sRel));
+        DeviceStep::tick();
     }
 }
 
@@ -171,6 +173,7 @@ bool ProcKeepFileXml::cpDir(const QString& sSrc, const QString& sRoot, const QSt
             bOk = QFile::copy(sSource, sTarget + "/" + entry.fileName());
         else
             qDebug("Unhandled item \"%s\" in cpDir", qUtf8Printable(sSource));
+        DeviceStep::tick(); // one more of the device's files read: its copy makes progress
         if (!bOk)
             return false;
     }

@@ -8,7 +8,8 @@
 // The device's keep list "HDD/APP/keepfile.xml": top element "kept" with "folder" and "file" children,
 // each naming a path under the pseudo-root "Zeq_system" (system drive) or "Zeq_data" (data drive).
 // The entries of the system drive are copied into the staging folder, keeping their paths, and the
-// backup then archives that folder. Runs synchronously in the caller's thread.
+// backup then archives that folder. Runs synchronously in the caller's thread, which is never the
+// window's: the device may not answer (run it through DeviceStep, which each copied entry tells of progress).
 //
 // The list comes from the device, so every entry is checked before it touches anything: it must start
 // with "Zeq_system" followed by a separator ("\" and "/" alike), and its path below the drive root may

@@ -1,5 +1,6 @@
 #include "RestoreSwap.h"
 
+#include "DeviceStep.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "platform/DevicePath.h"
@@ -15,6 +16,14 @@ const QDir::Filters g_allEntries = QDir::AllEntries | QDir::Hidden | QDir::Syste
 bool isRealDir(const QFileInfo& info)
 {
     return info.isDir() && !info.isSymLink();
+}
+
+DetachedRenames::Step renameStep(const QString& sFrom, const QString& sTo)
+{
+    DetachedRenames::Step step;
+    step.sFrom = sFrom;
+    step.sTo = sTo;
+    return step;
 }
 } // namespace
 
@@ -38,13 +47,20 @@ bool RestoreSwap::present(const QString& sPath)
     return info.exists() || info.isSymLink();
 }
 
+// Entry by entry, each one a tick of the device call it runs in: a large tree on a slow drive takes long
+// without the device being silent.
 void RestoreSwap::removeTree(const QString& sPath)
 {
     const QFileInfo info(sPath);
-    if (isRealDir(info))
-        QDir(sPath).removeRecursively();
-    else if (present(sPath))
+    if (isRealDir(info)) {
+        const QFileInfoList entries = QDir(sPath).entryInfoList(g_allEntries);
+        for (const QFileInfo& entry : entries)
+            removeTree(entry.filePath());
+        QDir().rmdir(sPath);
+    } else if (present(sPath)) {
         QFile::remove(sPath);
+    }
+    DeviceStep::tick();
 }
 
 bool RestoreSwap::isReserved(const QString& sPath) const
@@ -55,17 +71,26 @@ bool RestoreSwap::isReserved(const QString& sPath) const
 bool RestoreSwap::prepare()
 {
     m_bPrepared = true;
-    removeTree(m_sExtractDir);
-    if (present(m_sOldDir)) {
-        writeLog(1, "[RestoreSwap][prepare] putting back %s", qUtf8Printable(m_sOldDir));
-        if (m_mode == REPLACE && !present(m_sDestination))
-            move(m_sOldDir, m_sDestination);
-        else if (m_mode == OVERLAY)
-            putBack(m_sOldDir, m_sDestination);
-        removeTree(m_sOldDir);
-        m_journal.clear();
-    }
+    clearLeftovers();
     return AgentFolders::makeOwnDir(m_sExtractDir);
+}
+
+bool RestoreSwap::clearLeftovers()
+{
+    writeLog(1, "[RestoreSwap][clearLeftovers] %s", qUtf8Printable(m_sDestination));
+    removeTree(m_sExtractDir);
+    bool bOk = true;
+    if (present(m_sOldDir)) {
+        // A swap that finished leaves nothing missing here, so nothing moves; one cut half way gets back
+        // what it had moved aside.
+        writeLog(1, "[RestoreSwap][clearLeftovers] putting back %s", qUtf8Printable(m_sOldDir));
+        if (m_mode == REPLACE && !present(m_sDestination))
+            bOk = move(m_sOldDir, m_sDestination);
+        else if (m_mode == OVERLAY)
+            bOk = putBack(m_sOldDir, m_sDestination);
+        removeTree(m_sOldDir);
+    }
+    return bOk && !present(m_sExtractDir) && !present(m_sOldDir);
 }
 
 bool RestoreSwap::putBack(const QString& sOldDir, const QString& sTargetDir)
@@ -78,6 +103,7 @@ bool RestoreSwap::putBack(const QString& sOldDir, const QString& sTargetDir)
             bOk = move(entry.filePath(), sTarget) && bOk;
         else if (isRealDir(entry) && isRealDir(QFileInfo(sTarget)))
             bOk = putBack(entry.filePath(), sTarget) && bOk;
+        DeviceStep::tick();
     }
     return bOk;
 }
@@ -88,76 +114,108 @@ bool RestoreSwap::move(const QString& sFrom, const QString& sTo)
         writeLog(1, "[RestoreSwap][move] cannot move %s to %s", qUtf8Printable(sFrom), qUtf8Printable(sTo));
         return false;
     }
-    m_journal.append(qMakePair(sFrom, sTo));
     return true;
 }
 
-bool RestoreSwap::commit()
+bool RestoreSwap::plan(QList<DetachedRenames::Step>* pSteps) const
 {
-    writeLog(1, "[RestoreSwap][commit] %s", qUtf8Printable(m_sDestination));
-    m_journal.clear();
-    bool bOk = true;
+    writeLog(1, "[RestoreSwap][plan] %s", qUtf8Printable(m_sDestination));
+    if (!QFileInfo(m_sExtractDir).isDir())
+        return false;
     if (m_mode == OVERLAY) {
-        bOk = overlay(m_sExtractDir, m_sDestination, m_sOldDir);
-    } else {
-        if (present(m_sDestination))
-            bOk = move(m_sDestination, m_sOldDir);
-        bOk = bOk && move(m_sExtractDir, m_sDestination);
+        QSet<QString> madeFolders;
+        return planOverlay(m_sExtractDir, m_sDestination, m_sOldDir, &madeFolders, pSteps);
     }
-    if (!bOk)
-        rollback();
-    return bOk;
+    if (present(m_sDestination))
+        pSteps->append(renameStep(m_sDestination, m_sOldDir));
+    pSteps->append(renameStep(m_sExtractDir, m_sDestination));
+    return true;
 }
 
-bool RestoreSwap::overlay(const QString& sNewDir, const QString& sTargetDir, const QString& sOldDir)
+bool RestoreSwap::planOverlay(const QString& sNewDir, const QString& sTargetDir, const QString& sOldDir,
+                              QSet<QString>* pMadeFolders, QList<DetachedRenames::Step>* pSteps) const
 {
     const QFileInfoList entries = QDir(sNewDir).entryInfoList(g_allEntries);
+    DeviceStep::tick();
     for (const QFileInfo& entry : entries) {
         const QString sTarget = DevicePath::resolve(sTargetDir, entry.fileName());
         if (isReserved(sTarget))
             continue;
         const QFileInfo target(sTarget);
         if (isRealDir(entry) && isRealDir(target)) {
-            if (!overlay(entry.filePath(), sTarget, sOldDir + "/" + target.fileName()))
+            if (!planOverlay(entry.filePath(), sTarget, sOldDir + "/" + target.fileName(), pMadeFolders,
+                             pSteps))
                 return false;
             continue;
         }
-        if (present(sTarget) && !(QDir().mkpath(sOldDir) && move(sTarget, sOldDir + "/" + target.fileName())))
-            return false;
-        if (!move(entry.filePath(), sTarget))
-            return false;
+        if (present(sTarget)) {
+            planFolder(sOldDir, pMadeFolders, pSteps);
+            pSteps->append(renameStep(sTarget, sOldDir + "/" + target.fileName()));
+        }
+        pSteps->append(renameStep(entry.filePath(), sTarget));
+        DeviceStep::tick();
     }
+    return true;
+}
+
+// The folder where replaced entries wait, and each folder above it up to the side folder itself, made
+// once each, outermost first.
+void RestoreSwap::planFolder(const QString& sFolder, QSet<QString>* pMadeFolders,
+                             QList<DetachedRenames::Step>* pSteps) const
+{
+    if (pMadeFolders->contains(sFolder))
+        return;
+    if (sFolder != m_sOldDir)
+        planFolder(QFileInfo(sFolder).path(), pMadeFolders, pSteps);
+    DetachedRenames::Step step;
+    step.bMakeFolder = true;
+    step.sTo = sFolder;
+    pSteps->append(step);
+    pMadeFolders->insert(sFolder);
+}
+
+bool RestoreSwap::commit()
+{
+    writeLog(1, "[RestoreSwap][commit] %s", qUtf8Printable(m_sDestination));
+    m_committed.clear();
+    QList<DetachedRenames::Step> steps;
+    if (!plan(&steps) || DetachedRenames::run(steps, -1, 0) != DetachedRenames::DONE)
+        return false;
+    m_committed = steps;
     return true;
 }
 
 void RestoreSwap::rollback()
 {
-    bool bAllBack = true;
-    for (int i = m_journal.size() - 1; i >= 0; --i) {
-        const QPair<QString, QString>& step = m_journal.at(i);
-        QDir().mkpath(QFileInfo(step.first).path());
-        if (!QDir().rename(step.second, step.first)) {
-            writeLog(1, "[RestoreSwap][rollback] cannot move back %s", qUtf8Printable(step.second));
-            bAllBack = false;
-        }
+    writeLog(1, "[RestoreSwap][rollback] %s", qUtf8Printable(m_sDestination));
+    for (int i = m_committed.size() - 1; i >= 0; --i) {
+        const DetachedRenames::Step& step = m_committed.at(i);
+        const bool bOk = step.bMakeFolder ? QDir().rmdir(step.sTo) : QDir().rename(step.sTo, step.sFrom);
+        if (!bOk)
+            writeLog(1, "[RestoreSwap][rollback] cannot undo the step to %s", qUtf8Printable(step.sTo));
     }
-    m_journal.clear();
-    // Only empty folders are left there once everything is back; otherwise the next prepare() puts
-    // the rest back.
-    if (bAllBack)
-        removeTree(m_sOldDir);
+    m_committed.clear();
 }
 
 void RestoreSwap::finish()
 {
-    m_journal.clear();
+    writeLog(1, "[RestoreSwap][finish] %s", qUtf8Printable(m_sDestination));
+    m_committed.clear();
     removeTree(m_sOldDir);
     removeTree(m_sExtractDir);
 }
 
 void RestoreSwap::discard()
 {
+    writeLog(1, "[RestoreSwap][discard] %s", qUtf8Printable(m_sDestination));
     if (!m_bPrepared)
         return;
     removeTree(m_sExtractDir);
+}
+
+void RestoreSwap::discardExtraction(const QString& sDestination, Mode mode)
+{
+    RestoreSwap swap(sDestination, mode);
+    swap.m_bPrepared = true;
+    swap.discard();
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "platform/DetachedRenames.h"
+
 #include <QList>
-#include <QPair>
+#include <QSet>
 #include <QString>
 
-// Puts a restored tree in place so that a restore that fails or is stopped leaves the device as it was.
-// The archive is extracted into a folder beside the destination, on the same drive; only a complete
-// extraction is moved in, by renames that are undone when one of them fails.
+// Puts a restored tree in place so that a restore that fails, is stopped, or whose agent is ended leaves
+// the device as it was or fully restored. The archive is extracted into a folder beside the destination
+// (the side folder), on the same drive; only a complete extraction is moved in. The moves are planned
+// from listings made beforehand (plan()) and carried out by DetachedRenames, in a child process that
+// undoes them when one fails and that the agent's end does not cut short.
 //  - REPLACE: the destination folder as a whole is swapped for the extracted one.
 //  - OVERLAY: the extracted entries are laid over the destination (a drive root): what the archive holds
 //    replaces the same path, everything else stays. Names are matched without regard to case.
+// What was replaced waits in a second folder beside the destination until finish() removes it. Every
+// method here calls into the device's file system: a caller on a thread others wait for runs them
+// through DeviceStep.
 class RestoreSwap
 {
 public:
@@ -20,22 +27,36 @@ public:
     QString destination() const { return m_sDestination; }
     QString extractDir() const { return m_sExtractDir; }
 
-    // Clears what an interrupted earlier restore left beside the destination (putting back anything it
-    // had moved aside) and creates the empty extraction folder.
+    // Clears what an interrupted earlier restore left beside the destination and creates the empty
+    // extraction folder.
     bool prepare();
-    // Moves the extraction into place; on failure every move is undone and false returned.
+    // What an earlier restore left beside the destination: whatever an interrupted swap had moved aside
+    // goes back where it was missing, and the rest of both side folders is removed. Nothing is created.
+    bool clearLeftovers();
+    // Appends the folders to make and the renames that move the extraction into place to pSteps.
+    bool plan(QList<DetachedRenames::Step>* pSteps) const;
+    // plan() carried out at once (DetachedRenames, without a bound); false when nothing changed or
+    // the steps could not all be undone.
     bool commit();
-    // Undoes a successful commit (the other half of a two-drive restore failed).
+    // Undoes a successful commit().
     void rollback();
-    // After a kept commit: removes what was replaced and what is left of the extraction.
+    // After the swap: removes what was replaced and what is left of the extraction.
     void finish();
-    // Instead of a commit: removes the extraction. Nothing when prepare() never ran: the way to the
+    // Instead of a swap: removes the extraction. Nothing when prepare() never ran: the way to the
     // extraction folder was then never found safe, and may lead off the device.
     void discard();
+    // discard() of the swap for sDestination in mode, on an object of its own: for a thread that must not
+    // share the job's (a call left inside the device may still use those). The way to the extraction
+    // must have been found safe.
+    static void discardExtraction(const QString& sDestination, Mode mode);
+    Mode mode() const { return m_mode; }
 
 private:
+    bool planOverlay(const QString& sNewDir, const QString& sTargetDir, const QString& sOldDir,
+                     QSet<QString>* pMadeFolders, QList<DetachedRenames::Step>* pSteps) const;
+    void planFolder(const QString& sFolder, QSet<QString>* pMadeFolders,
+                    QList<DetachedRenames::Step>* pSteps) const;
     bool move(const QString& sFrom, const QString& sTo);
-    bool overlay(const QString& sNewDir, const QString& sTargetDir, const QString& sOldDir);
     bool putBack(const QString& sOldDir, const QString& sTargetDir);
     bool isReserved(const QString& sPath) const;
     static void removeTree(const QString& sPath);
@@ -45,6 +66,6 @@ private:
     QString m_sDestination;
     QString m_sExtractDir;
     QString m_sOldDir;
-    QList<QPair<QString, QString>> m_journal; // (from, to) of each move, in order
+    QList<DetachedRenames::Step> m_committed; // the steps of the last commit(), for rollback()
     bool m_bPrepared = false;
 };

@@ -1,5 +1,6 @@
 #include "DeviceState.h"
 
+#include "backup/RestoreLeftovers.h"
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
@@ -36,6 +37,9 @@ bool DeviceState::notice(const Worker::DEVINFOEX& devinfoex)
         settings.setDeviceValue(uuid(), "connect", Platform::clock().today().toString("yyyy/MM/dd"));
         // The daily check runs while no device is attached: the group tells it what the device can take.
         DeviceOffer::recordFamily(uuid(), m_nFamily);
+        // A restore cut short (the agent ended, the device pulled out) left side folders on it.
+        if (m_nFamily == Worker::FAMILY_DRIVE)
+            RestoreLeftovers::clearInBackground(m_current.lstDrive);
     } else {
         writeLog(1, "[ZeqAgentCtrlMgr][notityWendoDev][Plugoff]");
     }

@@ -41,6 +41,9 @@ public:
                                // drive writing a large file back is given this long (300000)
         DEVICE_CALL,           // a call into a device's file system that has not returned by then finds the
                                // device silent (10000)
+        DEVICE_CALL_WATCHDOG,  // a call into a device's file system (a listing, a read, a folder made, moved
+                               // or removed) that has not answered for this long: the device no longer
+                               // answers (60000)
         DELAY_COUNT
     };
 

@@ -212,7 +212,8 @@ void TestBackupFakeArchive::stopKillsHangingRun()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(statuses, QStringList({mode == BackupRestoreWorker::MODE_BACKUP ? "52:" : "57:"}));
     QVERIFY(!QFileInfo::exists("/proc/" + sPid));
-    QVERIFY(fixture.unchanged());
+    // A stopped restore's clean-up goes on its own: nothing that stops the job waits for the device.
+    QTRY_VERIFY(fixture.unchanged());
 }
 
 void TestBackupFakeArchive::stalledRunEnds_data()

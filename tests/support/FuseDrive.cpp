@@ -62,6 +62,8 @@ bool FuseDrive::mount(QString* pWhy)
         args << "--silent-at" << QString::number(m_nSilentAt);
     if (m_nWriteDelayUs > 0)
         args << "--write-delay-us" << QString::number(m_nWriteDelayUs);
+    if (m_nRenameDelayUs > 0)
+        args << "--rename-delay-us" << QString::number(m_nRenameDelayUs);
     if (m_bRecording)
         args << "--record" << m_recordDir.filePath("calls");
     m_program.start(sProgram, args);

@@ -31,6 +31,8 @@ public:
     void setSilentAt(qint64 nCall) { m_nSilentAt = nCall; }
     // Before mount(): every write takes nMicroseconds longer, as on a slow drive.
     void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }
+    // Before mount(): every rename takes nMicroseconds longer (it is recorded before it is made).
+    void setRenameDelay(int nMicroseconds) { m_nRenameDelayUs = nMicroseconds; }
 
     // One call the drive received: its kind ("getattr", "open", "write", "rename"...), the id of the
     // calling thread (as gettid() gives it: the main thread's is the process id) and the path on the drive.
@@ -66,6 +68,7 @@ private:
     qint64 m_nBlockAfterBytes = -1;
     qint64 m_nSilentAt = -1;
     int m_nWriteDelayUs = 0;
+    int m_nRenameDelayUs = 0;
     bool m_bRecording = false;
     bool m_bMounted = false;
 };

@@ -3,8 +3,8 @@
 #include "DialogCloseGuard.h"
 #include "PageLoops.h"
 #include "backup/BackupFiles.h"
-#include "backup/BackupRestoreParam.h"
-#include "backup/ProcKeepFileXml.h"
+#include "backup/BackupJobStart.h"
+#include "backup/DeviceStep.h"
 #include "controller/DeviceWriteHold.h"
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
@@ -19,6 +19,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfterBackup, bool bRecover, QWidget* parent)
     : QDialog(parent), ui(new Ui_BacukupRestoreDailog), m_pCtrl(ZeqAgentCtrlMgr::getInstance()),
@@ -73,26 +75,15 @@ void BackupRestoreDailog::doBackup()
 {
     writeLog(1, "[BackupRestoreDailog][doBackup][Entry]");
     ui->label_info->setText(QObject::tr("Back up in progress... Please do not disconnect your device."));
-    QString sParam;
-    // Checked before anything is staged: a device that cannot be backed up leaves everything as it was.
-    if (!takeDevice() || !BackupRestoreParam::buildBackup(m_sUUID, m_lstDrive, &sParam)) {
+    if (!takeDevice()) {
         refuseStart();
         writeLog(1, "[BackupRestoreDailog][doBackup][End] refused");
         return;
     }
-    const QString sSystemRoot = m_lstDrive.at(0);
-    if (BackupRestoreParam::hasKeepList(sSystemRoot)) {
-        // An unreadable list or a failed copy is no failure: the backup archives what was staged.
-        ProcKeepFileXml keepList;
-        keepList.open(BackupRestoreParam::keepListPath(sSystemRoot));
-        keepList.setSystemRoot(sSystemRoot);
-        keepList.backupKeepFile();
-    }
+    // What a failed or cancelled start staged is removed with the rest.
     m_sSysArchive = BackupFiles::systemArchive(m_sUUID);
     m_sDataArchive = BackupFiles::dataArchive(m_sUUID);
-    m_bJobRunning = true;
-    startJob();
-    m_pCtrl->backupDev(sParam);
+    readDeviceThenStart();
     writeLog(1, "[BackupRestoreDailog][doBackup][End]");
 }
 
@@ -100,16 +91,60 @@ void BackupRestoreDailog::restoreDev()
 {
     writeLog(1, "[BackupRestoreDailog][restoreDev][Entry]");
     ui->label_info->setText(QObject::tr("Restoring... Please do not disconnect your device."));
-    QString sParam;
-    if (!takeDevice() || !BackupRestoreParam::buildRestore(m_sUUID, m_lstDrive, &sParam)) {
+    if (!takeDevice()) {
         refuseStart();
         writeLog(1, "[BackupRestoreDailog][restoreDev][End] refused");
         return;
     }
-    m_bJobRunning = true;
-    startJob();
-    m_pCtrl->restoreDev(sParam);
+    readDeviceThenStart();
     writeLog(1, "[BackupRestoreDailog][restoreDev][End]");
+}
+
+// The device is read off the window's thread; the job starts from the queued answer. It must finish from
+// now on: an Exit chosen meanwhile follows its end, a silent device's box included.
+void BackupRestoreDailog::readDeviceThenStart()
+{
+    writeLog(1, "[BackupRestoreDailog][readDeviceThenStart][Entry]");
+    startJob();
+    // The answer is the call's own: the call may outlive this dialog.
+    auto pParam = std::make_shared<QString>();
+    auto pUsable = std::make_shared<bool>(false);
+    DeviceStep::start(
+        [pParam, pUsable, nMode = m_nMode, sUUID = m_sUUID, lstDrive = m_lstDrive] {
+            *pUsable = BackupJobStart::read(nMode, sUUID, lstDrive, pParam.get());
+        },
+        this,
+        [this, pParam, pUsable](DeviceStep::Outcome outcome) {
+            // Unanswered, the call may still write its answer: it is not read.
+            if (outcome == DeviceStep::ANSWERED)
+                startRead(true, *pUsable, *pParam);
+            else
+                startRead(false, false, QString());
+        });
+}
+
+void BackupRestoreDailog::startRead(bool bAnswered, bool bUsable, const QString& sParam)
+{
+    writeLog(1, "[BackupRestoreDailog][startRead][Entry] answered %d usable %d", int(bAnswered),
+             int(bUsable));
+    // Cancelled meanwhile: the late answer is dropped.
+    if (m_bFinished)
+        return;
+    if (!bAnswered || !bUsable) {
+        m_bFinished = true;
+        const bool bBackup = m_nMode == MODE_BACKUP;
+        if (bBackup)
+            removeTemporaryFiles();
+        showResult(!bAnswered ? (bBackup ? BACKUP_SILENT : RESTORE_SILENT)
+                              : (bBackup ? BACKUP_FAILED : RESTORE_FAILED));
+        return;
+    }
+    m_bJobRunning = true;
+    if (m_nMode == MODE_BACKUP)
+        m_pCtrl->backupDev(sParam);
+    else
+        m_pCtrl->restoreDev(sParam);
+    writeLog(1, "[BackupRestoreDailog][startRead][End]");
 }
 
 void BackupRestoreDailog::refuseStart()

@@ -22,6 +22,11 @@ class Ui_BacukupRestoreDailog;
 // replaces the old archives only when it succeeded; the controller commits them before it reports the
 // success. What a failed or cancelled backup left (temporary archives, the keep list's staging folder) is
 // removed.
+//
+// The dialog never calls into the device itself: what a job's start reads there (the keep list, its staging
+// copy) is read on a thread of its own within the device's bound (DeviceStep), and the job starts from the
+// queued answer. A device that does not answer ends the job with its box, like a silent device during the
+// job.
 class BackupRestoreDailog : public QDialog
 {
     Q_OBJECT
@@ -53,6 +58,10 @@ private:
     bool takeDevice();
     // The job cannot start: nothing was started or touched, the failure is shown once exec runs.
     void refuseStart();
+    // Reads what the job needs from the device on a thread of its own, then starts it (startRead).
+    void readDeviceThenStart();
+    // bAnswered false: the device did not answer within its bound; bUsable false: no job for this device.
+    void startRead(bool bAnswered, bool bUsable, const QString& sParam);
     bool isFinalStatus(ACTION_STATUS status) const;
     void handleFinal(ACTION_STATUS status, const QString& sCause);
     void finishBackup();

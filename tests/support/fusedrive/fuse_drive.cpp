@@ -1,7 +1,7 @@
 // A drive on a user-space file system for tests: it passes every call through to a folder (the backing
 // folder) and can behave like a device that is slow or that stops answering.
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]
-//                    [--record FILE] [--silent-at N] [--write-delay-us US]
+//                    [--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
@@ -12,6 +12,7 @@
 // --silent-at: the N-th call (counting from 1, as --record numbers its lines) and every call after it never
 //   answer, as --block-after does.
 // --write-delay-us: every write takes US microseconds longer, as a slow drive does.
+// --rename-delay-us: every rename takes US microseconds longer (it is recorded before it is made).
 // Runs in the foreground and single-threaded: one call that does not answer holds every other, as a
 // device does. Killing the program ends the connection; the kernel then fails every waiting call.
 #define FUSE_USE_VERSION 31
@@ -45,6 +46,7 @@ FILE* g_record = nullptr;
 long long g_silentAt = -1;
 long long g_calls = 0;
 long g_writeDelayUs = 0;
+long g_renameDelayUs = 0;
 
 std::string real(const char* path)
 {
@@ -148,6 +150,8 @@ int fsRename(const char* from, const char* to, unsigned int flags)
     answerOrBlock("rename", from);
     if (flags)
         return -EINVAL;
+    if (g_renameDelayUs > 0)
+        ::usleep(useconds_t(g_renameDelayUs));
     return result(::rename(real(from).c_str(), real(to).c_str()));
 }
 
@@ -298,7 +302,7 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES] "
-                     "[--record FILE] [--silent-at N] [--write-delay-us US]\n",
+                     "[--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]\n",
                      argv[0]);
         return 2;
     }
@@ -317,6 +321,8 @@ int main(int argc, char** argv)
             g_silentAt = std::atoll(argv[i + 1]);
         else if (std::strcmp(argv[i], "--write-delay-us") == 0)
             g_writeDelayUs = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--rename-delay-us") == 0)
+            g_renameDelayUs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--record") == 0 && !(g_record = std::fopen(argv[i + 1], "ae"))) {
             std::perror(argv[i + 1]);
             return 2;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a restore cut short leaves on a drive-family device: the side folders beside each place a restore
+// writes (RestoreSwap), an extraction the agent's end interrupted or what a swap cut by the device's
+// removal had moved aside. They are cleared when the device is plugged in, on a thread of their own that
+// nothing waits for (the device may not answer), and at the next restore's start.
+//
+// A restore, and the child that carries out its swap, hold the restore lock (lockPath()) from their start
+// to their end: a clear-up that finds it held leaves everything alone, since a swap may still be under way.
+class RestoreLeftovers
+{
+public:
+    // The lock file in the agent's data folder.
+    static QString lockPath();
+
+    // Clears the leftovers of the device with drive roots lstDrive (system drive first) now, in the
+    // caller's thread; false when the lock is held or something could not be cleared.
+    static bool clear(const QStringList& lstDrive);
+    // The same on a thread of its own; returns at once.
+    static void clearInBackground(const QStringList& lstDrive);
+    // True while a clear-up started by clearInBackground runs.
+    static bool isClearing();
+
+private:
+    static bool clearHolding(const QStringList& lstDrive, const QString& sLockPath);
+};

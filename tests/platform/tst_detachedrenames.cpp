@@ -1,0 +1,96 @@
+#include "platform/DetachedRenames.h"
+#include "platform/LockFile.h"
+#include "support/BackupTestDevice.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+DetachedRenames::Step rename(const QString& sFrom, const QString& sTo)
+{
+    DetachedRenames::Step step;
+    step.sFrom = sFrom;
+    step.sTo = sTo;
+    return step;
+}
+
+DetachedRenames::Step makeFolder(const QString& sFolder)
+{
+    DetachedRenames::Step step;
+    step.bMakeFolder = true;
+    step.sTo = sFolder;
+    return step;
+}
+
+// A folder "old" with a file, a folder "new" with another: the swap of a restore in small.
+QList<DetachedRenames::Step> swapIn(const QString& sRoot)
+{
+    return {makeFolder(sRoot + "/aside"), rename(sRoot + "/old/a.txt", sRoot + "/aside/a.txt"),
+            rename(sRoot + "/new/a.txt", sRoot + "/old/a.txt")};
+}
+} // namespace
+
+// A list of folder creations and renames carried out by a child process of its own: all made, or, when
+// one fails, all undone; and carried through when the caller stops waiting (as when the agent ends).
+class TestDetachedRenames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void everyStepMade();
+    void failedStepUndoesTheOthers();
+    void goesOnWhenTheCallerStops();
+
+private:
+    QTemporaryDir m_root;
+};
+
+void TestDetachedRenames::init()
+{
+    QDir(m_root.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_root.path()));
+    QVERIFY(TestFolders::writeFile(m_root.path() + "/old/a.txt", "old"));
+    QVERIFY(TestFolders::writeFile(m_root.path() + "/new/a.txt", "new"));
+}
+
+void TestDetachedRenames::everyStepMade()
+{
+    QCOMPARE(DetachedRenames::run(swapIn(m_root.path()), -1, 10000), DetachedRenames::DONE);
+    QCOMPARE(TestFolders::readFile(m_root.path() + "/old/a.txt"), QByteArray("new"));
+    QCOMPARE(TestFolders::readFile(m_root.path() + "/aside/a.txt"), QByteArray("old"));
+}
+
+void TestDetachedRenames::failedStepUndoesTheOthers()
+{
+    const QMap<QString, QByteArray> before = BackupTestDevice::snapshot(m_root.path());
+    QList<DetachedRenames::Step> steps = swapIn(m_root.path());
+    // The last step would replace an entry that exists: it fails, and the two before it are undone.
+    steps.append(rename(m_root.path() + "/old/a.txt", m_root.path() + "/aside/a.txt"));
+    QCOMPARE(DetachedRenames::run(steps, -1, 10000), DetachedRenames::UNDONE);
+    QCOMPARE(BackupTestDevice::snapshot(m_root.path()), before);
+}
+
+void TestDetachedRenames::goesOnWhenTheCallerStops()
+{
+    const QString sLock = m_root.path() + "/swap.lock";
+    std::unique_ptr<LockFile> pLock(new LockFile(sLock));
+    QVERIFY(pLock->tryLock());
+    const std::atomic<bool> bStop{true};
+    const DetachedRenames::Result result =
+        DetachedRenames::run(swapIn(m_root.path()), pLock->descriptor(), 10000, &bStop);
+    QVERIFY(result == DetachedRenames::STOPPED || result == DetachedRenames::DONE);
+    pLock.reset(); // the caller lets go, as an agent that ends
+    // The child holds the lock it was given until its end: once the lock is free, the swap is whole.
+    QTRY_VERIFY(LockFile(sLock).tryLock());
+    QCOMPARE(TestFolders::readFile(m_root.path() + "/old/a.txt"), QByteArray("new"));
+    QCOMPARE(TestFolders::readFile(m_root.path() + "/aside/a.txt"), QByteArray("old"));
+}
+
+QTEST_GUILESS_MAIN(TestDetachedRenames)
+#include "tst_detachedrenames.moc"
