@@ -5,7 +5,6 @@
 #include "core/DebugLog.h"
 #include "core/WorkFile.h"
 #include "device/DevMonitorThread.h"
-#include "device/DriveIdentity.h"
 #include "platform/Clock.h"
 #include "platform/DevicePath.h"
 #include "platform/Platform.h"
@@ -62,13 +61,12 @@ void DeviceState::saveVersions(const QString& sUUID) const
         settings.setDeviceValue(sUUID, QString::fromLatin1(value.first), value.second);
 }
 
-bool DeviceState::readVersionsAgain()
+bool DeviceState::takeVersions(const QString& sDrive, const Worker::DEVINFO& info)
 {
     const QString sRoot = systemDriveRoot();
-    if (sRoot.isEmpty())
+    if (sRoot.isEmpty() || DevicePath::normalizeRoot(sRoot) != DevicePath::normalizeRoot(sDrive))
         return false;
-    Worker::DEVINFO info;
-    if (!DriveIdentity::read(sRoot, &info) || info.sUUID != uuid()) {
+    if (info.sUUID != uuid()) {
         writeLog(1, "[ZeqAgentCtrlMgr][readVersionsAgain] %s does not show the device %s now",
                  qUtf8Printable(sRoot), qUtf8Printable(uuid()));
         return false;

@@ -63,6 +63,9 @@ int defaultMs(AgentTiming::Delay delay)
         // A drive that writes a large file back in close() or a sync, at a few hundred kilobytes a
         // second, takes minutes.
         return 300000;
+    case AgentTiming::DEVICE_CALL:
+        // As the archive program's: a device's own command time-out and reset is no dead device.
+        return 60000;
     case AgentTiming::DELAY_COUNT:
         break;
     }

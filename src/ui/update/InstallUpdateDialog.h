@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+class DeviceCall;
 class DialogCloseGuard;
 class QTimer;
 class Ui_InstallUpdateDialog;
@@ -78,6 +79,7 @@ private:
     void showDownloadProgress(ACTION_STATUS status, const QString& sResult);
     void showUnpackProgress(ACTION_STATUS status, const QString& sResult);
     void startUnpack(ACTION_STATUS status, const QString& sFile);
+    void showFreeSpace(bool bKnown, quint64 nFree);
     // The package kind word of a file name for a status ("" when none matches) and its row text.
     static QString kindWord(ACTION_STATUS status, const QString& sFile);
     // A device package is titled by its row's kind: "WendoAgent" for the agent's own ("AGENT"),
@@ -117,4 +119,8 @@ private:
     QString m_sRefusedFolder;
     QTimer* m_pPollTimer;
     DialogCloseGuard* m_pCloseGuard;
+    // The sizes and free space the progress goes by, asked off the window's thread.
+    DeviceCall* m_pDeviceCall;
+    // Between an unpack's start and its end: the poll's answers count only then.
+    bool m_bUnpacking = false;
 };

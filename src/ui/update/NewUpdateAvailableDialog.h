@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class DeviceCall;
 class ZeqAgentCtrlMgr;
 class Ui_NewUpdateAvailableDialog;
 
@@ -27,8 +28,10 @@ private slots:
 
 private:
     void changeFontSize();
-    // True when both folders the backup would save exist on the current device.
-    bool hasBackup() const;
+    void askForBackup();
+    void offerBackup(bool bHasBackup);
+    // True when both folders the backup would save exist (asks the device: off the window's thread).
+    static bool hasBackup(const QString& sSystem, const QString& sData, const QString& sStaging);
     void fillUpdateList();
     void fillDeviceRows();
     void fillMapRows();
@@ -39,5 +42,6 @@ private:
     bool m_bRecover;
     bool m_bOfferBackup;
     Ui_NewUpdateAvailableDialog* ui;
+    DeviceCall* m_pDeviceCall;
     bool m_bDone = false;
 };
