@@ -412,6 +412,8 @@ void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile
             if (!m_bUnpacking)
                 return;
             m_nUnzipTotalSize = quint64(qMax<qint64>(0, pStart->nTotal));
+            writeLog(1, "[InstallUpdateDialog][startUnpack] %llu to unpack",
+                     static_cast<unsigned long long>(m_nUnzipTotalSize));
             if (!pStart->bFree)
                 writeLog(1, "[InstallUpdateDialog][startUnpack] no free space known at the start");
             m_nDiskOriginalSize = cappedSize(pStart->nFree);

@@ -110,9 +110,10 @@ void NewUpdateAvailableDialog::changeFontSize()
 void NewUpdateAvailableDialog::askForBackup()
 {
     const QStringList lstDrive = m_pCtrl->currentDevice().lstDrive;
-    m_bOfferBackup = false;
-    if (!m_pCtrl->isDevicePresent() || lstDrive.size() < 2)
+    if (!m_pCtrl->isDevicePresent() || lstDrive.size() < 2) {
+        offerBackup(false);
         return;
+    }
     auto pHas = std::make_shared<bool>(false);
     const QString sSystem = lstDrive.at(0);
     const QString sData = lstDrive.at(1);
