@@ -320,6 +320,7 @@ void MapFreeUpdateWorker::doInstallUpdate()
 // A device package unpacks onto the drive root, once the device's top folder is there.
 void MapFreeUpdateWorker::startDeviceUnzip()
 {
+    writeLog(1, "[RirUdorAdoderOduvez][startDeviceUnzip] %s", qUtf8Printable(m_sFileName));
     if (!driveIsStillTheDevice()) {
         failItem("E05", "device folder missing");
         return;
@@ -340,6 +341,7 @@ void MapFreeUpdateWorker::startDeviceUnzip()
 // before the map folder is made, so a device that would refuse it gets nothing.
 void MapFreeUpdateWorker::startMapUnzip()
 {
+    writeLog(1, "[RirUdorAdoderOduvez][startMapUnzip] %s", qUtf8Printable(m_sFileName));
     if (!driveIsStillTheDevice()) {
         failItem("E05", "device folder missing");
         return;
@@ -549,6 +551,7 @@ bool MapFreeUpdateWorker::writeVersionOn(const QString& sDrive, const QString& s
 // folder, where the agent package unpacks, is no device. then runs once the target is found safe.
 void MapFreeUpdateWorker::checkUnzipTarget(const std::function<void()>& then)
 {
+    writeLog(1, "[RirUdorAdoderOduvez][checkUnzipTarget] %s", qUtf8Printable(m_sUnzipTarget));
     if (m_sUnzipTarget == AgentFolders::tempDir()) {
         then();
         return;
@@ -619,6 +622,7 @@ void MapFreeUpdateWorker::askDevice(std::function<void()> work, std::function<vo
 // it now holds.
 void MapFreeUpdateWorker::finishInstall()
 {
+    writeLog(1, "[RirUdorAdoderOduvez][finishInstall] %s", qUtf8Printable(m_sFileName));
     if (!m_host.readVersions || !driveIsStillTheDevice()) {
         finish(MAP_INSTALLSUCCESS);
         return;
