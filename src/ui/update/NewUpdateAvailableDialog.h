@@ -11,7 +11,9 @@ class Ui_NewUpdateAvailableDialog;
 // (or HERE) map updates with their dates, a "Release notes" link and, when the device holds data worth
 // saving, "Backup my device before update". Later (or closing the window, or any device change) keeps the
 // work lists; Update trims them to what this offer installs and runs the install, after the backup when
-// the box is ticked (the backup dialog then runs the install itself).
+// the box is ticked (the backup dialog then runs the install itself). Whether the device holds what a
+// backup saves is asked off the window's thread, bounded: the box shows with the answer, and stays hidden
+// when the device does not answer.
 class NewUpdateAvailableDialog : public QDialog
 {
     Q_OBJECT
