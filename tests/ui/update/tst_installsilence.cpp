@@ -39,7 +39,7 @@ constexpr int DEVICE_CALL_MS = 300;
 constexpr int ARCHIVE_WATCHDOG_MS = 300;
 constexpr int ARCHIVE_CALL_WATCHDOG_MS = 1000;
 // The most steps walked: each distinct call (kind and path) of the install's road, up to this many.
-constexpr int MOST_STEPS = 40;
+constexpr int MOST_STEPS = 60;
 
 // One call the drive received, as a step of the road: where it came (counting from 1) and what it was.
 struct Step {
@@ -219,7 +219,7 @@ QStringList TestInstallSilence::onMainThread(const QList<FuseDrive::Call>& calls
     return lst;
 }
 
-// The first call of each kind on each path, in the order they came; at most MOST_STEPS.
+// The first call of each kind on each path, in the order they came (at most MOST_STEPS), and the last call.
 QList<Step> TestInstallSilence::stepsOf(const QList<FuseDrive::Call>& calls)
 {
     QList<Step> steps;
@@ -231,6 +231,10 @@ QList<Step> TestInstallSilence::stepsOf(const QList<FuseDrive::Call>& calls)
         seen.insert(sKey);
         steps.append({i + 1, calls.at(i).sKind, calls.at(i).sPath});
     }
+    // The road's very last call too (reading the device again after the last version file), which repeats
+    // a call of its start.
+    if (!calls.isEmpty() && steps.last().nCall != calls.size())
+        steps.append({calls.size(), calls.last().sKind, calls.last().sPath});
     return steps;
 }
 
