@@ -1,7 +1,7 @@
 // Installs one stored map archive of many files from nginx on 127.0.0.1 onto a folder, with the map worker
 // (download with its MD5, room check, unpack, version file) and with curl + md5sum + 7zz x, in one run.
 // Prints both times, the ratio, the peak resident memory and the longest lateness of a 10 ms timer in the
-// worker's (GUI) thread.
+// worker's (GUI) thread, through the install's very end (the final status handled, the worker deleted).
 // Usage: bench_mapinstall [MiB] [files]   (defaults 2048 and 2048)
 
 #include "core/ActionStatus.h"
@@ -105,18 +105,22 @@ struct WorkerRun {
 };
 
 // The map worker installs the row from "map.script" onto sDrive, while a 10 ms timer in this thread
-// records how late it fires at worst.
+// records how late it fires at worst. The count goes on through the install's very end: the final status
+// handled, the worker deleted later as the controller deletes it, and one more tick after that, so what
+// the end of the road does in this thread (version file, work list, archive removal, the worker's
+// destructor) is counted too.
 WorkerRun timeWorker(const QString& sDrive)
 {
     WorkerRun run;
-    MapFreeUpdateWorker worker(false);
+    auto* pWorker = new MapFreeUpdateWorker(false);
     MapFreeUpdateWorker::Host host;
-    host.freeSpace = [] { return quint64(1) << 50; };
+    host.freeSpace = [](const QString&) { return quint64(1) << 50; };
     host.driveRoot = [sDrive] { return sDrive; };
-    worker.setHost(host);
+    pWorker->setHost(host);
     QEventLoop loop;
     QElapsedTimer timer;
-    QObject::connect(&worker, &MapFreeUpdateWorker::emitStatus, &loop,
+    bool bGone = false;
+    QObject::connect(pWorker, &MapFreeUpdateWorker::emitStatus, &loop,
                      [&](ACTION_STATUS status, QString sText) {
                          if (status == MAP_INSTALLPROCESS && sText.contains(R"("unzip":"0")"))
                              run.dUnpackStart = double(timer.nsecsElapsed()) / 1e9;
@@ -124,19 +128,23 @@ WorkerRun timeWorker(const QString& sDrive)
                              status == DEVICE_ITEMINSTALLED)
                              return;
                          run.nFinal = int(status);
-                         loop.quit();
+                         run.dSeconds = double(timer.nsecsElapsed()) / 1e9;
+                         pWorker->deleteLater();
                      });
+    QObject::connect(pWorker, &QObject::destroyed, [&bGone] { bGone = true; });
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { run.nLongestStallMs = qMax(run.nLongestStallMs, sinceTick.restart() - 10); });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        run.nLongestStallMs = qMax(run.nLongestStallMs, sinceTick.restart() - 10);
+        if (bGone)
+            loop.quit(); // a tick after the worker went: the last stall is counted
+    });
     timer.start();
     sinceTick.start();
     ticker.start(10);
-    worker.installMapFreeUpdate("{}");
+    pWorker->installMapFreeUpdate("{}");
     loop.exec();
-    run.dSeconds = double(timer.nsecsElapsed()) / 1e9;
     return run;
 }
 

@@ -7,8 +7,8 @@
 #include "core/DebugLog.h"
 #include "core/WorkFile.h"
 #include "device/DevMonitorThread.h"
-#include "device/DriveIdentity.h"
 #include "platform/Clock.h"
+#include "platform/DevicePath.h"
 #include "platform/Platform.h"
 #include "update/DeviceOffer.h"
 
@@ -65,16 +65,12 @@ void DeviceState::saveVersions(const QString& sUUID) const
         settings.setDeviceValue(sUUID, QString::fromLatin1(value.first), value.second);
 }
 
-bool DeviceState::readVersionsAgain()
+bool DeviceState::takeVersions(const QString& sDrive, const Worker::DEVINFO& info)
 {
     const QString sRoot = systemDriveRoot();
-    if (sRoot.isEmpty())
+    if (sRoot.isEmpty() || DevicePath::normalizeRoot(sRoot) != DevicePath::normalizeRoot(sDrive))
         return false;
-    DriveIdentity::Reading reading;
-    const bool bAnswered =
-        DriveIdentity::readBounded(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), &reading);
-    const Worker::DEVINFO& info = reading.info;
-    if (!bAnswered || !reading.bDevice || info.sUUID != uuid()) {
+    if (info.sUUID != uuid()) {
         writeLog(1, "[ZeqAgentCtrlMgr][readVersionsAgain] %s does not show the device %s now",
                  qUtf8Printable(sRoot), qUtf8Printable(uuid()));
         return false;

@@ -9,8 +9,10 @@
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
+#include "device/DriveIdentity.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/VolumeInfo.h"
 #include "update/MapFreeUpdateWorker.h"
 
 MapActions::MapActions(bool bQuorvane, DeviceState& device, ErrorInfo& errorInfo)
@@ -27,7 +29,17 @@ MapFreeUpdateWorker* MapActions::makeWorker(bool bAutoCheck, const std::function
     host.creditRead = [this] { m_values.GenerateCreditExpiredDay(); };
     host.shopRead = [this] { m_values.GenerateEShopURL(); };
     host.languagesRead = [this] { m_values.readMapLanguageScript(); };
-    host.freeSpace = [this] { return m_device.diskFreeSpace(); };
+    // Asked on the room check's helper thread: the volume list is safe there, the device record is not.
+    host.freeSpace = [](const QString& sDrive) {
+        quint64 nFree = 0;
+        return Platform::volumes().freeSpace(sDrive, &nFree) ? nFree : 0;
+    };
+    host.readVersions = [](const QString& sDrive, Worker::DEVINFO* pInfo) {
+        return DriveIdentity::read(sDrive, pInfo);
+    };
+    host.versionsRead = [this](const QString& sDrive, const Worker::DEVINFO& info) {
+        m_device.takeVersions(sDrive, info);
+    };
     host.driveRoot = [this] {
         const bool bDrive = m_device.isPresent() && m_device.family() == Worker::FAMILY_DRIVE;
         return bDrive ? m_device.current().lstDrive.value(0) : QString();
@@ -144,11 +156,9 @@ bool MapActions::handleResult(const QObject* pSender, ACTION_STATUS status, cons
         return true;
     case MAP_INSTALLSUCCESS:
         writeLog(1, "[ZeqAgentCtrlMgr][slotHandleResults][MAP_INSTALLSUCCESS]");
-        if (m_device.isPresent()) {
+        // The worker read the device's versions again before this status (takeVersions).
+        if (m_device.isPresent())
             AgentSettings().setDeviceValue(m_device.uuid(), "update", "false");
-            // Before the windows hear of it: they show, and the next check sends, what the device now holds.
-            m_device.readVersionsAgain();
-        }
         // The map page shows the device's maps and their update state as well.
         pRoute->bMapStatus = true;
         releaseSender(pSender);

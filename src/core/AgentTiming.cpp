@@ -64,10 +64,9 @@ int defaultMs(AgentTiming::Delay delay)
         // second, takes minutes.
         return 300000;
     case AgentTiming::DEVICE_CALL:
-        // A drive that spins up or a device's own command reset takes seconds; none answers that late.
-        return 10000;
     case AgentTiming::DEVICE_CALL_WATCHDOG:
-        // As the archive program's: a device's own command time-out and reset is no dead device.
+        // As the archive program's: a device's own command time-out and reset is no dead device, and a
+        // slow drive may take long to write a file back.
         return 60000;
     case AgentTiming::DELAY_COUNT:
         break;

@@ -39,11 +39,11 @@ public:
         PAGE_REQUEST,          // a connection to that page has this long to send its request (10000)
         ARCHIVE_CALL_WATCHDOG, // the same while it waits inside a write, close or sync of a file: a slow
                                // drive writing a large file back is given this long (300000)
-        DEVICE_CALL,           // a call into a device's file system that has not returned by then finds the
-                               // device silent (10000)
-        DEVICE_CALL_WATCHDOG,  // a call into a device's file system (a listing, a read, a folder made, moved
-                               // or removed) that has not answered for this long: the device no longer
-                               // answers (60000)
+        DEVICE_CALL, // one call into a device's file system (a check, a read, a version file) that has
+                     // not returned by then is the device's silence (60000)
+        DEVICE_CALL_WATCHDOG, // a call into a device's file system (a listing, a read, a folder made, moved
+                              // or removed) that has not answered for this long: the device no longer
+                              // answers (60000)
         DELAY_COUNT
     };
 

@@ -3,6 +3,7 @@
 #include "WorkListQueue.h"
 #include "core/ActionStatus.h"
 #include "core/WorkFile.h"
+#include "core/Worker.h"
 
 #include <QHash>
 #include <QMap>
@@ -12,6 +13,7 @@
 
 #include <functional>
 
+class QueuedDeviceCall;
 class PackageCheck;
 class RoomCheck;
 class WorkerThread;
@@ -33,6 +35,10 @@ class WorkerThread;
 // tests and unpacks in processes of its own.
 // An unpack onto the device that makes no progress for AgentTiming::ARCHIVE_WATCHDOG (a device that no
 // longer answers) is stopped and ends as a failed unpack, 76 or 86 with the code "E07", nothing recorded.
+// Every other call into the device (the checks before and after an unpack, the version files) runs off
+// the window's thread with the bound AgentTiming::DEVICE_CALL (QueuedDeviceCall), and so do the work list's
+// rewrite and the removal of an installed archive; a device that does not answer within it ends the
+// install the same way, with DeviceSilence::RESULT as the result text.
 // Deleting the worker stops it: a transfer is abandoned and the archive program killed.
 // The install's bookkeeping: an archive left in the work folder is resumed or only verified, never fetched
 // whole again; the rows stay in "map.script" and "DevDownload.script" until each is installed, and then
@@ -65,9 +71,15 @@ public:
         std::function<void()> creditRead;    // after a credit list was written
         std::function<void()> shopRead;      // after a shop list was written
         std::function<void()> languagesRead; // after a language list was written
-        std::function<quint64()> freeSpace;  // of the device's system drive
-        std::function<QString()> driveRoot;  // the device's system drive root, "" without one
-        std::function<QString()> langCode;   // the interface language the map languages are asked in
+        // The free bytes of the volume at a drive root; asked on a helper thread, so safe to call there.
+        std::function<quint64(const QString& sDrive)> freeSpace;
+        std::function<QString()> driveRoot; // the device's system drive root, "" without one
+        std::function<QString()> langCode;  // the interface language the map languages are asked in
+        // What the device tells of itself (identity and content versions) on its drive; asked on a helper
+        // thread once the install is done, so safe to call there. False when the drive shows no device.
+        std::function<bool(const QString& sDrive, Worker::DEVINFO* pInfo)> readVersions;
+        // What readVersions gave, in the worker's thread, before the final status.
+        std::function<void(const QString& sDrive, const Worker::DEVINFO& info)> versionsRead;
     };
 
     static const char* const DEFAULT_MAP_UPDATE_URL;
@@ -154,15 +166,24 @@ private:
     void downloadDone();
     void startRoomCheck();
     void doInstallUpdate();
+    void startDeviceUnzip();
+    void startMapUnzip();
     void startUnzip(const QString& sDestination);
+    void startUnpack();
     void doWriteVerAndReDownload();
-    void dropInstalledArchive();
-    bool writeVersionFile(const QString& sRelative, const QString& sText);
-    bool unzipTargetIsSafe();
+    QString archiveToDrop();
+    void checkUnzipTarget(const std::function<void()>& then);
     QString versionFile() const;
-    bool versionSlotIsSafe(QString* pWhy) const;
-    QString deviceTopFolder() const;
+    bool driveIsStillTheDevice() const;
+    void askDevice(std::function<void()> work, std::function<void()> answered);
+    void deviceSilent();
+    void finishInstall();
     bool isDeviceItem() const;
+    // What asks the drive, run off the window's thread: they touch nothing of the worker's.
+    static QString topFolderOn(const QString& sDrive);
+    static bool slotIsSafeOn(const QString& sDrive, const QString& sVersion, QString* pWhy);
+    static bool writeVersionOn(const QString& sDrive, const QString& sRelative, const QString& sText);
+    static void removeArchive(const QString& sArchive);
     static QString deviceItemName(const WorkFile::Row& row);
     // sResult: the result text of the failure status (DeviceSilence::RESULT for a device gone silent).
     void failItem(const QString& sCode, const QString& sText, const QString& sResult = QString());
@@ -178,6 +199,7 @@ private:
     WorkerThread* m_pThread = nullptr;
     PackageCheck* m_pCheck = nullptr;
     RoomCheck* m_pRoomCheck = nullptr;
+    QueuedDeviceCall* m_pDeviceCall = nullptr; // the install's calls into the device, one at a time
     QString m_sRequest;
     QString m_sMapUpdateUrl;
     QString m_sEshopUrl;

@@ -10,9 +10,11 @@
 #include "ProcMapXml.h"
 #include "RoomCheck.h"
 #include "core/AgentFolders.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
 #include "core/JsonHelper.h"
+#include "core/QueuedDeviceCall.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
 #include "platform/DevicePath.h"
@@ -24,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <memory>
 
 namespace
 {
@@ -244,7 +248,7 @@ void MapFreeUpdateWorker::startRoomCheck()
     delete m_pRoomCheck;
     m_pRoomCheck = new RoomCheck(this);
     connect(m_pRoomCheck, &RoomCheck::finished, this, &MapFreeUpdateWorker::slotRoomChecked);
-    m_pRoomCheck->start(m_sDrive, archives);
+    m_pRoomCheck->start(m_sDrive, archives, m_host.freeSpace);
 }
 
 void MapFreeUpdateWorker::slotRoomChecked()
@@ -254,15 +258,23 @@ void MapFreeUpdateWorker::slotRoomChecked()
     const quint64 nCredit = m_pRoomCheck->credit();
     const QString sFailed = m_pRoomCheck->failedArchive();
     const bool bSlots = m_pRoomCheck->enoughFileSlots();
+    const bool bSilent = m_pRoomCheck->isSilent();
+    const quint64 nFreeSpace = m_pRoomCheck->freeSpace();
     m_pRoomCheck->deleteLater();
     m_pRoomCheck = nullptr;
+    if (bSilent) {
+        m_bDeviceRow = m_nDeviceArchives > 0;
+        m_sFileName.clear();
+        deviceSilent();
+        return;
+    }
     if (nFailed >= 0) {
         m_bDeviceRow = nFailed < m_nDeviceArchives;
         m_sFileName = QFileInfo(sFailed).fileName();
         failItem("E03", "archive refused");
         return;
     }
-    const quint64 nFree = (m_host.freeSpace ? m_host.freeSpace() : 0) + nCredit;
+    const quint64 nFree = nFreeSpace + nCredit;
     writeLog(1, "[RirUdorAdoderOduvez][prepareMapInstall] need %llu free %llu (overwritten %llu)",
              static_cast<unsigned long long>(nNeed), static_cast<unsigned long long>(nFree),
              static_cast<unsigned long long>(nCredit));
@@ -287,37 +299,82 @@ void MapFreeUpdateWorker::doInstallUpdate()
             return;
         }
         emit emitStatus(DEVICE_INSTALLPROCESS, progress(m_sFileName, "0"));
-        if (sKind != "AGENT" && deviceTopFolder().isEmpty()) {
-            failItem("E05", "device folder missing");
-            return;
-        }
-        startUnzip(sKind == "AGENT" ? AgentFolders::tempDir() : m_sDrive);
+        if (sKind == "AGENT")
+            startUnzip(AgentFolders::tempDir());
+        else
+            startDeviceUnzip();
         return;
     }
     emit emitStatus(DEVICE_ITEMINSTALLED, QString());
     if (m_maps.isEmpty()) {
-        finish(MAP_INSTALLSUCCESS);
+        finishInstall();
         return;
     }
     m_bDeviceRow = false;
     m_currentRow = m_maps.first();
     m_sFileName = itemName(MapRows::url(m_currentRow));
     emit emitStatus(MAP_INSTALLPROCESS, progress(m_sFileName, "0"));
-    bool bOk = false;
-    const QString sTop = deviceTopFolder();
-    // Looked at before the map folder is made, so a device that would refuse it gets nothing.
-    QString sWhy;
-    if (!sTop.isEmpty() && !versionSlotIsSafe(&sWhy)) {
-        writeLog(1, "[RirUdorAdoderOduvez][doInstallUpdate] %s", qUtf8Printable(sWhy));
-        failItem("E05", "device folder not safe");
-        return;
-    }
-    const QString sMapDir = sTop.isEmpty() ? QString() : DevicePath::resolveDir(m_sDrive, "Korvo/Map", &bOk);
-    if (!bOk) {
+    startMapUnzip();
+}
+
+// A device package unpacks onto the drive root, once the device's top folder is there.
+void MapFreeUpdateWorker::startDeviceUnzip()
+{
+    writeLog(1, "[RirUdorAdoderOduvez][startDeviceUnzip] %s", qUtf8Printable(m_sFileName));
+    if (!driveIsStillTheDevice()) {
         failItem("E05", "device folder missing");
         return;
     }
-    startUnzip(sMapDir);
+    const QString sDrive = m_sDrive;
+    auto pTop = std::make_shared<QString>();
+    askDevice([sDrive, pTop] { *pTop = topFolderOn(sDrive); },
+              [this, pTop] {
+                  if (pTop->isEmpty()) {
+                      failItem("E05", "device folder missing");
+                      return;
+                  }
+                  startUnzip(m_sDrive);
+              });
+}
+
+// A map unpacks into the device's map folder, made where missing. Its version file's place is looked at
+// before the map folder is made, so a device that would refuse it gets nothing.
+void MapFreeUpdateWorker::startMapUnzip()
+{
+    writeLog(1, "[RirUdorAdoderOduvez][startMapUnzip] %s", qUtf8Printable(m_sFileName));
+    if (!driveIsStillTheDevice()) {
+        failItem("E05", "device folder missing");
+        return;
+    }
+    struct Place {
+        bool bSafe = true;
+        bool bOk = false;
+        QString sMapDir;
+        QString sWhy;
+    };
+    const QString sDrive = m_sDrive;
+    const QString sVersion = versionFile();
+    auto pPlace = std::make_shared<Place>();
+    askDevice(
+        [sDrive, sVersion, pPlace] {
+            if (topFolderOn(sDrive).isEmpty())
+                return;
+            pPlace->bSafe = slotIsSafeOn(sDrive, sVersion, &pPlace->sWhy);
+            if (pPlace->bSafe)
+                pPlace->sMapDir = DevicePath::resolveDir(sDrive, "Korvo/Map", &pPlace->bOk);
+        },
+        [this, pPlace] {
+            if (!pPlace->bSafe) {
+                writeLog(1, "[RirUdorAdoderOduvez][doInstallUpdate] %s", qUtf8Printable(pPlace->sWhy));
+                failItem("E05", "device folder not safe");
+                return;
+            }
+            if (!pPlace->bOk) {
+                failItem("E05", "device folder missing");
+                return;
+            }
+            startUnzip(pPlace->sMapDir);
+        });
 }
 
 // The archive is checked whole and for members outside the target before anything of it is unpacked.
@@ -359,8 +416,12 @@ void MapFreeUpdateWorker::slotPackageChecked(int eResult, int nExitCode)
         failItem("E03", "archive refused");
         return;
     }
-    if (!unzipTargetIsSafe())
-        return;
+    checkUnzipTarget([this] { startUnpack(); });
+}
+
+void MapFreeUpdateWorker::startUnpack()
+{
+    writeLog(1, "[RirUdorAdoderOduvez][startUnpack] %s", qUtf8Printable(m_sFileName));
     dropThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setUnzip(AgentFolders::tempPath(m_sFileName), m_sUnzipTarget,
@@ -381,18 +442,20 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eEx
         failItem(QString("E02-%1").arg(nExitCode), "unzip issue");
         return;
     }
-    if (!unzipTargetIsSafe())
-        return;
-    emit emitStatus(isDeviceItem() ? DEVICE_INSTALLPROCESS : MAP_INSTALLPROCESS,
-                    progress(m_sFileName, "100"));
-    doWriteVerAndReDownload();
+    checkUnzipTarget([this] {
+        emit emitStatus(isDeviceItem() ? DEVICE_INSTALLPROCESS : MAP_INSTALLPROCESS,
+                        progress(m_sFileName, "100"));
+        doWriteVerAndReDownload();
+    });
 }
 
+// The item's version file is written (last, once its unpack ended whole), its row leaves the work list
+// and its archive the work folder, all off the window's thread: the version file's sync and the removal of
+// an archive of gigabytes take their time even on a healthy machine.
 void MapFreeUpdateWorker::doWriteVerAndReDownload()
 {
     writeLog(1, "[MapFreeUpdateWorker ][doWriteVerAndReDownload][entry]");
     const WorkFile::Row& row = m_currentRow;
-    const QString sFile = versionFile();
     QString sText;
     if (m_bDeviceRow) {
         sText = row.value(2) + ";" + QString(row.value(1)).remove('-') + ";" + row.value(3);
@@ -400,27 +463,57 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
         sText = row.value(MapRows::VERSION) + ";" + row.value(MapRows::RELEASE_DATE) + ";" +
                 row.value(MapRows::SIZE) + ";";
     }
-    if (!sFile.isEmpty() && !writeVersionFile(sFile, sText)) {
+    if (!versionFile().isEmpty() && !driveIsStillTheDevice()) {
         failItem("E05", "version file not written");
         return;
     }
-    if (!(m_bDeviceRow ? m_devices : m_maps).takeFirst()) {
-        failItem("E05", "work list not written");
-        return;
-    }
-    dropInstalledArchive();
-    doInstallUpdate();
+    struct Done {
+        bool bVersion = false;
+        bool bListed = false;
+        WorkListQueue list;
+    };
+    auto pDone = std::make_shared<Done>();
+    pDone->list = m_bDeviceRow ? m_devices : m_maps;
+    const QString sDrive = m_sDrive;
+    const QString sVersion = versionFile();
+    const QString sArchive = archiveToDrop();
+    askDevice(
+        [pDone, sDrive, sVersion, sText, sArchive] {
+            pDone->bVersion = sVersion.isEmpty() || writeVersionOn(sDrive, sVersion, sText);
+            if (!pDone->bVersion)
+                return;
+            pDone->bListed = pDone->list.takeFirst();
+            if (pDone->bListed && !sArchive.isEmpty())
+                removeArchive(sArchive);
+        },
+        [this, pDone] {
+            if (!pDone->bVersion) {
+                failItem("E05", "version file not written");
+                return;
+            }
+            if (!pDone->bListed) {
+                failItem("E05", "work list not written");
+                return;
+            }
+            (m_bDeviceRow ? m_devices : m_maps) = pDone->list;
+            doInstallUpdate();
+        });
 }
 
-// An installed archive has done its work, unless a row still to install names the same file.
-void MapFreeUpdateWorker::dropInstalledArchive()
+// The installed archive, to be removed: it has done its work, unless a row still to install names the
+// same file ("" then).
+QString MapFreeUpdateWorker::archiveToDrop()
 {
     int& nPending = m_pendingArchives[m_sFileName];
     if (--nPending > 0)
-        return;
-    if (QFile::exists(AgentFolders::tempPath(m_sFileName)) &&
-        !QFile::remove(AgentFolders::tempPath(m_sFileName)))
-        writeLog(1, "[RirUdorAdoderOduvez][dropInstalledArchive] %s stays", qUtf8Printable(m_sFileName));
+        return QString();
+    return AgentFolders::tempPath(m_sFileName);
+}
+
+void MapFreeUpdateWorker::removeArchive(const QString& sArchive)
+{
+    if (QFile::exists(sArchive) && !QFile::remove(sArchive))
+        writeLog(1, "[RirUdorAdoderOduvez][dropInstalledArchive] %s stays", qUtf8Printable(sArchive));
 }
 
 // The version file the current item records itself in, below the drive root; "" for none.
@@ -432,22 +525,21 @@ QString MapFreeUpdateWorker::versionFile() const
     return sName.isEmpty() ? QString() : "Korvo/" + sName;
 }
 
-bool MapFreeUpdateWorker::versionSlotIsSafe(QString* pWhy) const
+bool MapFreeUpdateWorker::slotIsSafeOn(const QString& sDrive, const QString& sVersion, QString* pWhy)
 {
-    const QString sVersion = versionFile();
-    return sVersion.isEmpty() ||
-           DevicePlace::isFileSlot(m_sDrive, DevicePath::resolve(m_sDrive, sVersion), pWhy);
+    return sVersion.isEmpty() || DevicePlace::isFileSlot(sDrive, DevicePath::resolve(sDrive, sVersion), pWhy);
 }
 
 // Only a regular file or a new name is written: the save replaces a link by a file, but writes to the
 // file a link names, which could be one of the computer's.
-bool MapFreeUpdateWorker::writeVersionFile(const QString& sRelative, const QString& sText)
+bool MapFreeUpdateWorker::writeVersionOn(const QString& sDrive, const QString& sRelative,
+                                         const QString& sText)
 {
-    if (deviceTopFolder().isEmpty())
+    if (topFolderOn(sDrive).isEmpty())
         return false;
-    const QString sPath = DevicePath::resolve(m_sDrive, sRelative);
+    const QString sPath = DevicePath::resolve(sDrive, sRelative);
     QString sWhy;
-    if (!DevicePlace::isFileSlot(m_sDrive, sPath, &sWhy)) {
+    if (!DevicePlace::isFileSlot(sDrive, sPath, &sWhy)) {
         writeLog(1, "[RirUdorAdoderOduvez][writeVersionFile] %s", qUtf8Printable(sWhy));
         return false;
     }
@@ -455,40 +547,106 @@ bool MapFreeUpdateWorker::writeVersionFile(const QString& sRelative, const QStri
 }
 
 // Before the unpack, nothing on the way of a member may lead off the device (the archive program follows
-// a folder link); after it, no member may have become a link or landed elsewhere. The agent's own work
-// folder, where the agent package unpacks, is no device.
-bool MapFreeUpdateWorker::unzipTargetIsSafe()
+// a folder link); after it, no member may have become a link or landed elsewhere. The version file is
+// looked at before the unpack too, so a device that would refuse it gets nothing. The agent's own work
+// folder, where the agent package unpacks, is no device. then runs once the target is found safe.
+void MapFreeUpdateWorker::checkUnzipTarget(const std::function<void()>& then)
 {
-    if (m_sUnzipTarget == AgentFolders::tempDir())
-        return true;
-    // The version file is looked at before the unpack too, so a device that would refuse it gets nothing.
-    QString sWhy;
-    if (DevicePlace::membersAreSafe(m_sDrive, m_sUnzipTarget, m_lstMembers, &sWhy) &&
-        versionSlotIsSafe(&sWhy))
-        return true;
-    writeLog(1, "[RirUdorAdoderOduvez][unzipTargetIsSafe] %s", qUtf8Printable(sWhy));
-    failItem("E05", "device folder not safe");
-    return false;
+    writeLog(1, "[RirUdorAdoderOduvez][checkUnzipTarget] %s", qUtf8Printable(m_sUnzipTarget));
+    if (m_sUnzipTarget == AgentFolders::tempDir()) {
+        then();
+        return;
+    }
+    struct Verdict {
+        bool bSafe = false;
+        QString sWhy;
+    };
+    auto pVerdict = std::make_shared<Verdict>();
+    const QString sDrive = m_sDrive;
+    const QString sTarget = m_sUnzipTarget;
+    const QStringList lstMembers = m_lstMembers;
+    const QString sVersion = versionFile();
+    askDevice(
+        [pVerdict, sDrive, sTarget, lstMembers, sVersion] {
+            pVerdict->bSafe = DevicePlace::membersAreSafe(sDrive, sTarget, lstMembers, &pVerdict->sWhy) &&
+                              slotIsSafeOn(sDrive, sVersion, &pVerdict->sWhy);
+        },
+        [this, pVerdict, then] {
+            if (pVerdict->bSafe) {
+                then();
+                return;
+            }
+            writeLog(1, "[RirUdorAdoderOduvez][unzipTargetIsSafe] %s", qUtf8Printable(pVerdict->sWhy));
+            failItem("E05", "device folder not safe");
+        });
 }
 
-// The device's top folder ("Korvo", any spelling) on the install's drive, or "" when the drive is no
-// longer the device's: removed, or left as the bare mount folder after an unmount. It is never created,
-// so nothing lands on the computer's own disk in place of the device.
-QString MapFreeUpdateWorker::deviceTopFolder() const
+// Whether the install's drive is still the device's: not removed, nor left as the bare mount folder after
+// an unmount. Asks the controller only, never the drive.
+bool MapFreeUpdateWorker::driveIsStillTheDevice() const
 {
     const QString sNow = m_host.driveRoot ? m_host.driveRoot() : QString();
     if (sNow.isEmpty() || DevicePath::normalizeRoot(sNow) != m_sDrive) {
         writeLog(1, "[RirUdorAdoderOduvez][deviceTopFolder] the device's drive is gone");
-        return QString();
+        return false;
     }
-    const QString sTop = DevicePath::resolve(m_sDrive, "Korvo");
+    return true;
+}
+
+// The device's top folder ("Korvo", any spelling) on the drive, or "" when there is none. It is never
+// created, so nothing lands on the computer's own disk in place of the device. Asks the drive: runs off
+// the window's thread.
+QString MapFreeUpdateWorker::topFolderOn(const QString& sDrive)
+{
+    const QString sTop = DevicePath::resolve(sDrive, "Korvo");
     QString sWhy;
-    if (!DevicePlace::isFolder(m_sDrive, sTop, &sWhy)) {
+    if (!DevicePlace::isFolder(sDrive, sTop, &sWhy)) {
         writeLog(1, "[RirUdorAdoderOduvez][deviceTopFolder] no device folder on %s: %s",
-                 qUtf8Printable(m_sDrive), qUtf8Printable(sWhy));
+                 qUtf8Printable(sDrive), qUtf8Printable(sWhy));
         return QString();
     }
     return sTop + "/";
+}
+
+// Runs work (which asks the device) on a call of its own with the device's bound; answered runs in this
+// thread once it returned. A device that does not answer within the bound ends the install as silent.
+void MapFreeUpdateWorker::askDevice(std::function<void()> work, std::function<void()> answered)
+{
+    if (!m_pDeviceCall)
+        m_pDeviceCall = new QueuedDeviceCall(this);
+    m_pDeviceCall->start(
+        std::move(work), std::move(answered), [this] { deviceSilent(); },
+        AgentTiming::ms(AgentTiming::DEVICE_CALL));
+}
+
+// The device is read again before the windows hear of the end: they show, and the next check sends, what
+// it now holds.
+void MapFreeUpdateWorker::finishInstall()
+{
+    writeLog(1, "[RirUdorAdoderOduvez][finishInstall] %s", qUtf8Printable(m_sFileName));
+    if (!m_host.readVersions || !driveIsStillTheDevice()) {
+        finish(MAP_INSTALLSUCCESS);
+        return;
+    }
+    struct Read {
+        bool bOk = false;
+        Worker::DEVINFO info;
+    };
+    auto pRead = std::make_shared<Read>();
+    const QString sDrive = m_sDrive;
+    const auto readVersions = m_host.readVersions;
+    askDevice([pRead, sDrive, readVersions] { pRead->bOk = readVersions(sDrive, &pRead->info); },
+              [this, pRead] {
+                  if (pRead->bOk && m_host.versionsRead)
+                      m_host.versionsRead(m_sDrive, pRead->info);
+                  finish(MAP_INSTALLSUCCESS);
+              });
+}
+
+void MapFreeUpdateWorker::deviceSilent()
+{
+    writeLog(1, "[RirUdorAdoderOduvez][deviceSilent] %s", qUtf8Printable(m_sFileName));
+    failItem("E07", "device does not answer", DeviceSilence::RESULT);
 }
 
 bool MapFreeUpdateWorker::isDeviceItem() const

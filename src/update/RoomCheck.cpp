@@ -1,6 +1,7 @@
 #include "RoomCheck.h"
 
 #include "ArchiveSize.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "platform/DevicePath.h"
 #include "platform/Platform.h"
@@ -10,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 #include <QThread>
+
+#include <mutex>
 
 namespace
 {
@@ -67,39 +70,120 @@ private:
 };
 } // namespace
 
-RoomCheck::RoomCheck(QObject* pParent) : QObject(pParent) {}
+// What the helper and its check share: the check while it still wants the outcome.
+struct RoomCheck::Shared {
+    std::mutex mutex;
+    RoomCheck* pCheck = nullptr;
+
+    // Runs call in the check's thread, queued, unless the check was deleted or gave up first.
+    void post(const std::function<void(RoomCheck*)>& call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (RoomCheck* pOwner = pCheck)
+            QMetaObject::invokeMethod(
+                pOwner, [pOwner, call] { call(pOwner); }, Qt::QueuedConnection);
+    }
+};
+
+struct RoomCheck::Listings {
+    QList<ArchiveTool::Listing> listings;
+    int nFailed = -1;
+};
+
+RoomCheck::RoomCheck(QObject* pParent) : QObject(pParent)
+{
+    m_bound.setSingleShot(true);
+    connect(&m_bound, &QTimer::timeout, this, &RoomCheck::overrun);
+}
 
 RoomCheck::~RoomCheck()
 {
-    if (!m_pThread)
-        return;
-    m_pThread->requestInterruption();
-    m_pThread->wait();
-    delete m_pThread;
+    m_bound.stop();
+    if (m_pShared) {
+        std::lock_guard<std::mutex> lock(m_pShared->mutex);
+        m_pShared->pCheck = nullptr;
+    }
+    // A listing ends at once; a helper inside a call to a device that stopped answering is left to it.
+    if (m_pThread)
+        m_pThread->requestInterruption();
 }
 
-void RoomCheck::start(const QString& sDrive, const QList<Archive>& archives)
+void RoomCheck::start(const QString& sDrive, const QList<Archive>& archives,
+                      std::function<quint64(const QString& sDrive)> freeSpace)
 {
-    m_pThread = QThread::create([sDrive, archives, this] {
-        const Outcome outcome = measure(sDrive, archives);
-        // Posted to this object: dropped unread when the check is deleted first.
-        QMetaObject::invokeMethod(
-            this,
-            [this, outcome, archives] {
-                m_nFailed = outcome.nFailed;
-                m_sFailed = outcome.nFailed >= 0 ? archives.at(outcome.nFailed).sFile : QString();
-                m_nNeed = outcome.nNeed;
-                m_nCredit = outcome.nCredit;
-                m_nNewEntries = outcome.nNewEntries;
-                m_space = outcome.space;
-                emit finished();
-            },
-            Qt::QueuedConnection);
+    writeLog(1, "[RoomCheck][start] %d archives", archives.size());
+    m_pShared = std::make_shared<Shared>();
+    m_pShared->pCheck = this;
+    const std::shared_ptr<Shared> pShared = m_pShared;
+    m_pThread = QThread::create([sDrive, archives, freeSpace, pShared] {
+        Listings listings;
+        if (!readListings(archives, &listings)) {
+            Outcome outcome;
+            outcome.nFailed = listings.nFailed;
+            pShared->post([outcome, archives](RoomCheck* pCheck) { pCheck->take(outcome, archives); });
+            return;
+        }
+        pShared->post([](RoomCheck* pCheck) { pCheck->deviceAsked(); });
+        Outcome outcome = measure(sDrive, archives, listings);
+        if (freeSpace)
+            outcome.nFree = freeSpace(sDrive);
+        pShared->post([outcome, archives](RoomCheck* pCheck) { pCheck->take(outcome, archives); });
     });
+    // Deleted once it ends, however long after the check.
+    connect(m_pThread, &QThread::finished, m_pThread, &QObject::deleteLater);
     m_pThread->start();
 }
 
-RoomCheck::Outcome RoomCheck::measure(const QString& sDrive, const QList<Archive>& archives)
+void RoomCheck::deviceAsked()
+{
+    writeLog(1, "[RoomCheck][deviceAsked] the listings are read: the device is asked");
+    m_bound.start(AgentTiming::ms(AgentTiming::DEVICE_CALL));
+}
+
+void RoomCheck::overrun()
+{
+    writeLog(1, "[RoomCheck][overrun] the device does not answer");
+    {
+        std::lock_guard<std::mutex> lock(m_pShared->mutex);
+        m_pShared->pCheck = nullptr;
+    }
+    m_pThread = nullptr; // left to itself
+    m_bSilent = true;
+    emit finished();
+}
+
+void RoomCheck::take(const Outcome& outcome, const QList<Archive>& archives)
+{
+    m_bound.stop();
+    m_pThread = nullptr; // it ends by itself now
+    m_nFailed = outcome.nFailed;
+    m_sFailed = outcome.nFailed >= 0 ? archives.at(outcome.nFailed).sFile : QString();
+    m_nNeed = outcome.nNeed;
+    m_nCredit = outcome.nCredit;
+    m_nNewEntries = outcome.nNewEntries;
+    m_space = outcome.space;
+    m_nFree = outcome.nFree;
+    emit finished();
+}
+
+// The archives' listings, read before the device is asked anything: they take as long as the archive
+// program needs, which is bounded by its own limit.
+bool RoomCheck::readListings(const QList<Archive>& archives, Listings* pListings)
+{
+    for (int i = 0; i < archives.size(); ++i) {
+        ArchiveTool::Listing listing;
+        if (QThread::currentThread()->isInterruptionRequested() ||
+            !ArchiveSize::readListing(archives.at(i).sFile, &listing)) {
+            pListings->nFailed = i;
+            return false;
+        }
+        pListings->listings.append(listing);
+    }
+    return true;
+}
+
+RoomCheck::Outcome RoomCheck::measure(const QString& sDrive, const QList<Archive>& archives,
+                                      const Listings& listings)
 {
     Outcome outcome;
     if (!Platform::volumes().volumeSpace(sDrive, &outcome.space)) {
@@ -115,12 +199,7 @@ RoomCheck::Outcome RoomCheck::measure(const QString& sDrive, const QList<Archive
     QSet<QString> deviceFolders;
     for (int i = 0; i < archives.size(); ++i) {
         const Archive& archive = archives.at(i);
-        ArchiveTool::Listing listing;
-        if (QThread::currentThread()->isInterruptionRequested() ||
-            !ArchiveSize::readListing(archive.sFile, &listing)) {
-            outcome.nFailed = i;
-            return outcome;
-        }
+        const ArchiveTool::Listing& listing = listings.listings.at(i);
         QSet<QString> ownFolders;
         QSet<QString>& folders = archive.bCredit ? deviceFolders : ownFolders;
         for (const ArchiveTool::Entry& entry : qAsConst(listing.entries)) {

@@ -226,8 +226,9 @@ void TestMapCtrl::installSuccessReadsTheDeviceAgain_data()
     QTest::newRow("serial family") << int(Worker::FAMILY_SERIAL) << "READ-AGAIN" << false;
 }
 
-// The record is read again from the device after an install, as at plug-in, only where the drive still
-// shows that device; otherwise the versions stay as they were, never "0" for a device that is restarting.
+// The record is read again from the device at the end of an install (off the window's thread, before the
+// windows hear of the end), as at plug-in, only where the drive still shows that device; otherwise the
+// versions stay as they were, never "0" for a device that is restarting.
 void TestMapCtrl::installSuccessReadsTheDeviceAgain()
 {
     QFETCH(int, family);
@@ -255,7 +256,18 @@ void TestMapCtrl::installSuccessReadsTheDeviceAgain()
     pCtrl->notityWendoDev(info);
     AgentSettings().setDeviceValue("READ-AGAIN", "swver", "1.2.3");
 
-    pCtrl->slotHandleResults(MAP_INSTALLSUCCESS, QString());
+    // An install with nothing listed: the device is read again at its end, before its final status.
+    QFile::remove(temp("map.script"));
+    QFile::remove(temp("DevDownload.script"));
+    ControllerTestDevices* pDevices = ControllerTestDevices::install();
+    pDevices->m_volumes.addVolume(system.root());
+    pDevices->m_volumes.setFreeSpace(100000000);
+    QSignalSpy finish(pCtrl, &ZeqAgentCtrlMgr::actionFinish);
+    pCtrl->installMapUpdate("{}");
+    const QList<int> seen = finalsOf(finish, family == Worker::FAMILY_DRIVE ? 2 : 1);
+    pDevices->m_volumes.removeVolume(system.root());
+    QCOMPARE(seen, family == Worker::FAMILY_DRIVE ? (QList<int>{DEVICE_ITEMINSTALLED, MAP_INSTALLSUCCESS})
+                                                  : QList<int>{MAP_REQUESTERROR});
     const Worker::DEVINFO& now = pCtrl->currentDevice().devInfo;
     QCOMPARE(now.sUUID, QString("READ-AGAIN"));
     QCOMPARE(now.sFirmware, read ? QString("R7.2") : QString("R1.0"));

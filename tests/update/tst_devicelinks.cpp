@@ -142,7 +142,7 @@ MapFreeUpdateWorker* TestDeviceLinks::makeWorker()
     auto* pWorker = new MapFreeUpdateWorker(false);
     MapFreeUpdateWorker::Host host;
     host.error = [this](const QString& sCode, const QString& sText) { m_lstErrors << sCode << sText; };
-    host.freeSpace = [] { return 1ULL << 40; };
+    host.freeSpace = [](const QString&) { return 1ULL << 40; };
     host.driveRoot = [this] { return m_driveRoot(); };
     pWorker->setHost(host);
     return pWorker;

@@ -103,7 +103,7 @@ void TestInstallRoom::manySmallFiles()
 
     MapFreeUpdateWorker worker(false);
     MapFreeUpdateWorker::Host host;
-    host.freeSpace = [sRoot] {
+    host.freeSpace = [](const QString& sRoot) {
         quint64 nFree = 0;
         return Platform::volumes().freeSpace(sRoot, &nFree) ? nFree : 0;
     };

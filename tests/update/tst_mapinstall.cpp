@@ -190,7 +190,7 @@ MapFreeUpdateWorker* TestMapInstall::makeWorker()
     auto* pWorker = new MapFreeUpdateWorker(false);
     MapFreeUpdateWorker::Host host;
     host.error = [this](const QString& sCode, const QString& sText) { m_lstErrors << sCode << sText; };
-    host.freeSpace = [this] { return m_nFree; };
+    host.freeSpace = [this](const QString&) { return m_nFree; };
     host.driveRoot = [this] { return m_bDevice ? m_pDrive->root() : QString(); };
     pWorker->setHost(host);
     return pWorker;

@@ -11,10 +11,14 @@
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/PackageNotOpened.h"
+#include "core/QueuedDeviceCall.h"
 #include "core/WorkFile.h"
+#include "platform/Platform.h"
+#include "platform/VolumeInfo.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/VersionText.h"
 #include "ui_InstallUpdateDialog.h"
+#include "update/ArchiveSize.h"
 #include "update/MapKind.h"
 #include "update/MapRows.h"
 #include "update/PackageName.h"
@@ -27,6 +31,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -66,7 +71,8 @@ void addArchiveNames(const QString& sUrl, QStringList* pNames)
 InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bAgentOnly, QWidget* parent)
     : QDialog(parent), ui(new Ui_InstallUpdateDialog), controller(ZeqAgentCtrlMgr::getInstance()),
       m_bRecover(bRecover), m_bAgentOnly(bAgentOnly), m_pPollTimer(new QTimer(this)),
-      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this))
+      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this)),
+      m_pDeviceCall(new QueuedDeviceCall(this))
 {
     writeLog(1, "[InstallUpdateDialog][InstallUpdateDialog][Entry] recover %d, agent only %d", int(bRecover),
              int(bAgentOnly));
@@ -370,6 +376,8 @@ void InstallUpdateDialog::showUnpackProgress(ACTION_STATUS status, const QString
     } else {
         // The package is on the device: the end status sets the bar, the poll has nothing more to do.
         m_pPollTimer->stop();
+        m_bUnpacking = false;
+        m_pDeviceCall->abandon();
         m_bUnpacked = true;
         ui->progressBar->setValue(status == DEVICE_INSTALLPROCESS ? 100 : 99);
         delRedundantFile(sFile);
@@ -393,28 +401,68 @@ void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile
         ui->label_OSMUpdateVersion->setTextFormat(Qt::RichText);
         ui->label_OSMUpdateVersion->setText(withTick(m_sOSMMapText));
     }
-    m_nUnzipTotalSize =
-        quint64(qMax<qint64>(0, controller->getUnzipTotalSize(AgentFolders::tempPath(sFile))));
-    quint64 nFree = 0;
-    if (!controller->queryDiskFreeSpace(&nFree))
-        writeLog(1, "[InstallUpdateDialog][startUnpack] no free space known at the start");
-    m_nDiskOriginalSize = cappedSize(nFree);
-    if (status == DEVICE_INSTALLPROCESS)
-        writeLog(1, "[InstallUpdateDialog][DEVICE_INSTALLPROCESS] m_nDiskOriginalSize:%lld",
-                 m_nDiskOriginalSize);
-    if (status == DEVICE_INSTALLPROCESS || m_nUnzipTotalSize > SMALL_MAP_ARCHIVE)
-        m_pPollTimer->start(AgentTiming::ms(AgentTiming::FREE_SPACE_POLL));
-    else
-        m_pPollTimer->stop();
+    // The archive's size on the device and the device's free space are asked off the window's thread: a
+    // device that stopped answering would hold it, and the unpack's own watchdog tells the rider then.
+    m_bUnpacking = true;
+    m_pPollTimer->stop();
+    struct Start {
+        qint64 nTotal = -1;
+        quint64 nFree = 0;
+        bool bFree = false;
+    };
+    auto pStart = std::make_shared<Start>();
+    const QString sArchive = AgentFolders::tempPath(sFile);
+    const QString sDrive = controller->systemDriveRoot();
+    m_pDeviceCall->start(
+        [pStart, sArchive, sDrive] {
+            pStart->nTotal = ArchiveSize::spaceOnDrive(sArchive, sDrive);
+            pStart->bFree = !sDrive.isEmpty() && Platform::volumes().freeSpace(sDrive, &pStart->nFree);
+        },
+        [this, pStart, status] {
+            if (!m_bUnpacking)
+                return;
+            m_nUnzipTotalSize = quint64(qMax<qint64>(0, pStart->nTotal));
+            writeLog(1, "[InstallUpdateDialog][startUnpack] %llu to unpack",
+                     static_cast<unsigned long long>(m_nUnzipTotalSize));
+            if (!pStart->bFree)
+                writeLog(1, "[InstallUpdateDialog][startUnpack] no free space known at the start");
+            m_nDiskOriginalSize = cappedSize(pStart->nFree);
+            if (status == DEVICE_INSTALLPROCESS)
+                writeLog(1, "[InstallUpdateDialog][DEVICE_INSTALLPROCESS] m_nDiskOriginalSize:%lld",
+                         m_nDiskOriginalSize);
+            if (status == DEVICE_INSTALLPROCESS || m_nUnzipTotalSize > SMALL_MAP_ARCHIVE)
+                m_pPollTimer->start(AgentTiming::ms(AgentTiming::FREE_SPACE_POLL));
+        },
+        [] {
+            writeLog(1, "[InstallUpdateDialog][startUnpack] the device does not answer: no progress shown");
+        },
+        AgentTiming::ms(AgentTiming::DEVICE_CALL) + ArchiveSize::LIMIT_MS);
 }
 
 void InstallUpdateDialog::updateInstallUI()
 {
-    if (!isUnpackStatus(m_curStatus) || m_bFinished)
+    if (!isUnpackStatus(m_curStatus) || m_bFinished || !m_bUnpacking)
+        return; // the poll ends
+    auto pFree = std::make_shared<quint64>(0);
+    auto pKnown = std::make_shared<bool>(false);
+    const QString sDrive = controller->systemDriveRoot();
+    m_pDeviceCall->start(
+        [pFree, pKnown, sDrive] {
+            *pKnown = !sDrive.isEmpty() && Platform::volumes().freeSpace(sDrive, pFree.get());
+        },
+        [this, pFree, pKnown] { showFreeSpace(*pKnown, *pFree); },
+        [] {
+            writeLog(1, "[InstallUpdateDialog][updateInstallUI] the device does not answer: the poll ends");
+        },
+        AgentTiming::ms(AgentTiming::DEVICE_CALL));
+}
+
+void InstallUpdateDialog::showFreeSpace(bool bKnown, quint64 nFree)
+{
+    if (!isUnpackStatus(m_curStatus) || m_bFinished || !m_bUnpacking)
         return; // the poll ends
     ui->progressBar->setRange(0, 100);
-    quint64 nFree = 0;
-    if (!controller->queryDiskFreeSpace(&nFree)) {
+    if (!bKnown) {
         // A failed query tells nothing about the progress: this tick is skipped.
         writeLog(1, "[InstallUpdateDialog][updateInstallUI] free space unknown");
         m_pPollTimer->start(AgentTiming::ms(AgentTiming::FREE_SPACE_POLL));

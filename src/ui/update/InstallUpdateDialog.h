@@ -7,6 +7,7 @@
 #include <QString>
 
 class DeviceWriteHold;
+class QueuedDeviceCall;
 class DialogCloseGuard;
 class QTimer;
 class Ui_InstallUpdateDialog;
@@ -79,6 +80,7 @@ private:
     void showDownloadProgress(ACTION_STATUS status, const QString& sResult);
     void showUnpackProgress(ACTION_STATUS status, const QString& sResult);
     void startUnpack(ACTION_STATUS status, const QString& sFile);
+    void showFreeSpace(bool bKnown, quint64 nFree);
     // The package kind word of a file name for a status ("" when none matches) and its row text.
     static QString kindWord(ACTION_STATUS status, const QString& sFile);
     // A device package is titled by its row's kind: "WendoAgent" for the agent's own ("AGENT"),
@@ -122,4 +124,8 @@ private:
     DialogCloseGuard* m_pCloseGuard;
     // An unpack onto the device holds the desktop's logout, suspend and shutdown.
     DeviceWriteHold* m_pWriteHold;
+    // The sizes and free space the progress goes by, asked off the window's thread.
+    QueuedDeviceCall* m_pDeviceCall;
+    // Between an unpack's start and its end: the poll's answers count only then.
+    bool m_bUnpacking = false;
 };

@@ -6,7 +6,9 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
+#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/QueuedDeviceCall.h"
 #include "core/WorkFile.h"
 #include "platform/DevicePath.h"
 #include "ui/pages/BackupRestoreDailog.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -54,7 +57,7 @@ void dropRows(const QString& sPath, const std::function<bool(const WorkFile::Row
 
 NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBackup, QWidget* parent)
     : QDialog(parent), m_pCtrl(nullptr), m_bRecover(bRecover), m_bOfferBackup(bOfferBackup),
-      ui(new Ui_NewUpdateAvailableDialog)
+      ui(new Ui_NewUpdateAvailableDialog), m_pDeviceCall(new QueuedDeviceCall(this))
 {
     ui->setupUi(this);
     setAccessibleName("NewUpdateAvailableDialog");
@@ -77,10 +80,11 @@ NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBac
     for (QLabel* pLabel : {ui->label_DeviceUpdate, ui->label_RomVersion, ui->label_SoftwareVersion,
                            ui->label_OsmMapVersion, ui->label_TaMapVersion})
         pLabel->hide();
+    // Offered once the device said it holds what the backup saves: hidden until then.
+    ui->checkbox_backup->setChecked(false);
+    ui->checkbox_backup->setVisible(false);
     if (m_bOfferBackup)
-        m_bOfferBackup = hasBackup();
-    ui->checkbox_backup->setChecked(m_bOfferBackup);
-    ui->checkbox_backup->setVisible(m_bOfferBackup);
+        askForBackup();
     fillUpdateList();
     writeLog(1, "[NewUpdateAvailableDialog][NewUpdateAvailableDialog] recover %d backup %d", int(m_bRecover),
              int(m_bOfferBackup));
@@ -99,17 +103,45 @@ void NewUpdateAvailableDialog::changeFontSize()
     ui->btn_install->setFont(font);
 }
 
-bool NewUpdateAvailableDialog::hasBackup() const
+// Whether the device holds what a backup saves is asked off the window's thread: a device that stopped
+// answering while idle would hold the whole agent. Until the answer the box stays hidden; a device that
+// does not answer within the bound is offered no backup (nothing could be saved from it), and the offer
+// stays as it is: the install, if chosen, tells the rider that the device does not answer.
+void NewUpdateAvailableDialog::askForBackup()
 {
     const QStringList lstDrive = m_pCtrl->currentDevice().lstDrive;
-    if (!m_pCtrl->isDevicePresent() || lstDrive.size() < 2)
-        return false;
+    if (!m_pCtrl->isDevicePresent() || lstDrive.size() < 2) {
+        offerBackup(false);
+        return;
+    }
+    auto pHas = std::make_shared<bool>(false);
     const QString sSystem = lstDrive.at(0);
     const QString sData = lstDrive.at(1);
+    const QString sStaging = BackupFiles::stagingDir();
+    m_pDeviceCall->start([pHas, sSystem, sData, sStaging] { *pHas = hasBackup(sSystem, sData, sStaging); },
+                         [this, pHas] { offerBackup(*pHas); },
+                         [] {
+                             writeLog(1, "[NewUpdateAvailableDialog][askForBackup] the device does not "
+                                         "answer: no backup offered");
+                         },
+                         AgentTiming::ms(AgentTiming::DEVICE_CALL));
+}
+
+void NewUpdateAvailableDialog::offerBackup(bool bHasBackup)
+{
+    writeLog(1, "[NewUpdateAvailableDialog][offerBackup] %d", int(bHasBackup));
+    m_bOfferBackup = bHasBackup;
+    ui->checkbox_backup->setChecked(bHasBackup);
+    ui->checkbox_backup->setVisible(bHasBackup);
+}
+
+bool NewUpdateAvailableDialog::hasBackup(const QString& sSystem, const QString& sData,
+                                         const QString& sStaging)
+{
     QString sFirst;
     QString sSecond;
     if (QFileInfo(DevicePath::resolve(sSystem, "HDD/APP/keepfile.xml")).isFile()) {
-        sFirst = BackupFiles::stagingDir();
+        sFirst = sStaging;
         sSecond = DevicePath::resolve(sData, "Korvo");
     } else {
         sFirst = DevicePath::resolve(sSystem, "Korvo/Settings");

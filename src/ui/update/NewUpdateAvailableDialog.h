@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QueuedDeviceCall;
 class ZeqAgentCtrlMgr;
 class Ui_NewUpdateAvailableDialog;
 
@@ -10,7 +11,9 @@ class Ui_NewUpdateAvailableDialog;
 // (or HERE) map updates with their dates, a "Release notes" link and, when the device holds data worth
 // saving, "Backup my device before update". Later (or closing the window, or any device change) keeps the
 // work lists; Update trims them to what this offer installs and runs the install, after the backup when
-// the box is ticked (the backup dialog then runs the install itself).
+// the box is ticked (the backup dialog then runs the install itself). Whether the device holds what a
+// backup saves is asked off the window's thread, bounded: the box shows with the answer, and stays hidden
+// when the device does not answer.
 class NewUpdateAvailableDialog : public QDialog
 {
     Q_OBJECT
@@ -27,8 +30,10 @@ private slots:
 
 private:
     void changeFontSize();
-    // True when both folders the backup would save exist on the current device.
-    bool hasBackup() const;
+    void askForBackup();
+    void offerBackup(bool bHasBackup);
+    // True when both folders the backup would save exist (asks the device: off the window's thread).
+    static bool hasBackup(const QString& sSystem, const QString& sData, const QString& sStaging);
     void fillUpdateList();
     void fillDeviceRows();
     void fillMapRows();
@@ -39,5 +44,6 @@ private:
     bool m_bRecover;
     bool m_bOfferBackup;
     Ui_NewUpdateAvailableDialog* ui;
+    QueuedDeviceCall* m_pDeviceCall;
     bool m_bDone = false;
 };

@@ -8,6 +8,7 @@
 #include "support/DialogDriver.h"
 #include "support/DriveTree.h"
 #include "support/FakeInstallerLauncher.h"
+#include "support/MachineLoad.h"
 #include "support/ServedPackages.h"
 #include "support/TestFolders.h"
 #include "support/UpdateCheckFixture.h"
@@ -128,8 +129,13 @@ void TestCheckRoad::deviceRoad()
     bool bBackupOpen = false;
     QStringList lstInstalling;
     DialogDriver driver(120000);
-    driver.then("NewUpdateAvailableDialog", [&bBoxTicked](QWidget* pOffer) {
-        bBoxTicked = pOffer->findChild<QCheckBox*>("checkbox_backup")->isChecked();
+    driver.then("NewUpdateAvailableDialog", [&bBoxTicked, backedUp](QWidget* pOffer) {
+        QCheckBox* pBox = pOffer->findChild<QCheckBox*>("checkbox_backup");
+        // The device is asked off the window's thread whether it holds what a backup saves: a rider who
+        // waits for the offer's box sees it come.
+        if (backedUp)
+            MachineLoad::waitFor([pBox] { return pBox->isVisible(); }, 5000);
+        bBoxTicked = pBox->isChecked();
         DialogDriver::clickButton(pOffer, "btn_install");
     });
     driver.then("InstallUpdateDialog", [&bBackupOpen, &lstInstalling](QWidget* pInstall) {

@@ -7,10 +7,12 @@
 #include "ui/main/ZeqAgentMainDialog.h"
 #include "ui/update/NewUpdateAvailableDialog.h"
 
+#include "support/MachineLoad.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
+
 #include <QtTest>
 
 #include <memory>
@@ -85,8 +87,12 @@ void TestCheckTray::withDevice()
     m_pWorld->answerMaps({});
     bool bBoxShown = false;
     DialogDriver driver;
-    driver.then("NewUpdateAvailableDialog", [&bBoxShown](QWidget* pOffer) {
-        bBoxShown = pOffer->findChild<QCheckBox*>("checkbox_backup")->isVisible();
+    driver.then("NewUpdateAvailableDialog", [&bBoxShown, backupOffered](QWidget* pOffer) {
+        QCheckBox* pBox = pOffer->findChild<QCheckBox*>("checkbox_backup");
+        // The device is asked off the window's thread: the box comes with its answer.
+        if (backupOffered)
+            MachineLoad::waitFor([pBox] { return pBox->isVisible(); }, 5000);
+        bBoxShown = pBox->isVisible();
         DialogDriver::clickButton(pOffer, "btn_cancel");
     });
     checkItem()->trigger();

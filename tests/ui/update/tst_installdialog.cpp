@@ -530,6 +530,8 @@ void TestInstallDialog::pollFollowsTheFreeSpace()
     QProgressBar* pBar = child<QProgressBar>(pDialog, "progressBar");
     feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
     QCOMPARE(child<QLabel>(pDialog, "label_title")->text(), QString("Installing(OSM Map update)... "));
+    // The sizes the poll goes by are asked off the window's thread: the poll starts with their answer.
+    QTRY_VERIFY(isPolling(pDialog));
     volumes.setFreeSpace(99 * MB);
     QTRY_COMPARE(pSizes->text(), QString("1MB/4MB"));
     QCOMPARE(pBar->value(), 25);
@@ -570,6 +572,8 @@ void TestInstallDialog::statusOutsideTheTableStopsThePoll()
     InstallUpdateDialog* pDialog = openHeld();
     QLabel* pSizes = child<QLabel>(pDialog, "label_status_2");
     feed(MAP_INSTALLPROCESS, unzip("b_OSM.zip", "0"));
+    // The sizes the poll goes by are asked off the window's thread: the poll starts with their answer.
+    QTRY_VERIFY(isPolling(pDialog));
     volumes.setFreeSpace(99 * MB);
     QTRY_COMPARE(pSizes->text(), QString("1MB/4MB"));
     feed(MAP_CHECKSUCCESS, "success");
@@ -602,7 +606,11 @@ void TestInstallDialog::smallMapArchiveIsNotPolled()
     QVERIFY(QFile::copy(m_archives.filePath(archive), AgentFolders::tempPath(archive)));
     InstallUpdateDialog* pDialog = openHeld();
     const int nLines = pollLines();
+    const QByteArray started = "[InstallUpdateDialog][startUnpack] ";
+    const int nStarts = m_ui.log().count(started);
     feed(ACTION_STATUS(status), unzip(archive, "0"));
+    // The sizes are asked off the window's thread; the poll is due, or not, once they came.
+    QTRY_VERIFY(m_ui.log().count(started) > nStarts);
     ControllerTestDevices::install()->m_volumes.setFreeSpace(100 * MB - 1000);
     if (polled) {
         QTRY_VERIFY(pollLines() > nLines);

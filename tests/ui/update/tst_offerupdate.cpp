@@ -203,8 +203,13 @@ void TestOfferUpdate::backupOffer()
     if (!device)
         UpdateCheckFixture::unplug();
     QVERIFY(WorkFile::writeRows(UpdateCheckFixture::listPath("Update.script"), {{"IMAGE", "d", "R2.0"}}));
+    const QByteArray answered = "[NewUpdateAvailableDialog][offerBackup]";
+    const int nAnswers = m_ui.log().count(answered);
     NewUpdateAvailableDialog dialog(false, offerBackup);
     auto* pBox = dialog.findChild<QCheckBox*>("checkbox_backup");
+    // The device is asked off the window's thread: the box follows its answer.
+    if (offerBackup)
+        QTRY_VERIFY(m_ui.log().count(answered) > nAnswers);
     QCOMPARE(pBox->isVisibleTo(&dialog), offered);
     QCOMPARE(pBox->isChecked(), offered);
     QCOMPARE(pBox->text(), QString("Backup my device before update"));

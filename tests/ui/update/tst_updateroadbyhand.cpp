@@ -14,6 +14,7 @@
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/update/MapManagementWidget.h"
 
+#include "support/MachineLoad.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+
 #include <QtTest>
 
 namespace
@@ -122,6 +124,8 @@ void TestUpdateRoadByHand::updateWithBackupByHand()
             pOffer->close();
             return;
         }
+        // The device is asked off the window's thread whether it holds what a backup saves.
+        MachineLoad::waitFor([pBox] { return pBox->isVisible(); }, 5000);
         lstSteps << QString("offered %1").arg(pBox->isChecked());
         const bool bOff = input.click(pBox, indicatorOf(pBox));
         lstSteps << QString("click %1, ticked %2").arg(bOff).arg(pBox->isChecked());
