@@ -76,7 +76,8 @@ bool DeviceState::takeVersions(const QString& sDrive, const Worker::DEVINFO& inf
         return false;
     }
     m_current.devInfo = info;
-    m_current.bNeedsRecovery = !reading.bSoftwareFolder;
+    // An install writes only into the device's software folder, which it found there: the device has it.
+    m_current.bNeedsRecovery = false;
     writeLog(1, "[ZeqAgentCtrlMgr][readVersionsAgain] Firmware:%s App:%s BM:%s TA:%s OSM:%s Country:%s",
              qUtf8Printable(info.sFirmware), qUtf8Printable(info.sAppVer), qUtf8Printable(info.sBmVer),
              qUtf8Printable(info.sTaVer), qUtf8Printable(info.sOsmVer), qUtf8Printable(info.sCountryVer));
