@@ -307,6 +307,7 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
     auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath());
     if (!takeRestoreLock(pLock.get()))
         return false;
+    RestoreLeftovers::markUnfinished();
     auto pKeepList = std::make_shared<bool>(false);
     if (!onDevice("hasKeepList", [pKeepList, sSysRoot] {
             *pKeepList = BackupRestoreParam::hasKeepList(sSysRoot);
@@ -327,7 +328,9 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
               doRestoreProcess(&m_pDataProcess, values.sDataSrc, pData, m_lstDrive.at(1));
     }
     bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, pLock->descriptor());
-    if (!bOk)
+    if (bOk)
+        RestoreLeftovers::endedWhole();
+    else
         discardRestore(pLock);
     return bOk;
 }
@@ -372,7 +375,8 @@ void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
         return true;
     };
     if (!m_bDeviceSilent && !isStopRequested()) {
-        onDevice("discard", discard);
+        if (onDevice("discard", discard))
+            RestoreLeftovers::endedWhole();
         return;
     }
     writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer or the job was stopped: its "

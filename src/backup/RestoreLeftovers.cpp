@@ -3,9 +3,12 @@
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "core/WorkFile.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/LockFile.h"
+
+#include <QFile>
 
 #include <atomic>
 #include <thread>
@@ -37,12 +40,29 @@ QString RestoreLeftovers::lockPath()
     return AgentFolders::dataDir() + "/restore.lock";
 }
 
-bool RestoreLeftovers::clear(const QStringList& lstDrive)
+QString RestoreLeftovers::markPath()
 {
-    return clearHolding(lstDrive, lockPath());
+    return AgentFolders::tempPath(QStringLiteral("restore.unfinished"));
 }
 
-bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& sLockPath)
+void RestoreLeftovers::markUnfinished()
+{
+    if (!WorkFile::writeBytes(markPath(), QByteArray()))
+        writeLog(1, "[RestoreLeftovers][markUnfinished] the mark could not be written");
+}
+
+void RestoreLeftovers::endedWhole()
+{
+    QFile::remove(markPath());
+}
+
+bool RestoreLeftovers::clear(const QStringList& lstDrive)
+{
+    return clearHolding(lstDrive, lockPath(), markPath());
+}
+
+bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& sLockPath,
+                                    const QString& sMarkPath)
 {
     writeLog(1, "[RestoreLeftovers][clear][Entry]");
     if (lstDrive.size() < 2 || lstDrive.at(0).isEmpty() || lstDrive.at(1).isEmpty())
@@ -58,15 +78,20 @@ bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& 
     bOk = DevicePlace::isSafe(sDataRoot, sDataRoot) &&
           clearDrive(sDataRoot, {"Korvo", "Korvo/Tracks"}, false) && bOk;
     writeLog(1, "[RestoreLeftovers][clear][End] %s", bOk ? "cleared" : "not all cleared");
+    if (bOk)
+        QFile::remove(sMarkPath);
     return bOk;
 }
 
 void RestoreLeftovers::clearInBackground(const QStringList& lstDrive)
 {
+    // The mark is in the agent's own folder, never on the device.
+    if (!QFile::exists(markPath()))
+        return;
     writeLog(1, "[RestoreLeftovers][clearInBackground]");
     ++g_nClearing;
-    std::thread([lstDrive, sLockPath = lockPath()] {
-        clearHolding(lstDrive, sLockPath);
+    std::thread([lstDrive, sLockPath = lockPath(), sMarkPath = markPath()] {
+        clearHolding(lstDrive, sLockPath, sMarkPath);
         --g_nClearing;
     }).detach();
 }

@@ -8,6 +8,10 @@
 // removal had moved aside. They are cleared when the device is plugged in, on a thread of their own that
 // nothing waits for (the device may not answer), and at the next restore's start.
 //
+// Only a restore that did not end whole leaves anything: it is marked unfinished (markUnfinished()) from
+// the moment it may touch the device until it has ended whole, and a plug looks at the device only while
+// that mark stands, so a device is not read at every plug for nothing.
+//
 // A restore, and the child that carries out its swap, hold the restore lock (lockPath()) from their start
 // to their end: a clear-up that finds it held leaves everything alone, since a swap may still be under way.
 class RestoreLeftovers
@@ -16,14 +20,19 @@ public:
     // The lock file in the agent's data folder.
     static QString lockPath();
 
+    // The restore under way may leave something on the device until endedWhole() is called.
+    static void markUnfinished();
+    static void endedWhole();
+
     // Clears the leftovers of the device with drive roots lstDrive (system drive first) now, in the
     // caller's thread; false when the lock is held or something could not be cleared.
     static bool clear(const QStringList& lstDrive);
-    // The same on a thread of its own; returns at once.
+    // The same on a thread of its own, when a restore was left unfinished; returns at once.
     static void clearInBackground(const QStringList& lstDrive);
     // True while a clear-up started by clearInBackground runs.
     static bool isClearing();
 
 private:
-    static bool clearHolding(const QStringList& lstDrive, const QString& sLockPath);
+    static bool clearHolding(const QStringList& lstDrive, const QString& sLockPath, const QString& sMarkPath);
+    static QString markPath();
 };

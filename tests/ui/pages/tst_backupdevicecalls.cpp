@@ -371,16 +371,19 @@ void TestBackupDeviceCalls::dialogGoneWhileTheDeviceIsSilent()
 void TestBackupDeviceCalls::leftoversClearedAtPlug_data()
 {
     QTest::addColumn<bool>("swapUnderWay");
-    QTest::newRow("a restore cut short") << false;
-    QTest::newRow("its swap still under way") << true;
+    QTest::addColumn<bool>("leftUnfinished");
+    QTest::newRow("a restore cut short") << false << true;
+    QTest::newRow("its swap still under way") << true << true;
+    QTest::newRow("no restore left unfinished: the device is not read") << false << false;
 }
 
 // What a restore cut short left (an extraction beside the settings, the rides moved aside by a swap the
 // device's removal cut) is cleared when the device is plugged in; while the lock says a swap is still
-// under way, nothing is touched.
+// under way, nothing is touched. Where no restore was left unfinished, a plug does not look.
 void TestBackupDeviceCalls::leftoversClearedAtPlug()
 {
     QFETCH(bool, swapUnderWay);
+    QFETCH(bool, leftUnfinished);
     QTemporaryDir device;
     writeTinyDevice(device.path(), false);
     const QMap<QString, QByteArray> whole = BackupTestDevice::snapshot(device.path());
@@ -390,11 +393,14 @@ void TestBackupDeviceCalls::leftoversClearedAtPlug()
     const QMap<QString, QByteArray> cut = BackupTestDevice::snapshot(device.path());
     std::unique_ptr<LockFile> pSwap(swapUnderWay ? new LockFile(RestoreLeftovers::lockPath()) : nullptr);
     QVERIFY(!pSwap || pSwap->tryLock());
+    if (leftUnfinished)
+        RestoreLeftovers::markUnfinished();
 
     BackupDialogFixture::plug(BackupDialogFixture::uuid(),
                               {device.path() + "/sys/", device.path() + "/data/"});
     QTRY_VERIFY(!RestoreLeftovers::isClearing());
-    QCOMPARE(BackupTestDevice::snapshot(device.path()), swapUnderWay ? cut : whole);
+    QCOMPARE(BackupTestDevice::snapshot(device.path()), swapUnderWay || !leftUnfinished ? cut : whole);
+    RestoreLeftovers::endedWhole();
 }
 
 QTEST_MAIN(TestBackupDeviceCalls)
