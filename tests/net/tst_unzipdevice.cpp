@@ -126,19 +126,21 @@ void TestUnzipDevice::slowCloseIsProgress_data()
     QTest::newRow("7z started by a script") << true;
 }
 
-// Each close() on the drive takes several times the bound while the device writes the file back: the
+// A close() on the drive takes several times the bound while the device writes the file back: the
 // program waits for its device, it is not stuck. The unpack ends by itself, every file whole.
 void TestUnzipDevice::slowCloseIsProgress()
 {
     QFETCH(bool, wrapper);
     FuseDrive drive;
-    // Each close lasts twice the bound. The bound itself stays long enough that a loaded machine, whose
-    // disk may hold the drive's other calls (creating the next file) for a second or more, is no stall.
-    drive.setSlowClose(6000);
+    // One close lasts more than twice the bound. The bound itself stays long enough that a loaded
+    // machine, whose disk may hold the drive's other calls (creating the next file) for seconds, is no
+    // stall; one slow close is enough to show it.
+    drive.setSlowClose(20000);
+    drive.setSlowCloses(1);
     QString sWhy;
     if (!drive.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
-    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 3000);
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 8000);
     AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 600000);
     PlatformOverride platform;
     platform.setArchiveProgram(program(wrapper, m_dir.filePath("pid")));

@@ -56,6 +56,8 @@ bool FuseDrive::mount(QString* pWhy)
     QStringList args = {backing(), m_mountDir.path()};
     if (m_nSlowCloseMs > 0)
         args << "--slow-close" << QString::number(m_nSlowCloseMs);
+    if (m_nSlowCloseMs > 0 && m_nSlowCloses >= 0)
+        args << "--slow-closes" << QString::number(m_nSlowCloses);
     if (m_nBlockAfterBytes >= 0)
         args << "--block-after" << QString::number(m_nBlockAfterBytes);
     if (m_nSilentAt > 0)

@@ -22,6 +22,8 @@ public:
 
     // Before mount(): the flush of a written file (what close() waits for) takes nMs.
     void setSlowClose(int nMs) { m_nSlowCloseMs = nMs; }
+    // Before mount(): only the first nCount such closes are slow.
+    void setSlowCloses(int nCount) { m_nSlowCloses = nCount; }
     // Before mount(): once nBytes bytes in all were read or written, that call and every call after it hang.
     void setBlockAfter(qint64 nBytes) { m_nBlockAfterBytes = nBytes; }
     // Before mount(): every call the drive receives is recorded (calls()), with the thread that made it.
@@ -65,6 +67,7 @@ private:
     QTemporaryDir m_recordDir;
     QByteArray m_output;
     int m_nSlowCloseMs = 0;
+    int m_nSlowCloses = -1;
     qint64 m_nBlockAfterBytes = -1;
     qint64 m_nSilentAt = -1;
     int m_nWriteDelayUs = 0;

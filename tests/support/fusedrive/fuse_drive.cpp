@@ -1,9 +1,9 @@
 // A drive on a user-space file system for tests: it passes every call through to a folder (the backing
 // folder) and can behave like a device that is slow or that stops answering.
-//   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS] [--block-after BYTES]
+//   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS [--slow-closes N]] [--block-after BYTES]
 //                    [--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
-//   drive that writes a large file back when it is closed.
+//   drive that writes a large file back when it is closed; with --slow-closes N, only the first N do.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
 //   answer, as a device that went silent. "blocked" is printed on standard output when that happens.
 // --record: every call the drive receives is appended to FILE as a line "<call> <thread id> <path>", the
@@ -38,6 +38,7 @@ namespace
 {
 std::string g_backing;
 long g_slowCloseMs = 0;
+long g_slowClosesLeft = -1; // how many more closes are slow (-1: all)
 long long g_blockAfterBytes = -1;
 long long g_moved = 0; // bytes read and written
 bool g_blocked = false;
@@ -239,8 +240,11 @@ int fsFlush(const char* path, fuse_file_info* fi)
 {
     answerOrBlock("flush", path);
     // Only a file written to has anything to write back.
-    if (g_slowCloseMs > 0 && g_writtenFiles.erase(fi->fh) > 0)
+    if (g_slowCloseMs > 0 && g_writtenFiles.erase(fi->fh) > 0 && g_slowClosesLeft != 0) {
+        if (g_slowClosesLeft > 0)
+            --g_slowClosesLeft;
         ::usleep(useconds_t(g_slowCloseMs) * 1000);
+    }
     return 0;
 }
 
@@ -317,6 +321,8 @@ int main(int argc, char** argv)
             g_slowCloseMs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--block-after") == 0)
             g_blockAfterBytes = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--slow-closes") == 0)
+            g_slowClosesLeft = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--silent-at") == 0)
             g_silentAt = std::atoll(argv[i + 1]);
         else if (std::strcmp(argv[i], "--write-delay-us") == 0)
