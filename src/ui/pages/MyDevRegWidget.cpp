@@ -5,6 +5,7 @@
 #include "EarlierWriteNotice.h"
 #include "PageLoops.h"
 #include "ScaledPictures.h"
+#include "TextFit.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentSettings.h"
 #include "core/DebugLog.h"
@@ -33,6 +34,7 @@ MyDevRegWidget::MyDevRegWidget(QWidget* parent) : QWidget(parent), m_pCtrl(nullp
     ui->btn_restore->setFont(font);
     // Device names come from the device: never read as markup.
     ui->label_devinfo->setTextFormat(Qt::PlainText);
+    m_lineFont = ui->label_backup->font();
 
     connect(ui->btn_registerinfo, &QPushButton::clicked, this, &MyDevRegWidget::slotBtnRegisterInfo);
     if (parent)
@@ -118,18 +120,25 @@ void MyDevRegWidget::showStateWidgets(int nState)
 void MyDevRegWidget::showBackupLine()
 {
     const QString sTime = backupTime();
-    ui->label_backup->setTextFormat(Qt::PlainText);
-    if (sTime.isEmpty())
-        ui->label_backup->setText(QObject::tr("Back up your Wendo data"));
-    else
-        ui->label_backup->setText(QObject::tr("Last backup") + ": " + sTime);
-    ui->label_backup->show();
+    showPlainLine(sTime.isEmpty() ? QObject::tr("Back up your Wendo data")
+                                  : QObject::tr("Last backup") + ": " + sTime);
     ui->btn_backup->show();
     ui->btn_restore->setVisible(!sTime.isEmpty());
 }
 
+void MyDevRegWidget::showPlainLine(const QString& sText)
+{
+    ui->label_backup->setFont(m_lineFont);
+    ui->label_backup->setTextFormat(Qt::PlainText);
+    ui->label_backup->setText(sText);
+    ui->label_backup->show();
+}
+
+// A notice is read whole: where it runs longer than the line's two rows, its font gets smaller.
 void MyDevRegWidget::showNotice(const QString& sNotice)
 {
+    ui->label_backup->setFont(
+        TextFit::wrappedFont(m_lineFont, ui->label_backup->contentsRect().size(), sNotice));
     ui->label_backup->setTextFormat(Qt::RichText);
     ui->label_backup->setText(QString(ORANGE_TEMPLATE).arg(sNotice.toHtmlEscaped()));
     ui->label_backup->show();
@@ -160,8 +169,7 @@ void MyDevRegWidget::slotActionFinish(ACTION_STATUS status, QString)
     case BACKUP_SUCCESS: {
         const QString sTime = backupTime();
         if (!sTime.isEmpty()) {
-            ui->label_backup->setTextFormat(Qt::PlainText);
-            ui->label_backup->setText(QObject::tr("Last backup") + ": " + sTime);
+            showPlainLine(QObject::tr("Last backup") + ": " + sTime);
             ui->btn_restore->show();
         }
         break;

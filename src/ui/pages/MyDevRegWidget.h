@@ -3,6 +3,7 @@
 #include "core/ActionStatus.h"
 #include "core/Worker.h"
 
+#include <QFont>
 #include <QWidget>
 
 class Ui_MyDevRegWidget;
@@ -40,6 +41,7 @@ private:
     void showStateWidgets(int nState);
     void showBackupLine();
     void showNotice(const QString& sNotice);
+    void showPlainLine(const QString& sText);
     QString backupTime() const;
     void runBackupDialog(int nMode);
 
@@ -50,4 +52,5 @@ private:
     const Worker::DEVINFO* m_ppDevInfo = nullptr;
     int m_nState = 0;
     bool m_bRefreshed = false; // refreshDevInfo() has shown a state
+    QFont m_lineFont;          // the backup line's own font, which a long notice shrinks
 };

@@ -7,6 +7,7 @@
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/MyDevRegWidget.h"
 #include "ui/pages/PageLoops.h"
+#include "ui/pages/TextFit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -338,6 +339,9 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
         "WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Updates and "
         "restores are possible again once it has finished.";
     QTRY_COMPARE(box.pBackupLine->text(), orange(sLine));
+    // Read whole: the line's two rows hold it, in a smaller font.
+    QVERIFY(TextFit::fits(box.pBackupLine->font(), box.pBackupLine->contentsRect().size(), sLine));
+    QVERIFY(box.pBackupLine->font().pointSize() < 12);
 
     QTest::mouseClick(box.pRestore, Qt::LeftButton);
     QCOMPARE(m_pFixture->m_notifier.m_notices.size(), 1);
@@ -354,5 +358,6 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     QVERIFY(earlier.waitForFinished());
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     QCOMPARE(box.pBackupLine->text(), QString("Last backup: 2026/12/01"));
+    QCOMPARE(box.pBackupLine->font().pointSize(), 12);
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
 }
