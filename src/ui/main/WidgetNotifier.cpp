@@ -32,6 +32,8 @@ void labelYesNo(QMessageBox* pBox)
 
 int WidgetNotifier::showMessage(const QString& sTitle, const QString& sText, int nButtons, Format format)
 {
+    // What the rider was told stands in the log beside its cause.
+    writeLog(1, "[WidgetNotifier][showMessage] %s: %s", qUtf8Printable(sTitle), qUtf8Printable(sText));
     QMessageBox box;
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(sTitle);
