@@ -66,6 +66,8 @@ bool FuseDrive::mount(QString* pWhy)
         args << "--write-delay-us" << QString::number(m_nWriteDelayUs);
     if (m_nRenameDelayUs > 0)
         args << "--rename-delay-us" << QString::number(m_nRenameDelayUs);
+    if (!m_sHoldWhile.isEmpty())
+        args << "--hold-past" << QString::number(m_nHoldPast) << "--hold-while" << m_sHoldWhile;
     if (m_bRecording)
         args << "--record" << m_recordDir.filePath("calls");
     m_program.start(sProgram, args);
@@ -90,6 +92,12 @@ bool FuseDrive::blocked()
 {
     m_output += m_program.readAll();
     return m_output.contains("blocked\n");
+}
+
+bool FuseDrive::holding()
+{
+    m_output += m_program.readAll();
+    return m_output.contains("holding\n");
 }
 
 void FuseDrive::unmount()

@@ -36,6 +36,14 @@ public:
     // Before mount(): every rename takes nMicroseconds longer (it is recorded before it is made).
     void setRenameDelay(int nMicroseconds) { m_nRenameDelayUs = nMicroseconds; }
 
+    // Before mount(): a write that reaches past nPast bytes into its file waits while the file sWhile exists,
+    // as a device busy with a large file does; every other call is answered meanwhile.
+    void setHoldWrites(qint64 nPast, const QString& sWhile)
+    {
+        m_nHoldPast = nPast;
+        m_sHoldWhile = sWhile;
+    }
+
     // One call the drive received: its kind ("getattr", "open", "write", "rename"...), the id of the
     // calling thread (as gettid() gives it: the main thread's is the process id) and the path on the drive.
     struct Call {
@@ -49,6 +57,8 @@ public:
     bool mount(QString* pWhy);
     // True once the drive stopped answering (setBlockAfter).
     bool blocked();
+    // True once a write waited for the hold (setHoldWrites).
+    bool holding();
     // Ends the program (calls waiting on the drive fail) and detaches the mount.
     void unmount();
 
@@ -72,6 +82,8 @@ private:
     qint64 m_nSilentAt = -1;
     int m_nWriteDelayUs = 0;
     int m_nRenameDelayUs = 0;
+    qint64 m_nHoldPast = -1;
+    QString m_sHoldWhile;
     bool m_bRecording = false;
     bool m_bMounted = false;
 };

@@ -39,10 +39,12 @@ public:
     // The route tracks on the plugged-in data drive (GPX files directly in "Korvo/Tracks").
     int driveRoutes() const;
 
-private:
-    static SerialRideScript::Ride ride(int nIndex);
+    // What the device's system and data drives hold, written into a drive's tree.
     static bool writeSystemDrive(DriveTree* pSystem);
     static bool writeDataDrive(DriveTree* pData);
+
+private:
+    static SerialRideScript::Ride ride(int nIndex);
 
     SerialDeviceSim m_sim;
     SerialRideScript m_rides;

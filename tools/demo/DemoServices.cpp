@@ -296,6 +296,19 @@ bool DemoServices::zip(const QString& sArchive, const QString& sFolder, QString*
     return true;
 }
 
+QByteArray DemoServices::blob(qint64 nBytes)
+{
+    QByteArray bytes(int(nBytes), Qt::Uninitialized);
+    quint32 nState = 0x2545F491u;
+    for (char& c : bytes) {
+        nState ^= nState << 13;
+        nState ^= nState >> 17;
+        nState ^= nState << 5;
+        c = char(nState >> 24);
+    }
+    return bytes;
+}
+
 // The downloads: device software for each family, firmware, a base map (with its MD5) and, when a .deb
 // was given, the agent's own package as the update service carries it: WendoAgent_<version>.zip holding
 // WendoAgent_<version>.deb.
@@ -314,7 +327,9 @@ bool DemoServices::preparePackages(const QString& sAgentPackage, QString* pWhy)
         {QString("DemoBaseMap_%1.zip").arg(MAP_VERSION), QString("EU_Basemap_%1.dat").arg(MAP_VERSION)}};
     for (const Archive& archive : archives) {
         const QString sContent = sDir + "/content-" + archive.sName;
+        const bool bBlob = m_nBlobBytes > 0 && archive.sName.startsWith("Wendo500App_");
         if (!writeFile(sContent + "/" + archive.sMember, sNote.toUtf8()) ||
+            (bBlob && !writeFile(sContent + "/Korvo/App/blob.bin", blob(m_nBlobBytes))) ||
             !zip(sDir + "/" + archive.sName, sContent, pWhy))
             return false;
         QDir(sContent).removeRecursively();

@@ -25,6 +25,12 @@ public:
     explicit DemoServices(const QString& sRecordPath);
     ~DemoServices();
 
+    // Before start(): the drive-family device's software also holds Korvo/App/blob.bin of nBytes bytes
+    // (blob()), large enough for an unpack onto the device that takes a while.
+    void setDeviceSoftwareBlob(qint64 nBytes) { m_nBlobBytes = nBytes; }
+    // What that file holds: bytes that do not compress, the same at every call.
+    static QByteArray blob(qint64 nBytes);
+
     // Starts the server and builds the packages (the agent's from sAgentPackage, a .deb, when it is a
     // file); false with the reason in pWhy.
     bool start(const QString& sAgentPackage, QString* pWhy);
@@ -54,4 +60,5 @@ private:
     QTemporaryDir m_files;
     QString m_sAgentArchive; // "" when no agent package is offered
     QString m_sMapChecksum;
+    qint64 m_nBlobBytes = 0;
 };

@@ -2,6 +2,7 @@
 // folder) and can behave like a device that is slow or that stops answering.
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS [--slow-closes N]] [--block-after BYTES]
 //                    [--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]
+//                    [--hold-past BYTES --hold-while FILE]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed; with --slow-closes N, only the first N do.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
@@ -13,8 +14,12 @@
 //   answer, as --block-after does.
 // --write-delay-us: every write takes US microseconds longer, as a slow drive does.
 // --rename-delay-us: every rename takes US microseconds longer (it is recorded before it is made).
-// Runs in the foreground and single-threaded: one call that does not answer holds every other, as a
-// device does. Killing the program ends the connection; the kernel then fails every waiting call.
+// --hold-past BYTES --hold-while FILE: a write that reaches past BYTES into its file waits while FILE
+//   exists, as a device busy with a large file does; "holding" is printed on standard output when one
+//   first waits. Every other call is answered meanwhile, so another program can still read the drive.
+// Runs in the foreground, one call at a time: one call that does not answer holds every other, as a
+// device does (only a held write lets the others pass). Killing the program ends the connection; the
+// kernel then fails every waiting call.
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
@@ -27,6 +32,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -48,6 +54,11 @@ long long g_silentAt = -1;
 long long g_calls = 0;
 long g_writeDelayUs = 0;
 long g_renameDelayUs = 0;
+long long g_holdPast = -1;
+std::string g_holdWhile;
+std::atomic<bool> g_toldHolding{false};
+// One call at a time, also when the program runs a thread per waiting call (--hold-while).
+std::mutex g_callLock;
 
 std::string real(const char* path)
 {
@@ -66,9 +77,11 @@ void blockForever()
         ::pause();
 }
 
-// Every call but release passes here first: it is counted and recorded, then answered, or never.
-void answerOrBlock(const char* call, const char* path)
+// Every call but release passes here first: it is counted and recorded, then answered, or never. The
+// call holds the returned lock until it has been answered.
+[[nodiscard]] std::unique_lock<std::mutex> answerOrBlock(const char* call, const char* path)
 {
+    std::unique_lock<std::mutex> lock(g_callLock);
     ++g_calls;
     if (g_record) {
         std::fprintf(g_record, "%s %d %s\n", call, int(fuse_get_context()->pid), path ? path : "");
@@ -76,6 +89,21 @@ void answerOrBlock(const char* call, const char* path)
     }
     if (g_blocked || (g_silentAt > 0 && g_calls >= g_silentAt))
         blockForever();
+    return lock;
+}
+
+// A write past the hold's offset waits, holding no other call, while the hold's file exists.
+void waitWhileHeld(size_t size, off_t offset)
+{
+    if (g_holdWhile.empty() || offset + (long long)size <= g_holdPast)
+        return;
+    while (::access(g_holdWhile.c_str(), F_OK) == 0) {
+        if (!g_toldHolding.exchange(true)) {
+            std::printf("holding\n");
+            std::fflush(stdout);
+        }
+        ::usleep(10000);
+    }
 }
 
 int result(int rc)
@@ -85,19 +113,19 @@ int result(int rc)
 
 int fsGetattr(const char* path, struct stat* st, fuse_file_info*)
 {
-    answerOrBlock("getattr", path);
+    const auto lock = answerOrBlock("getattr", path);
     return result(::lstat(real(path).c_str(), st));
 }
 
 int fsAccess(const char* path, int mask)
 {
-    answerOrBlock("access", path);
+    const auto lock = answerOrBlock("access", path);
     return result(::access(real(path).c_str(), mask));
 }
 
 int fsReadlink(const char* path, char* buf, size_t size)
 {
-    answerOrBlock("readlink", path);
+    const auto lock = answerOrBlock("readlink", path);
     const ssize_t n = ::readlink(real(path).c_str(), buf, size - 1);
     if (n < 0)
         return -errno;
@@ -107,7 +135,7 @@ int fsReadlink(const char* path, char* buf, size_t size)
 
 int fsReaddir(const char* path, void* buf, fuse_fill_dir_t filler, off_t, fuse_file_info*, fuse_readdir_flags)
 {
-    answerOrBlock("readdir", path);
+    const auto lock = answerOrBlock("readdir", path);
     DIR* dir = ::opendir(real(path).c_str());
     if (!dir)
         return -errno;
@@ -124,31 +152,31 @@ int fsReaddir(const char* path, void* buf, fuse_fill_dir_t filler, off_t, fuse_f
 
 int fsMkdir(const char* path, mode_t mode)
 {
-    answerOrBlock("mkdir", path);
+    const auto lock = answerOrBlock("mkdir", path);
     return result(::mkdir(real(path).c_str(), mode));
 }
 
 int fsUnlink(const char* path)
 {
-    answerOrBlock("unlink", path);
+    const auto lock = answerOrBlock("unlink", path);
     return result(::unlink(real(path).c_str()));
 }
 
 int fsRmdir(const char* path)
 {
-    answerOrBlock("rmdir", path);
+    const auto lock = answerOrBlock("rmdir", path);
     return result(::rmdir(real(path).c_str()));
 }
 
 int fsSymlink(const char* from, const char* to)
 {
-    answerOrBlock("symlink", to);
+    const auto lock = answerOrBlock("symlink", to);
     return result(::symlink(from, real(to).c_str()));
 }
 
 int fsRename(const char* from, const char* to, unsigned int flags)
 {
-    answerOrBlock("rename", from);
+    const auto lock = answerOrBlock("rename", from);
     if (flags)
         return -EINVAL;
     if (g_renameDelayUs > 0)
@@ -158,31 +186,31 @@ int fsRename(const char* from, const char* to, unsigned int flags)
 
 int fsChmod(const char* path, mode_t mode, fuse_file_info*)
 {
-    answerOrBlock("chmod", path);
+    const auto lock = answerOrBlock("chmod", path);
     return result(::chmod(real(path).c_str(), mode));
 }
 
 int fsChown(const char* path, uid_t uid, gid_t gid, fuse_file_info*)
 {
-    answerOrBlock("chown", path);
+    const auto lock = answerOrBlock("chown", path);
     return result(::lchown(real(path).c_str(), uid, gid));
 }
 
 int fsTruncate(const char* path, off_t size, fuse_file_info* fi)
 {
-    answerOrBlock("truncate", path);
+    const auto lock = answerOrBlock("truncate", path);
     return result(fi ? ::ftruncate(int(fi->fh), size) : ::truncate(real(path).c_str(), size));
 }
 
 int fsUtimens(const char* path, const timespec tv[2], fuse_file_info*)
 {
-    answerOrBlock("utimens", path);
+    const auto lock = answerOrBlock("utimens", path);
     return result(::utimensat(AT_FDCWD, real(path).c_str(), tv, AT_SYMLINK_NOFOLLOW));
 }
 
 int fsCreate(const char* path, mode_t mode, fuse_file_info* fi)
 {
-    answerOrBlock("create", path);
+    const auto lock = answerOrBlock("create", path);
     const int fd = ::open(real(path).c_str(), fi->flags, mode);
     if (fd < 0)
         return -errno;
@@ -192,7 +220,7 @@ int fsCreate(const char* path, mode_t mode, fuse_file_info* fi)
 
 int fsOpen(const char* path, fuse_file_info* fi)
 {
-    answerOrBlock("open", path);
+    const auto lock = answerOrBlock("open", path);
     const int fd = ::open(real(path).c_str(), fi->flags);
     if (fd < 0)
         return -errno;
@@ -208,7 +236,7 @@ void blockPast(size_t size)
 
 int fsRead(const char* path, char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
-    answerOrBlock("read", path);
+    const auto lock = answerOrBlock("read", path);
     blockPast(size);
     const ssize_t n = ::pread(int(fi->fh), buf, size, offset);
     if (n > 0)
@@ -218,7 +246,8 @@ int fsRead(const char* path, char* buf, size_t size, off_t offset, fuse_file_inf
 
 int fsWrite(const char* path, const char* buf, size_t size, off_t offset, fuse_file_info* fi)
 {
-    answerOrBlock("write", path);
+    waitWhileHeld(size, offset);
+    const auto lock = answerOrBlock("write", path);
     blockPast(size);
     if (g_writeDelayUs > 0)
         ::usleep(useconds_t(g_writeDelayUs));
@@ -232,13 +261,13 @@ int fsWrite(const char* path, const char* buf, size_t size, off_t offset, fuse_f
 
 int fsStatfs(const char* path, struct statvfs* st)
 {
-    answerOrBlock("statfs", path);
+    const auto lock = answerOrBlock("statfs", path);
     return result(::statvfs(real(path).c_str(), st));
 }
 
 int fsFlush(const char* path, fuse_file_info* fi)
 {
-    answerOrBlock("flush", path);
+    const auto lock = answerOrBlock("flush", path);
     // Only a file written to has anything to write back.
     if (g_slowCloseMs > 0 && g_writtenFiles.erase(fi->fh) > 0 && g_slowClosesLeft != 0) {
         if (g_slowClosesLeft > 0)
@@ -250,6 +279,7 @@ int fsFlush(const char* path, fuse_file_info* fi)
 
 int fsRelease(const char*, fuse_file_info* fi)
 {
+    const std::lock_guard<std::mutex> lock(g_callLock);
     g_writtenFiles.erase(fi->fh);
     ::close(int(fi->fh));
     return 0;
@@ -257,7 +287,7 @@ int fsRelease(const char*, fuse_file_info* fi)
 
 int fsFsync(const char* path, int, fuse_file_info* fi)
 {
-    answerOrBlock("fsync", path);
+    const auto lock = answerOrBlock("fsync", path);
     return result(::fsync(int(fi->fh)));
 }
 
@@ -306,7 +336,8 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES] "
-                     "[--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]\n",
+                     "[--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US] "
+                     "[--hold-past BYTES --hold-while FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -329,17 +360,20 @@ int main(int argc, char** argv)
             g_writeDelayUs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--rename-delay-us") == 0)
             g_renameDelayUs = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--hold-past") == 0)
+            g_holdPast = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--hold-while") == 0)
+            g_holdWhile = argv[i + 1];
         else if (std::strcmp(argv[i], "--record") == 0 && !(g_record = std::fopen(argv[i + 1], "ae"))) {
             std::perror(argv[i + 1]);
             return 2;
         }
     }
-    std::vector<char*> args = {argv[0],
-                               argv[2],
-                               const_cast<char*>("-f"),
-                               const_cast<char*>("-s"),
-                               const_cast<char*>("-o"),
+    std::vector<char*> args = {argv[0], argv[2], const_cast<char*>("-f"), const_cast<char*>("-o"),
                                const_cast<char*>("fsname=wendo-fuse-drive,allow_other")};
+    // A held write waits in a thread of its own, so that the other calls are still answered.
+    if (g_holdWhile.empty())
+        args.push_back(const_cast<char*>("-s"));
     const fuse_operations ops = operations();
     return fuse_main(int(args.size()), args.data(), &ops, nullptr);
 }

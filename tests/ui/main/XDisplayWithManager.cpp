@@ -36,6 +36,16 @@ void XDisplayWithManager::stop()
     stopProcess(m_xvfb);
 }
 
+void XDisplayWithManager::killDisplay()
+{
+    m_pScreen.reset();
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.kill();
+        m_xvfb.waitForFinished(30000);
+    }
+    stopProcess(m_windowManager);
+}
+
 QProcessEnvironment XDisplayWithManager::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

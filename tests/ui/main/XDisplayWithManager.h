@@ -24,8 +24,12 @@ public:
     Outcome start();
     // The window manager, then the display (the look at it first, or Xlib ends this process).
     void stop();
+    // The display gone at once, as when the desktop session's X server ends: Xvfb is killed (SIGKILL).
+    void killDisplay();
 
     QString display() const { return m_sDisplay; }
+    // False once stopped or killed.
+    bool isRunning() const { return m_pScreen != nullptr; }
     XTopWindows& screen() const { return *m_pScreen; }
     // This process's environment with DISPLAY naming the display.
     QProcessEnvironment environment() const;

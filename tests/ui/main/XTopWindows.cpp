@@ -116,6 +116,14 @@ QPoint XTopWindows::screenPosition(unsigned long nWindow)
     return QPoint(nX, nY);
 }
 
+QSize XTopWindows::size(unsigned long nWindow)
+{
+    XWindowAttributes attributes = {};
+    if (!XGetWindowAttributes(display(m_pDisplay), nWindow, &attributes))
+        return QSize();
+    return QSize(attributes.width, attributes.height);
+}
+
 bool XTopWindows::clickAt(const QPoint& globalPos, int nButton)
 {
     Display* pDisplay = display(m_pDisplay);

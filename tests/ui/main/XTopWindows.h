@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 // A look at an X display from outside the program under test, as a window manager or a person sees it:
@@ -22,6 +23,8 @@ public:
     long wmState(unsigned long nWindow);
     // Where the window's top-left corner is on the screen.
     QPoint screenPosition(unsigned long nWindow);
+    // The window's size as the X server has it.
+    QSize size(unsigned long nWindow);
     // A press and release of the button at the point, as the mouse sends them.
     bool clickAt(const QPoint& globalPos, int nButton = 1);
     // A press and release of the key (an X keysym, e.g. XK_Escape), to whichever window has the focus.
