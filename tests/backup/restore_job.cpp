@@ -1,5 +1,6 @@
 // A restore job in a process of its own, for tests that end that process half way (as a kill, a crash or
-// the display going away ends the agent):
+// the display going away ends the agent). It ends as the agent does when its display goes away (exit(1)
+// from the main thread) once a file "exit-now" appears in the data folder:
 //   wendo-restore-job <data folder> <system drive root> <data drive root> <uuid>
 // Restores the device from the archives in the data folder's backup folder with the real worker and
 // exits 0 on RESTORE_SUCCESS, 1 on any other end.
@@ -9,9 +10,12 @@
 #include "core/Worker.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -39,6 +43,12 @@ int main(int argc, char** argv)
         if (status == RESTORE_SUCCESS || status == RESTORE_FAIL)
             app.exit(status == RESTORE_SUCCESS ? 0 : 1);
     });
+    QTimer displayWatch;
+    QObject::connect(&displayWatch, &QTimer::timeout, [&args] {
+        if (QFile::exists(args.at(1) + "/exit-now"))
+            std::exit(1);
+    });
+    displayWatch.start(20);
     worker.start();
     return app.exec();
 }

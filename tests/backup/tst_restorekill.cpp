@@ -60,6 +60,14 @@ bool hasCall(const FuseDrive& drive, const QString& sKind, const QString& sPart)
     return false;
 }
 
+// The job with the system's own handling of SIGHUP, as a program started from a terminal has, also where
+// the tests themselves run under nohup.
+class JobProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::signal(SIGHUP, SIG_DFL); }
+};
+
 // Waits until nobody holds the restore lock: neither the job's process nor the child carrying out its swap.
 bool lockFreed(int nTimeoutMs)
 {
@@ -74,10 +82,12 @@ bool lockFreed(int nTimeoutMs)
 }
 } // namespace
 
-// A restore whose process is killed (as a kill, a crash or the display going away ends the agent) at each
-// of its phases: making the side folder, unpacking into it, swapping it into place. The device on a real
-// drive (a user-space file system that writes and renames slowly) ends as it was or fully restored, never
-// a mix; what the side folders keep is cleared when the device is next plugged in.
+// A restore whose process is ended at each of its phases as the agent can be: killed (a kill, a crash, a
+// stop that gave up on the Exit it asked for), hung up with the system's own handling of SIGHUP, or ended
+// as Qt ends it when its display goes away (exit(1) from the main thread, static destructors and all): making
+// the side folder, unpacking into it, swapping it into place. The device on a real drive (a user-space file
+// system that writes and renames slowly) ends as it was or fully restored, never a mix; what the side folders
+// keep is cleared when the device is next plugged in.
 class TestRestoreKill : public QObject
 {
     Q_OBJECT
@@ -100,11 +110,15 @@ void TestRestoreKill::killedAtEachPhase_data()
     QTest::addColumn<bool>("keepList");
     QTest::addColumn<QString>("kind");  // the call that shows the phase was reached
     QTest::addColumn<bool>("restored"); // the device ends restored (else as it was)
-    QTest::newRow("side folder made") << false << "mkdir" << false;
-    QTest::newRow("unpacking") << false << "write" << false;
-    QTest::newRow("swapping") << false << "rename" << true;
-    QTest::newRow("unpacking, keep list") << true << "write" << false;
-    QTest::newRow("swapping, keep list") << true << "rename" << true;
+    QTest::addColumn<QString>("end");   // "kill", "hangup" or "display"
+    for (const QString sEnd : {"kill", "hangup", "display"}) {
+        const QByteArray tag = ", " + sEnd.toLatin1();
+        QTest::newRow("side folder made" + tag) << false << "mkdir" << false << sEnd;
+        QTest::newRow("unpacking" + tag) << false << "write" << false << sEnd;
+        QTest::newRow("swapping" + tag) << false << "rename" << true << sEnd;
+    }
+    QTest::newRow("unpacking, keep list, kill") << true << "write" << false << "kill";
+    QTest::newRow("swapping, keep list, kill") << true << "rename" << true << "kill";
 }
 
 void TestRestoreKill::killedAtEachPhase()
@@ -112,6 +126,7 @@ void TestRestoreKill::killedAtEachPhase()
     QFETCH(bool, keepList);
     QFETCH(QString, kind);
     QFETCH(bool, restored);
+    QFETCH(QString, end);
     TestFolders folders;
     BackupTestDevice device;
     if (keepList)
@@ -130,7 +145,7 @@ void TestRestoreKill::killedAtEachPhase()
     if (!drive.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
     const QStringList lstDrive = {drive.root() + "sys/", drive.root() + "data/"};
-    QProcess job;
+    JobProcess job;
     job.setProcessChannelMode(QProcess::ForwardedChannels);
     job.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-restore-job",
               {folders.dataDir(), lstDrive.at(0), lstDrive.at(1), g_szUuid});
@@ -138,8 +153,12 @@ void TestRestoreKill::killedAtEachPhase()
     const QString sPart = kind == "rename" ? QString() : QString("_restore_new");
     QTRY_VERIFY_WITH_TIMEOUT(hasCall(drive, kind, sPart) || job.state() == QProcess::NotRunning, 120000);
     QVERIFY2(job.state() != QProcess::NotRunning, "the restore ended before the phase");
-    ::kill(pid_t(job.processId()), SIGKILL);
+    if (end == "display")
+        QVERIFY(TestFolders::writeFile(folders.dataDir() + "/exit-now", QByteArray()));
+    else
+        ::kill(pid_t(job.processId()), end == "hangup" ? SIGHUP : SIGKILL);
     QVERIFY(job.waitForFinished(60000));
+    QVERIFY(job.exitStatus() == QProcess::CrashExit || job.exitCode() == 1);
     QVERIFY(lockFreed(120000));
 
     const QMap<QString, QByteArray> after = withoutSideFolders(device.snapshot());
