@@ -4,6 +4,7 @@
 #include "DriveIdentity.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "platform/DeviceCall.h"
 #include "platform/DeviceNoticeRules.h"
 #include "platform/DevicePath.h"
 #include "platform/Platform.h"
@@ -326,9 +327,19 @@ void DevMonitorThread::reportSerialRemoval()
 
 // ---- drive family ----
 
+// The label is read from the volume's block device. One that stopped answering holds that read until the
+// kernel gives up on it, and the watch of every other device with it: the read has the bound of every call
+// into a device, and one left unanswered reads as no label (the drive's own files then tell, bounded too).
 QString DevMonitorThread::getVolumeLabel(const QString& sRoot) const
 {
-    return m_pVolumes->volumeLabel(sRoot).trimmed();
+    const VolumeInfo* pVolumes = m_pVolumes; // the system's, which lives as long as the program
+    const std::function<QString()> read = [pVolumes, sRoot] { return pVolumes->volumeLabel(sRoot); };
+    QString sLabel;
+    if (!DeviceCall::run(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), read, &sLabel)) {
+        writeLog(1, "[DevMonitorThread][getVolumeLabel] %s does not answer", qUtf8Printable(sRoot));
+        return QString();
+    }
+    return sLabel.trimmed();
 }
 
 bool DevMonitorThread::isSystemDrive(const QString& sRoot)

@@ -1,5 +1,7 @@
 #include "core/AgentTiming.h"
 #include "device/DevMonitorThread.h"
+#include "platform/DeviceCall.h"
+#include "platform/DevicePath.h"
 #include "support/DriveTree.h"
 #include "support/FakeSerialPorts.h"
 #include "support/FakeVolumeInfo.h"
@@ -66,6 +68,7 @@ private slots:
     void hostileDriveFile_data();
     void hostileDriveFile();
     void stopIsBoundedWhenACheckHangs();
+    void silentLabelHoldsNoOtherDevice();
 
 private:
     DriveTree* addSystemDrive(const QString& sLabel = "ZEQ_SYSTEM", const QString& sUuid = "UUID-500");
@@ -682,6 +685,41 @@ void TestDevMonitor::stopIsBoundedWhenACheckHangs()
     volumes.release();
     QVERIFY(pMonitor->stopMonitor());
     QVERIFY(pMonitor->isFinished());
+}
+
+// A volume whose label read does not answer (its device gone bad under the block device) holds no other
+// device's plug: the read is given up after the device call bound, and the next Wendo 500 is reported.
+void TestDevMonitor::silentLabelHoldsNoOtherDevice()
+{
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 3000);
+    StuckVolumeInfo volumes;
+    Recorder recorder;
+    auto pMonitor = std::make_unique<DevMonitorThread>(&volumes, &m_ports, SerialLinkFactory());
+    // Whatever happens, the read is let go before the monitor goes, which waits for its thread.
+    const auto release = qScopeGuard([&volumes] { volumes.release(); });
+    connect(pMonitor.get(), &DevMonitorThread::notityWendoDev, &recorder, &Recorder::notityWendoDev);
+    pMonitor->start();
+    DriveTree stuck;
+    volumes.addVolume(stuck.root(), "ZEQ_SYSTEM");
+    volumes.stickOn(stuck.root());
+    pMonitor->notifyDev(notice(stuck.root(), true));
+    QTRY_VERIFY_WITH_TIMEOUT(volumes.hasCaller(), 20000);
+
+    DriveTree* pNext = newSystemDrive("ZEQ_SYSTEM", "UUID-NEXT");
+    DriveTree nextData;
+    QVERIFY(nextData.writeFile("Korvo/Tracks/.keep", ""));
+    volumes.addVolume(pNext->root(), pNext->label());
+    volumes.addVolume(nextData.root(), "ZEQ_DATA");
+    pMonitor->notifyDev(notice(pNext->root(), true));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 20000);
+    QCOMPARE(recorder.lstRecords.first().devInfo.sUUID, QString("UUID-NEXT"));
+    QVERIFY(recorder.lstRecords.first().bArrival);
+    QCOMPARE(recorder.lstRecords.first().lstDrive, QStringList({pNext->root(), nextData.root()}));
+
+    // The read answers at last: nothing is left inside the volume, and the monitor stops.
+    volumes.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(DevicePath::normalizeRoot(stuck.root())), 20000);
+    QVERIFY(pMonitor->stopMonitor());
 }
 
 QTEST_GUILESS_MAIN(TestDevMonitor)
