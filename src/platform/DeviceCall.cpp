@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 struct DeviceCall::Meeting {
@@ -42,6 +43,18 @@ std::shared_ptr<DeviceCall::Meeting> DeviceCall::start(const QString& sKey, std:
 {
     auto pMeeting = std::make_shared<Meeting>();
     pMeeting->sKey = sKey;
+    try {
+        runOnThread(pMeeting, body, done);
+    } catch (const std::system_error&) {
+        // No thread to be had (the system's limit reached): the call never ran, and never answers.
+        return nullptr;
+    }
+    return pMeeting;
+}
+
+void DeviceCall::runOnThread(const std::shared_ptr<Meeting>& pMeeting, std::function<void()> body,
+                             std::function<void()> done)
+{
     std::thread([pMeeting, body, done] {
         body();
         {
@@ -57,11 +70,12 @@ std::shared_ptr<DeviceCall::Meeting> DeviceCall::start(const QString& sKey, std:
         if (done)
             done();
     }).detach();
-    return pMeeting;
 }
 
 bool DeviceCall::waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs)
 {
+    if (!pMeeting)
+        return false;
     std::unique_lock<std::mutex> lock(pMeeting->mutex);
     return pMeeting->done.wait_for(lock, std::chrono::milliseconds(qMax(nBoundMs, 0)),
                                    [&pMeeting] { return pMeeting->bDone; });
@@ -69,6 +83,8 @@ bool DeviceCall::waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs)
 
 bool DeviceCall::noteOverrun(const std::shared_ptr<Meeting>& pMeeting)
 {
+    if (!pMeeting)
+        return true; // a call that never ran has no thread to wait for
     std::lock_guard<std::mutex> lock(pMeeting->mutex);
     if (pMeeting->bDone)
         return false;

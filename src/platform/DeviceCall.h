@@ -15,7 +15,9 @@
 // its thread is left to finish by itself and is never waited for, and until it has, every further call
 // given the same key (the drive root) is silent at once instead of leaving one more thread inside.
 //
-// A call's function owns what it uses (captures by value): it may outlive the caller's frame.
+// A call's function owns what it uses (captures by value): it may outlive the caller's frame. An empty key
+// shares nothing: such a call is never silent because of another. A call for which no thread can be made
+// (the system's limit reached) is silent.
 class DeviceCall
 {
 public:
@@ -40,8 +42,11 @@ public:
 private:
     // One call's meeting point between its thread and its caller.
     struct Meeting;
+    // The call's meeting, or null when no thread could be made for it.
     static std::shared_ptr<Meeting> start(const QString& sKey, std::function<void()> body,
                                           std::function<void()> done);
+    static void runOnThread(const std::shared_ptr<Meeting>& pMeeting, std::function<void()> body,
+                            std::function<void()> done);
     static bool waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs);
     // Marks the call overrun and its key stuck; false when it has returned meanwhile (its answer counts).
     static bool noteOverrun(const std::shared_ptr<Meeting>& pMeeting);
@@ -78,7 +83,7 @@ void DeviceCall::ask(QObject* pReceiver, const QString& sKey, int nBoundMs, std:
         if (pTarget)
             answer(bAnswered, value);
     };
-    if (isStuck(sKey)) {
+    auto silent = [tell, pRelay] {
         QMetaObject::invokeMethod(
             pRelay,
             [tell, pRelay] {
@@ -86,6 +91,9 @@ void DeviceCall::ask(QObject* pReceiver, const QString& sKey, int nBoundMs, std:
                 pRelay->deleteLater();
             },
             Qt::QueuedConnection);
+    };
+    if (isStuck(sKey)) {
+        silent();
         return;
     }
     auto pValue = std::make_shared<T>();
@@ -102,6 +110,10 @@ void DeviceCall::ask(QObject* pReceiver, const QString& sKey, int nBoundMs, std:
                 },
                 Qt::QueuedConnection);
         });
+    if (!pMeeting) {
+        silent();
+        return;
+    }
     QTimer::singleShot(nBoundMs, pRelay, [tell, pMeeting] {
         if (!noteOverrun(pMeeting))
             return; // it returned just now: its answer is on its way

@@ -5,7 +5,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -40,6 +44,7 @@ private slots:
     void askAnswersQueuedInTheReceiversThread();
     void askOverrunIsSilentOnceAtTheBound();
     void askTellsNothingToAReceiverThatWent();
+    void noThreadToBeHadIsSilence();
 };
 
 void TestDeviceCall::runAnswersWithinTheBound()
@@ -133,6 +138,33 @@ void TestDeviceCall::askTellsNothingToAReceiverThatWent()
     QTRY_VERIFY(pGate->bReturned);
     QTest::qWait(50);
     QCOMPARE(nTold, 0);
+}
+
+// The system gives no more threads (a user's process limit reached): the call never runs, and the caller
+// hears the device's silence instead of the agent ending on an exception nobody catches. Tried in a child
+// that becomes a user allowed no further process.
+void TestDeviceCall::noThreadToBeHadIsSilence()
+{
+    if (::geteuid() != 0)
+        QSKIP("Setting another user's process limit needs root.");
+    const pid_t nChild = ::fork();
+    QVERIFY(nChild >= 0);
+    if (nChild == 0) {
+        // The test's crash handling is not the child's: an abort ends it, and a hang ends within a guard.
+        ::signal(SIGABRT, SIG_DFL);
+        ::alarm(60);
+        const struct rlimit none = {0, 0};
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::setrlimit(RLIMIT_NPROC, &none) != 0)
+            ::_exit(3);
+        int nAnswer = 0;
+        const bool bAnswered = DeviceCall::run<int>(
+            "/media/ZEQ_SYSTEM/", 1000, [] { return 1; }, &nAnswer);
+        ::_exit(bAnswered ? 1 : nAnswer == 0 ? 0 : 2);
+    }
+    int nStatus = 0;
+    QCOMPARE(::waitpid(nChild, &nStatus, 0), nChild);
+    QVERIFY2(WIFEXITED(nStatus), qPrintable(QString("ended by signal %1").arg(WTERMSIG(nStatus))));
+    QCOMPARE(WEXITSTATUS(nStatus), 0);
 }
 
 QTEST_MAIN(TestDeviceCall)
