@@ -273,9 +273,9 @@ void TestInstallOutlivesAgent::endedMidWrite()
     // ---- the offer's Update clicked; the large file's write held at 1 MiB ----
     m_pAgent = startAgent();
     QVERIFY(clickUpdateOnOffer());
-    QVERIFY(QTest::qWaitFor([this] { return m_pSystem->holding(); }, 180000));
+    // The agent records the archive program once it has started, which may come after its first megabyte.
     DeviceWriteRecord::Entry entry;
-    QVERIFY(DeviceWriteRecord::read(&entry));
+    QVERIFY(QTest::qWaitFor([&] { return m_pSystem->holding() && DeviceWriteRecord::read(&entry); }, 180000));
     QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));
     const qint64 nCutAt = QFileInfo(systemFile(BLOB)).size();
     QVERIFY2(nCutAt > 0 && nCutAt <= HOLD_PAST, qPrintable(QString::number(nCutAt)));

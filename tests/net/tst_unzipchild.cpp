@@ -155,10 +155,14 @@ qint64 TestUnzipChild::endAgentMidWrite(FuseDrive* pDrive, const QString& sDataD
     if (!agent.waitForStarted())
         return 0;
     const QString sOnDevice = pDrive->backing() + "/KORVO/App/blob.bin";
-    if (!QTest::qWaitFor([&] { return QFileInfo(sOnDevice).size() >= 1000000; }, 120000))
-        return 0;
+    // The agent records the program once it has started, which a loaded machine may let come after the
+    // program's first megabyte.
     DeviceWriteRecord::Entry record;
-    if (!DeviceWriteRecord::read(&record) || record.sDrive != pDrive->root())
+    const auto underWay = [&] {
+        return QFileInfo(sOnDevice).size() >= 1000000 && DeviceWriteRecord::read(&record) &&
+               record.sDrive == pDrive->root();
+    };
+    if (!QTest::qWaitFor(underWay, 120000))
         return 0;
     // Held, so that it cannot have finished before the next start looks.
     ::kill(-pid_t(record.nPid), SIGSTOP);
