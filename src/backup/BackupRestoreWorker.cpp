@@ -14,6 +14,7 @@
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/DetachedRenames.h"
+#include "platform/DetachedThread.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/LockFile.h"
@@ -26,8 +27,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <thread>
 
 namespace
 {
@@ -381,7 +380,9 @@ void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
     }
     writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer or the job was stopped: its "
                 "clean-up goes on its own");
-    std::thread([discard, pLock] { discard(); }).detach();
+    // Without a thread the mark of an unfinished restore stays, and the next plug clears what is left.
+    if (!DetachedThread::start([discard, pLock] { discard(); }))
+        writeLog(1, "[BackupRestoreWorker][doRestore] no thread for the clean-up: the next plug clears it");
 }
 
 // Both drives' moves are one plan, carried out by a child that the agent's end does not stop: the device

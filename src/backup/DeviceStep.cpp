@@ -2,6 +2,7 @@
 
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "platform/DetachedThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace
 {
@@ -46,14 +46,18 @@ void DeviceStep::tick()
 DeviceStep::Outcome DeviceStep::run(const std::function<void()>& work, const std::atomic<bool>* pStop)
 {
     auto pState = std::make_shared<CallState>();
-    std::thread([pState, work] {
+    const bool bStarted = DetachedThread::start([pState, work] {
         t_pCurrent = pState.get();
         work();
         t_pCurrent = nullptr;
         std::lock_guard<std::mutex> lock(pState->mutex);
         pState->bDone = true;
         pState->changed.notify_all();
-    }).detach();
+    });
+    if (!bStarted) {
+        writeLog(1, "[DeviceStep][run] no thread for the call: as a device that does not answer");
+        return SILENT;
+    }
     const int nBoundMs = boundMs();
     QElapsedTimer sinceProgress;
     sinceProgress.start();
@@ -83,8 +87,7 @@ void DeviceStep::start(const std::function<void()>& work, QObject* pContext,
 {
     // Read on the window's thread only, inside the queued call.
     QPointer<QObject> context(pContext);
-    std::thread([work, context, done] {
-        const Outcome outcome = run(work);
+    const auto tell = [context, done](Outcome outcome) {
         QCoreApplication* pApp = QCoreApplication::instance();
         if (!pApp)
             return; // the agent is ending: nobody waits for the answer
@@ -95,5 +98,7 @@ void DeviceStep::start(const std::function<void()>& work, QObject* pContext,
                     done(outcome);
             },
             Qt::QueuedConnection);
-    }).detach();
+    };
+    if (!DetachedThread::start([work, tell] { tell(run(work)); }))
+        tell(SILENT);
 }

@@ -4,6 +4,7 @@
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/WorkFile.h"
+#include "platform/DetachedThread.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/LockFile.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 
 #include <atomic>
-#include <thread>
 
 namespace
 {
@@ -90,10 +90,15 @@ void RestoreLeftovers::clearInBackground(const QStringList& lstDrive)
         return;
     writeLog(1, "[RestoreLeftovers][clearInBackground]");
     ++g_nClearing;
-    std::thread([lstDrive, sLockPath = lockPath(), sMarkPath = markPath()] {
+    const bool bStarted = DetachedThread::start([lstDrive, sLockPath = lockPath(), sMarkPath = markPath()] {
         clearHolding(lstDrive, sLockPath, sMarkPath);
         --g_nClearing;
-    }).detach();
+    });
+    // The mark stays: the next plug tries again.
+    if (!bStarted) {
+        --g_nClearing;
+        writeLog(1, "[RestoreLeftovers][clearInBackground] no thread: left to the next plug");
+    }
 }
 
 bool RestoreLeftovers::isClearing()

@@ -1,5 +1,7 @@
 #include "DetachedRenames.h"
 
+#include "DetachedThread.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -10,7 +12,6 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -125,10 +126,11 @@ DetachedRenames::Result resultOf(int nStatus)
 // A child left to end by itself is still reaped when it does.
 void reapLater(pid_t nPid)
 {
-    std::thread([nPid] {
+    // Without a thread it stays unreaped until the agent ends, which is all it costs.
+    DetachedThread::start([nPid] {
         while (::waitpid(nPid, nullptr, 0) < 0 && errno == EINTR) {
         }
-    }).detach();
+    });
 }
 
 bool readProgress(int nFd, bool* pEnded)

@@ -1,11 +1,11 @@
 #include "DeviceCall.h"
 
+#include "DetachedThread.h"
+
 #include <QHash>
 
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 struct DeviceCall::Meeting {
     std::mutex mutex;
@@ -43,19 +43,8 @@ std::shared_ptr<DeviceCall::Meeting> DeviceCall::start(const QString& sKey, std:
 {
     auto pMeeting = std::make_shared<Meeting>();
     pMeeting->sKey = sKey;
-    try {
-        runOnThread(pMeeting, body, done);
-    } catch (const std::system_error&) {
-        // No thread to be had (the system's limit reached): the call never ran, and never answers.
-        return nullptr;
-    }
-    return pMeeting;
-}
-
-void DeviceCall::runOnThread(const std::shared_ptr<Meeting>& pMeeting, std::function<void()> body,
-                             std::function<void()> done)
-{
-    std::thread([pMeeting, body, done] {
+    // Without a thread (the system's limit reached) the call never runs, and never answers.
+    const bool bStarted = DetachedThread::start([pMeeting, body, done] {
         body();
         {
             std::lock_guard<std::mutex> lock(pMeeting->mutex);
@@ -69,7 +58,8 @@ void DeviceCall::runOnThread(const std::shared_ptr<Meeting>& pMeeting, std::func
         pMeeting->done.notify_all();
         if (done)
             done();
-    }).detach();
+    });
+    return bStarted ? pMeeting : nullptr;
 }
 
 bool DeviceCall::waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs)

@@ -45,8 +45,6 @@ private:
     // The call's meeting, or null when no thread could be made for it.
     static std::shared_ptr<Meeting> start(const QString& sKey, std::function<void()> body,
                                           std::function<void()> done);
-    static void runOnThread(const std::shared_ptr<Meeting>& pMeeting, std::function<void()> body,
-                            std::function<void()> done);
     static bool waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs);
     // Marks the call overrun and its key stuck; false when it has returned meanwhile (its answer counts).
     static bool noteOverrun(const std::shared_ptr<Meeting>& pMeeting);

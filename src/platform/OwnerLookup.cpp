@@ -1,20 +1,24 @@
 #include "OwnerLookup.h"
 
-#include "SocketOwner.h"
+#include "DetachedThread.h"
 
-#include <thread>
+#include "SocketOwner.h"
 
 // The object has no parent, so nothing but deliver() deletes it: the thread may post to it safely.
 OwnerLookup* OwnerLookup::start(const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
                                 quint16 nRemotePort)
 {
     auto* pLookup = new OwnerLookup;
-    std::thread([pLookup, local, nLocalPort, remote, nRemotePort] {
+    const bool bStarted = DetachedThread::start([pLookup, local, nLocalPort, remote, nRemotePort] {
         uint nUid = 0;
         const bool bFound = SocketOwner::find(local, nLocalPort, remote, nRemotePort, &nUid);
         QMetaObject::invokeMethod(
             pLookup, [pLookup, bFound, nUid] { pLookup->deliver(bFound, nUid); }, Qt::QueuedConnection);
-    }).detach();
+    });
+    // No thread to look with: an owner not found, which refuses the request.
+    if (!bStarted)
+        QMetaObject::invokeMethod(
+            pLookup, [pLookup] { pLookup->deliver(false, 0); }, Qt::QueuedConnection);
     return pLookup;
 }
 

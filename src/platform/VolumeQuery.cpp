@@ -1,5 +1,7 @@
 #include "VolumeQuery.h"
 
+#include "DetachedThread.h"
+
 #include <QFile>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -57,8 +58,10 @@ std::shared_ptr<Question> questionFor(const std::string& path, int nBoundMs)
         return Clock::now() < it->second->overdueAt ? it->second : nullptr;
     auto pQuestion = std::make_shared<Question>();
     pQuestion->overdueAt = Clock::now() + std::chrono::milliseconds(nBoundMs);
+    // No thread to ask with: no answer, and nothing left pending.
+    if (!DetachedThread::start([path, pQuestion] { ask(path, pQuestion); }))
+        return nullptr;
     pending().emplace(path, pQuestion);
-    std::thread(ask, path, pQuestion).detach();
     return pQuestion;
 }
 } // namespace

@@ -1,14 +1,14 @@
+#include "platform/DetachedThread.h"
 #include "platform/DeviceCall.h"
+#include "platform/VolumeQuery.h"
+#include "support/NoThreadsChild.h"
 
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -44,7 +44,8 @@ private slots:
     void askAnswersQueuedInTheReceiversThread();
     void askOverrunIsSilentOnceAtTheBound();
     void askTellsNothingToAReceiverThatWent();
-    void noThreadToBeHadIsSilence();
+    void noThreadToBeHad_data();
+    void noThreadToBeHad();
 };
 
 void TestDeviceCall::runAnswersWithinTheBound()
@@ -141,30 +142,37 @@ void TestDeviceCall::askTellsNothingToAReceiverThatWent()
 }
 
 // The system gives no more threads (a user's process limit reached): the call never runs, and the caller
-// hears the device's silence instead of the agent ending on an exception nobody catches. Tried in a child
-// that becomes a user allowed no further process.
-void TestDeviceCall::noThreadToBeHadIsSilence()
+// hears silence or no answer instead of the agent ending on an exception nobody catches.
+void TestDeviceCall::noThreadToBeHad_data()
 {
+    QTest::addColumn<int>("what");
+    QTest::newRow("a device call") << 0;
+    QTest::newRow("a volume's free space") << 1;
+    QTest::newRow("a detached thread") << 2;
+}
+
+void TestDeviceCall::noThreadToBeHad()
+{
+    QFETCH(int, what);
     if (::geteuid() != 0)
         QSKIP("Setting another user's process limit needs root.");
-    const pid_t nChild = ::fork();
-    QVERIFY(nChild >= 0);
-    if (nChild == 0) {
-        // The test's crash handling is not the child's: an abort ends it, and a hang ends within a guard.
-        ::signal(SIGABRT, SIG_DFL);
-        ::alarm(60);
-        const struct rlimit none = {0, 0};
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::setrlimit(RLIMIT_NPROC, &none) != 0)
-            ::_exit(3);
-        int nAnswer = 0;
-        const bool bAnswered = DeviceCall::run<int>(
-            "/media/ZEQ_SYSTEM/", 1000, [] { return 1; }, &nAnswer);
-        ::_exit(bAnswered ? 1 : nAnswer == 0 ? 0 : 2);
-    }
-    int nStatus = 0;
-    QCOMPARE(::waitpid(nChild, &nStatus, 0), nChild);
-    QVERIFY2(WIFEXITED(nStatus), qPrintable(QString("ended by signal %1").arg(WTERMSIG(nStatus))));
-    QCOMPARE(WEXITSTATUS(nStatus), 0);
+    // 0: the caller was told no (and nothing ran); 1: it was told yes.
+    const std::function<int()> checks[] = {
+        [] {
+            int nAnswer = 0;
+            return DeviceCall::run<int>(
+                       "/media/ZEQ_SYSTEM/", 1000, [] { return 1; }, &nAnswer) ||
+                   nAnswer;
+        },
+        [] {
+            struct statvfs info = {};
+            return int(VolumeQuery::statvfs("/", &info, 1000));
+        },
+        [] { return int(DetachedThread::start([] {})); },
+    };
+    QString sWhy;
+    QCOMPARE(runWithoutThreads(checks[what], &sWhy), 0);
+    QVERIFY2(sWhy.isEmpty(), qPrintable(sWhy));
 }
 
 QTEST_MAIN(TestDeviceCall)
