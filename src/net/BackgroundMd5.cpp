@@ -1,5 +1,7 @@
 #include "BackgroundMd5.h"
 
+#include <system_error>
+
 BackgroundMd5::BackgroundMd5()
 {
     for (int i = 0; i < BLOCK_COUNT; ++i) {
@@ -31,8 +33,8 @@ char* BackgroundMd5::freeSpace(qint64* pSize)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_nCurrent < 0) {
-        if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
+        if (!m_thread.joinable() && !m_bInline)
+            startDigest();
         m_wake.wait(lock, [this] { return !m_freeBlocks.empty(); });
         m_nCurrent = m_freeBlocks.back();
         m_freeBlocks.pop_back();
@@ -63,8 +65,26 @@ QByteArray BackgroundMd5::hexResult()
 }
 
 // Under the mutex.
+void BackgroundMd5::startDigest()
+{
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // The system gives no thread: the caller digests each block itself, slower but whole.
+        m_bInline = true;
+    }
+}
+
+// Under the mutex.
 void BackgroundMd5::handOver()
 {
+    if (m_bInline) {
+        m_hash.addData(m_blocks[size_t(m_nCurrent)].get(), int(m_nFill));
+        m_freeBlocks.push_back(m_nCurrent);
+        m_nCurrent = -1;
+        m_nFill = 0;
+        return;
+    }
     m_pending.emplace_back(m_nCurrent, m_nFill);
     m_nCurrent = -1;
     m_nFill = 0;

@@ -17,7 +17,7 @@
 // the digest waits for a block to come free.
 //
 // One object serves one caller thread. The digest's thread starts with the first block and ends with the
-// object.
+// object; where the system gives no thread, the caller digests each block as it hands it over.
 class BackgroundMd5
 {
 public:
@@ -40,6 +40,7 @@ public:
 
 private:
     void run();
+    void startDigest();
     void handOver();
     // Waits until the digest's thread has taken in every block handed over.
     void drain(std::unique_lock<std::mutex>& lock);
@@ -50,6 +51,7 @@ private:
     std::deque<std::pair<int, qint64>> m_pending;
     bool m_bBusy = false;
     bool m_bStop = false;
+    bool m_bInline = false; // no digest thread: blocks are digested as they are handed over
     int m_nCurrent = -1;
     qint64 m_nFill = 0;
     QCryptographicHash m_hash{QCryptographicHash::Md5};
