@@ -134,14 +134,22 @@ void DesktopInhibitors::sessionManagerFailed(const QDBusError& error)
     partAnswered();
 }
 
+// logind's part is named first, whichever service answered first: one text for the same outcome.
 void DesktopInhibitors::partHeld(const QString& sPart)
 {
-    m_lstHeldBy << sPart;
+    if (sPart == LOGIND_PART)
+        m_lstHeldBy.prepend(sPart);
+    else
+        m_lstHeldBy.append(sPart);
 }
 
 void DesktopInhibitors::partNotHeld(const QString& sPart, const QString& sWhy)
 {
-    m_lstNotHeld << QString("%1: %2").arg(sPart, sWhy);
+    const QString sText = QString("%1: %2").arg(sPart, sWhy);
+    if (sPart == LOGIND_PART)
+        m_lstNotHeld.prepend(sText);
+    else
+        m_lstNotHeld.append(sText);
 }
 
 void DesktopInhibitors::partAnswered()

@@ -28,6 +28,7 @@ private slots:
     void endsWithItsObject();
     void noServicesHoldNothing();
     void silentLogindIsGivenUp();
+    void logindIsNamedFirst();
 
 private:
     // A hold asked for sWhy, as the program makes it; answered once the services have answered.
@@ -184,6 +185,23 @@ void TestLinuxDesktopHold::silentLogindIsGivenUp()
     QVERIFY(nTicks > 0);
     pHold->release();
     QTRY_COMPARE_WITH_TIMEOUT(m_pSession->heldCount(), 0, WAIT_MS);
+}
+
+// The session manager's refusal comes first, logind's only once it is given up: the answer still names
+// logind first, so the same outcome always reads the same.
+void TestLinuxDesktopHold::logindIsNamedFirst()
+{
+    m_pLogind->setSilent(true);
+    m_pSession->stop();
+    QSignalSpy* pAnswered = nullptr;
+    std::unique_ptr<DesktopHold> pHold = ask(WHY, &pAnswered);
+    std::unique_ptr<QSignalSpy> answered(pAnswered);
+    QVERIFY(answered->wait(WAIT_MS));
+    QCOMPARE(answered->first().at(0).toString(), QString());
+    const QString sNotHeld = answered->first().at(1).toString();
+    QVERIFY2(sNotHeld.startsWith("logind: ") && sNotHeld.contains("; the session manager: "),
+             qPrintable(sNotHeld));
+    pHold->release();
 }
 
 // The bus comes before the application object, whose system and session bus connections go to it.
