@@ -240,13 +240,10 @@ bool TestInstallOutlivesAgent::answerBox(const QByteArray& sText)
 
 void TestInstallOutlivesAgent::screenshot(const QString& sName)
 {
-    const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
-    if (sDir.isEmpty() || !m_pDisplay || !m_pDisplay->isRunning())
-        return;
-    QDir().mkpath(sDir);
-    m_pDisplay->screen().saveScreen(QString("%1/installcut-%2-%3.png")
-                                        .arg(sDir, QString::fromLatin1(QTest::currentDataTag()), sName)
-                                        .replace(' ', '-'));
+    if (m_pDisplay)
+        m_pDisplay->screenshot(QString("installcut-%1-%2")
+                                   .arg(QString::fromLatin1(QTest::currentDataTag()), sName)
+                                   .replace(' ', '-'));
 }
 
 // An agent with nothing under way ends as its Exit does.

@@ -26,9 +26,9 @@ private slots:
     void holdsUntilReleased();
     void endsWithItsObject_data();
     void endsWithItsObject();
+    void noServicesHoldNothing_data();
     void noServicesHoldNothing();
     void silentLogindIsGivenUp();
-    void logindIsNamedFirst();
 
 private:
     // A hold asked for sWhy, as the program makes it; answered once the services have answered.
@@ -148,10 +148,23 @@ void TestLinuxDesktopHold::endsWithItsObject()
     QTRY_VERIFY_WITH_TIMEOUT(bothReleased(), WAIT_MS);
 }
 
-// A desktop without logind and without a session manager: nothing is held, and the answer says why.
+// A desktop without logind and without a session manager: nothing is held, and the answer says why. Where
+// logind is only given up after the bound, the session manager's refusal comes first; the answer still names
+// logind first, so the same outcome always reads the same.
+void TestLinuxDesktopHold::noServicesHoldNothing_data()
+{
+    QTest::addColumn<bool>("logindSilent");
+    QTest::newRow("neither service there") << false;
+    QTest::newRow("logind silent, no session manager") << true;
+}
+
 void TestLinuxDesktopHold::noServicesHoldNothing()
 {
-    m_pLogind->stop();
+    QFETCH(bool, logindSilent);
+    if (logindSilent)
+        m_pLogind->setSilent(true);
+    else
+        m_pLogind->stop();
     m_pSession->stop();
     QSignalSpy* pAnswered = nullptr;
     std::unique_ptr<DesktopHold> pHold = ask(WHY, &pAnswered);
@@ -162,7 +175,8 @@ void TestLinuxDesktopHold::noServicesHoldNothing()
     QVERIFY2(sNotHeld.startsWith("logind: ") && sNotHeld.contains("; the session manager: "),
              qPrintable(sNotHeld));
     pHold->release();
-    QCOMPARE(m_pLogind->inhibitors().size(), 0);
+    if (!logindSilent)
+        QCOMPARE(m_pLogind->inhibitors().size(), 0);
 }
 
 // A logind that never answers is given up after the bound; the window's thread runs on meanwhile, and the
@@ -185,23 +199,6 @@ void TestLinuxDesktopHold::silentLogindIsGivenUp()
     QVERIFY(nTicks > 0);
     pHold->release();
     QTRY_COMPARE_WITH_TIMEOUT(m_pSession->heldCount(), 0, WAIT_MS);
-}
-
-// The session manager's refusal comes first, logind's only once it is given up: the answer still names
-// logind first, so the same outcome always reads the same.
-void TestLinuxDesktopHold::logindIsNamedFirst()
-{
-    m_pLogind->setSilent(true);
-    m_pSession->stop();
-    QSignalSpy* pAnswered = nullptr;
-    std::unique_ptr<DesktopHold> pHold = ask(WHY, &pAnswered);
-    std::unique_ptr<QSignalSpy> answered(pAnswered);
-    QVERIFY(answered->wait(WAIT_MS));
-    QCOMPARE(answered->first().at(0).toString(), QString());
-    const QString sNotHeld = answered->first().at(1).toString();
-    QVERIFY2(sNotHeld.startsWith("logind: ") && sNotHeld.contains("; the session manager: "),
-             qPrintable(sNotHeld));
-    pHold->release();
 }
 
 // The bus comes before the application object, whose system and session bus connections go to it.

@@ -1,5 +1,6 @@
 #include "XDisplayWithManager.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -44,6 +45,15 @@ void XDisplayWithManager::killDisplay()
         m_xvfb.waitForFinished(30000);
     }
     stopProcess(m_windowManager);
+}
+
+void XDisplayWithManager::screenshot(const QString& sName)
+{
+    const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
+    if (sDir.isEmpty() || !m_pScreen)
+        return;
+    QDir().mkpath(sDir);
+    m_pScreen->saveScreen(sDir + "/" + sName + ".png");
 }
 
 QProcessEnvironment XDisplayWithManager::environment() const

@@ -28,11 +28,13 @@ public:
     void killDisplay();
 
     QString display() const { return m_sDisplay; }
-    // False once stopped or killed.
-    bool isRunning() const { return m_pScreen != nullptr; }
     XTopWindows& screen() const { return *m_pScreen; }
     // This process's environment with DISPLAY naming the display.
     QProcessEnvironment environment() const;
+
+    // A picture of the screen as sName.png in the folder WENDO_SCREENSHOT_DIR names, for people to look at;
+    // nothing when it names none or the display is gone.
+    void screenshot(const QString& sName);
 
     // Ends a process politely, then for good.
     static void stopProcess(QProcess& process);

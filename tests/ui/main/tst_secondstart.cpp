@@ -117,11 +117,7 @@ std::unique_ptr<QProcess> TestSecondStart::start(const Home& home)
 
 void TestSecondStart::screenshot(const QString& sName)
 {
-    const QString sDir = QString::fromLocal8Bit(qgetenv("WENDO_SCREENSHOT_DIR"));
-    if (sDir.isEmpty())
-        return;
-    QDir().mkpath(sDir);
-    m_display.screen().saveScreen(sDir + "/" + sName + ".png");
+    m_display.screenshot(sName);
 }
 
 QString TestSecondStart::desktopEntryValue(const QString& sKey)
