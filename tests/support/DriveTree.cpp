@@ -10,7 +10,26 @@
 #include <QProcess>
 #include <QStorageInfo>
 
+#include <ftw.h>
 #include <sys/stat.h>
+
+namespace
+{
+
+int removeEntry(const char* pPath, const struct stat*, int, struct FTW*)
+{
+    ::remove(pPath);
+    return 0;
+}
+
+// Removes a tree by its bytes: a file name that is not valid in the locale (a hostile ride's) is one Qt
+// cannot name again, and would keep the temporary folder alive after the test.
+void removeTreeByBytes(const QString& sRoot)
+{
+    ::nftw(QFile::encodeName(sRoot).constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+} // namespace
 
 DriveTree::DriveTree()
 {
@@ -27,6 +46,8 @@ DriveTree::~DriveTree()
 {
     unmountImage();
     QFile::remove(m_sImage);
+    if (m_files.isValid())
+        removeTreeByBytes(m_files.path());
 }
 
 QString DriveTree::root() const

@@ -67,7 +67,8 @@ QString escaped(const QString& sText)
 } // namespace
 
 DemoServices::DemoServices(const QString& sRecordPath)
-    : m_record(sRecordPath), m_account([this](const QString& sLine) { record(sLine); })
+    : m_record(sRecordPath), m_account([this](const QString& sLine) { record(sLine); }),
+      m_files(QFileInfo(sRecordPath).absolutePath() + "/services-XXXXXX")
 {
 }
 

@@ -57,6 +57,7 @@ private:
     QFile m_record;
     TestHttpServer m_server;
     DemoAccount m_account;
+    // Beside the record: a demo that is killed leaves it in its own folder, which the next start empties.
     QTemporaryDir m_files;
     QString m_sAgentArchive; // "" when no agent package is offered
     QString m_sMapChecksum;
