@@ -549,10 +549,12 @@ void TestInstallDialog::pollFollowsTheFreeSpace()
     volumes.setFreeSpace(101 * MB);
     QTRY_COMPARE(pSizes->text(), QString("0MB/4MB"));
     QCOMPARE(pBar->value(), 0);
-    // 99 % ends the poll without a change; the end of the unpack sets the bar.
+    // 99 % ends the poll without a change; the end of the unpack sets the bar. A query asked before the
+    // change may still answer with the old room, so the test waits for the tick that read the new one.
     volumes.setFreeSpace(96 * MB);
-    const int nLines = pollLines();
-    QTRY_VERIFY(pollLines() > nLines);
+    const QByteArray full =
+        "[InstallUpdateDialog][updateInstallUI] m_nDiskCurrentSize " + QByteArray::number(96 * MB);
+    QTRY_VERIFY(m_ui.log().contains(full));
     const int nLast = pollLines();
     QVERIFY(!isPolling(pDialog));
     volumes.setFreeSpace(99 * MB);
