@@ -52,6 +52,8 @@ void UnzipJob::start()
     m_pProcess->setReadChannel(QProcess::StandardOutput);
     if (m_eTarget == DEVICE) {
         pChild->setOutlivesAgent(true);
+        if (!pChild->setHeldUntilReleased())
+            writeLog(1, "[WorkerThread][doUnzip] the program cannot wait for its record: it runs at once");
         QFile::remove(outputFile());
         m_pProcess->setStandardOutputFile(outputFile(), QIODevice::Truncate);
     }
@@ -65,6 +67,22 @@ void UnzipJob::start()
     const QStringList lstArgs = ArchiveTool::extractArgs(m_sArchive, m_sOutputDir);
     writeLog(1, "[WorkerThread][doUnzip] %s %s", qUtf8Printable(sProgram), qUtf8Printable(lstArgs.join(' ')));
     m_pProcess->start(sProgram, lstArgs, QIODevice::ReadOnly);
+    if (m_eTarget == DEVICE)
+        recordDeviceWrite(pChild);
+}
+
+// The program waits, before its first byte, for its record: an agent that ends in between lets it go
+// unrun, so a write that outlives the agent is always one that its next start finds.
+void UnzipJob::recordDeviceWrite(ChildProcess* pChild)
+{
+    const qint64 nPid = pChild->processId();
+    if (nPid <= 0)
+        return; // not started: its error follows
+    if (DeviceWriteRecord::write(nPid, m_sOutputDir))
+        m_nRecordedPid = nPid;
+    else
+        writeLog(1, "[WorkerThread][doUnzip] the device write is not recorded");
+    pChild->release();
 }
 
 void UnzipJob::stop()
@@ -81,13 +99,6 @@ void UnzipJob::stop()
 
 void UnzipJob::slotStarted()
 {
-    if (m_eTarget == DEVICE) {
-        // Without the record a later start would not know of this write if the agent ended meanwhile:
-        // the write itself still goes on, and the version files are written only after it.
-        m_nRecordedPid = m_pProcess->processId();
-        if (!DeviceWriteRecord::write(m_nRecordedPid, m_sOutputDir))
-            writeLog(1, "[WorkerThread][doUnzip] the device write is not recorded");
-    }
     // The program leads its own group (ChildProcess); the output folder's device writes for it.
     m_stall.watch(m_pProcess->processId(), {m_sOutputDir});
     m_watchTimer.start();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+class ChildProcess;
+
 // One extraction by the archive program, made and run inside a WorkerThread's own thread so that the
 // process is started, read, killed and deleted in that one thread. Reports exactly one emitProcFinish:
 // the program's exit code and status, or -1 with QProcess::CrashExit when no program was found, the
@@ -46,6 +48,7 @@ private slots:
 private:
     void report(int nExitCode, QProcess::ExitStatus eExitStatus);
     void logOutputFile();
+    void recordDeviceWrite(ChildProcess* pChild);
     void endRecord();
     static QString outputFile();
 

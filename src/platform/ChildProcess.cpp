@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -15,8 +17,45 @@ ChildProcess::ChildProcess(QObject* pParent) : QProcess(pParent), m_nAgentPid(::
 
 ChildProcess::~ChildProcess()
 {
+    // A child still held learns that it will never run (end of file).
+    closeHold();
     if (state() != QProcess::NotRunning)
         killGroup();
+}
+
+bool ChildProcess::setHeldUntilReleased()
+{
+    closeHold();
+    int fds[2];
+    // Close-on-exec: neither the program nor another child the agent starts keeps the hold open.
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    m_nHoldRead = fds[0];
+    m_nHoldWrite = fds[1];
+    return true;
+}
+
+bool ChildProcess::release()
+{
+    if (m_nHoldWrite < 0)
+        return false;
+    const char go = 'g';
+    ssize_t nWritten;
+    do {
+        nWritten = ::write(m_nHoldWrite, &go, 1);
+    } while (nWritten < 0 && errno == EINTR);
+    closeHold();
+    return nWritten == 1;
+}
+
+void ChildProcess::closeHold()
+{
+    if (m_nHoldRead >= 0)
+        ::close(m_nHoldRead);
+    if (m_nHoldWrite >= 0)
+        ::close(m_nHoldWrite);
+    m_nHoldRead = -1;
+    m_nHoldWrite = -1;
 }
 
 // Runs in the child between fork and exec: only async-signal-safe calls.
@@ -26,9 +65,20 @@ void ChildProcess::setupChildProcess()
         // A session of its own is also a group of its own (its id is the child's).
         if (::setsid() < 0)
             ::_exit(127);
-        return;
+    } else if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid ||
+               ::setpgid(0, 0) != 0) {
+        ::_exit(127);
     }
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid || ::setpgid(0, 0) != 0)
+    if (m_nHoldRead < 0)
+        return;
+    // Only the agent's end of the hold may be open, so that the agent's end closes it.
+    ::close(m_nHoldWrite);
+    char go = 0;
+    ssize_t nRead;
+    do {
+        nRead = ::read(m_nHoldRead, &go, 1);
+    } while (nRead < 0 && errno == EINTR);
+    if (nRead != 1)
         ::_exit(127);
 }
 

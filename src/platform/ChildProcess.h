@@ -12,6 +12,10 @@
 // so no file on the device is left cut under its final name. It then runs in a session of its own, which a
 // terminal's hang-up does not reach, and gets no death signal.
 //
+// A child can also be held before it runs its program (setHeldUntilReleased), until the agent has noted it
+// by its process id (release). An agent that ends before that lets it go without running the program: a
+// write that outlives the agent is never one that the agent's next start cannot know of.
+//
 // The child leads a process group of its own: what it starts (a "7z" that is a script starting the real
 // program) belongs to that group, which is watched and ended as one, and a terminal's Ctrl+C, which the
 // terminal sends to its own foreground group, never reaches the program directly.
@@ -27,6 +31,12 @@ public:
     // Before start(): the child lives on when the agent ends (see above). Its output must then go to a file
     // (setStandardOutputFile): a pipe whose reader is gone would end it at its next line.
     void setOutlivesAgent(bool bOutlives) { m_bOutlivesAgent = bOutlives; }
+    // Before start(): the child waits before it runs the program until release() (see above). False when
+    // the wait could not be prepared; the child then runs at once.
+    bool setHeldUntilReleased();
+    // Lets a held child run its program. False when nothing was held or the child could not be told (it
+    // then ends without running the program).
+    bool release();
     // A group still running is killed, not only the child.
     ~ChildProcess() override;
 
@@ -51,4 +61,8 @@ private:
     qint64 m_nAgentPid;
     qint64 m_nGroup = 0;
     bool m_bOutlivesAgent = false;
+    // The hold: the child reads one byte from m_nHoldRead before its exec; end of file lets it go unrun.
+    int m_nHoldRead = -1;
+    int m_nHoldWrite = -1;
+    void closeHold();
 };

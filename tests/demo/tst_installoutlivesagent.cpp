@@ -270,7 +270,7 @@ void TestInstallOutlivesAgent::endedMidWrite()
     // ---- the offer's Update clicked; the large file's write held at 1 MiB ----
     m_pAgent = startAgent();
     QVERIFY(clickUpdateOnOffer());
-    // The agent records the archive program once it has started, which may come after its first megabyte.
+    // The archive program's record, written before its first byte, names it.
     DeviceWriteRecord::Entry entry;
     QVERIFY(QTest::qWaitFor([&] { return m_pSystem->holding() && DeviceWriteRecord::read(&entry); }, 180000));
     QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));

@@ -31,6 +31,7 @@ private slots:
     void deviceWriteOutlivesTheAgent_data();
     void deviceWriteOutlivesTheAgent();
     void stalledEarlierWriteIsEnded();
+    void deviceWriteBeginsAfterItsRecord();
 
 private:
     enum AgentEnd { KILL, HANG_UP, DISPLAY_GONE };
@@ -155,8 +156,7 @@ qint64 TestUnzipChild::endAgentMidWrite(FuseDrive* pDrive, const QString& sDataD
     if (!agent.waitForStarted())
         return 0;
     const QString sOnDevice = pDrive->backing() + "/KORVO/App/blob.bin";
-    // The agent records the program once it has started, which a loaded machine may let come after the
-    // program's first megabyte.
+    // The program's record names the drive; it is written before the program's first byte.
     DeviceWriteRecord::Entry record;
     const auto underWay = [&] {
         return QFileInfo(sOnDevice).size() >= 1000000 && DeviceWriteRecord::read(&record) &&
@@ -243,6 +243,31 @@ void TestUnzipChild::stalledEarlierWriteIsEnded()
     QVERIFY(!isRunning(nProgram));
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
     AgentTiming::resetDefaults();
+}
+
+// The program that writes onto the device begins only once its record is on disk: an agent that ends in
+// between lets it go unrun, so no write outlives the agent that its next start cannot know of. Here a "7z"
+// beside the program looks for the record as the first thing it does.
+void TestUnzipChild::deviceWriteBeginsAfterItsRecord()
+{
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    const QString sSeen = data.filePath("seen");
+    const QByteArray script = "#!/bin/sh\nif [ -f '" + QFile::encodeName(DeviceWriteRecord::path()) +
+                              "' ]; then echo recorded; else echo not recorded; fi >'" +
+                              QFile::encodeName(sSeen) + "'\n";
+    QVERIFY(TestFolders::writeFile(data.filePath("7z"), script));
+    QVERIFY(
+        QFile::setPermissions(data.filePath("7z"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcess agent;
+    agent.setProcessChannelMode(QProcess::ForwardedChannels);
+    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper",
+                {m_dir.filePath("app.7z"), data.filePath("drive"), data.path(), "device"});
+    QVERIFY(agent.waitForFinished(30000));
+    QCOMPARE(agent.exitCode(), 0);
+    QCOMPARE(TestFolders::readFile(sSeen), QByteArray("recorded\n"));
+    // The record went with the program.
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
 }
 
 QTEST_GUILESS_MAIN(TestUnzipChild)
