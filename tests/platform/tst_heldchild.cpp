@@ -1,3 +1,4 @@
+#include "platform/RunningProcess.h"
 #include "support/TestFolders.h"
 
 #include <QFile>
@@ -16,21 +17,6 @@ private slots:
     void agentEndsWhileHeld_data();
     void agentEndsWhileHeld();
 };
-
-namespace
-{
-// A process that was reaped, or that died and waits to be (a zombie), no longer runs.
-bool isRunning(qint64 nPid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(nPid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.read(4096);
-    const int nClose = line.lastIndexOf(')');
-    const char state = nClose >= 0 && nClose + 2 < line.size() ? line.at(nClose + 2) : 'X';
-    return state != 'Z' && state != 'X';
-}
-} // namespace
 
 void TestHeldChild::agentEndsWhileHeld_data()
 {
@@ -52,7 +38,8 @@ void TestHeldChild::agentEndsWhileHeld()
     QCOMPARE(agent.exitStatus(), QProcess::CrashExit); // its SIGKILL
     const qint64 nProgram = agent.readAllStandardOutput().trimmed().toLongLong();
     QVERIFY(nProgram > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(nProgram), 30000);
+    // Gone, or a zombie: it has ended either way.
+    QTRY_VERIFY_WITH_TIMEOUT(RunningProcess::startTime(nProgram) == 0, 30000);
     QCOMPARE(QFile::exists(sMarker), bRuns);
     if (bRuns)
         QCOMPARE(TestFolders::readFile(sMarker), QByteArray("ran\n"));
