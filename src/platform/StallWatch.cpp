@@ -45,6 +45,9 @@ void StallWatch::look()
         bProgress = bProgress || (m_bInsideFileCall && devices != m_lastDevices);
         m_lastDevices = devices;
     }
+    // A held call that returned is progress: a program that finished a slow close and has nothing left to
+    // count before it ends (or before its next write) was moving, not stalled since before the call.
+    bProgress = bProgress || (m_bInsideFileCall && !group.insideFileCall());
     m_bInsideFileCall = group.insideFileCall();
     if (bProgress)
         m_sinceProgress.start();

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 namespace
@@ -67,6 +68,7 @@ private slots:
     void fileCalls();
     void heldFileCall_data();
     void heldFileCall();
+    void heldCallThatReturnsIsProgress();
     void killAndRelease_data();
     void killAndRelease();
     void groupEndsWithTheChild_data();
@@ -248,6 +250,48 @@ void TestStallWatch::heldFileCall()
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(TestFolders::readFile((blockDevice ? sFolder : drive.backing() + "/out") + "/part.img"),
              QByteArray("x\n"));
+}
+
+// A slow close that returns is progress, also when the program then counts nothing more for a while (as
+// when it ends, or here: waits to open a pipe that nobody writes to): the watch does not take it for stalled
+// since before the close.
+void TestStallWatch::heldCallThatReturnsIsProgress()
+{
+    const int nBoundMs = 1500;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FuseDrive drive;
+    drive.setSlowClose(2 * nBoundMs);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    const QString sFolder = drive.root() + "out";
+    QVERIFY(QDir().mkpath(sFolder));
+    const QString sGo = dir.filePath("go");
+    const QString sPipe = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(sPipe).constData(), 0600), 0);
+    QStringList args = heldWriter(sFolder + "/part.img", dir.filePath("ready"), sGo);
+    args[1] += QString("; read x <'%1'").arg(sPipe);
+    ChildProcess process;
+    process.start("/bin/sh", args);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY(QFile::exists(dir.filePath("ready")));
+    StallWatch watch(nBoundMs, 600000);
+    watch.watch(process.processId(), {sFolder});
+    QVERIFY(TestFolders::writeFile(sGo, QByteArray()));
+    bool bEntered = false;
+    bool bStalledOnReturn = false;
+    const auto returned = [&] {
+        const bool bStalled = watch.stalled();
+        if (watch.insideFileCall()) {
+            bEntered = true;
+            return false;
+        }
+        bStalledOnReturn = bStalled;
+        return bEntered;
+    };
+    QVERIFY2(QTest::qWaitFor(returned, 60000), "the close was not seen held and then returned");
+    QVERIFY2(!bStalledOnReturn, "the returned close was not taken for progress");
 }
 
 void TestStallWatch::killAndRelease_data()
