@@ -82,7 +82,9 @@ void UnzipJob::recordDeviceWrite(ChildProcess* pChild)
         m_nRecordedPid = nPid;
     else
         writeLog(1, "[WorkerThread][doUnzip] the device write is not recorded");
-    pChild->release();
+    // A child that is not told ends without running the program: its exit code then reports the failure.
+    if (!pChild->release())
+        writeLog(1, "[WorkerThread][doUnzip] the archive program could not be let go: it does not run");
 }
 
 void UnzipJob::stop()
