@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -28,8 +29,25 @@ const QString g_sPage = "https://www.zeqshare.example/tos?language=en";
 
 const QString g_sSite = "https://www.zeqshare.example";
 const QString g_sUser = "rider@example.org";
-const QString g_sPassword = "Pa55 w+rd/=";
-const QString g_sSession = "f3a91c0e-session";
+
+// A mark of this run, which a child run of the test takes over from its parent through the environment:
+// the account's forms that the test looks for in files are then this run's alone. This source holds none
+// of them, nor does a build of it beside the test (a compiler's temporary files in a shared /tmp).
+QString runMark()
+{
+    static const QString s_sMark = [] {
+        QByteArray mark = qgetenv("WENDO_URLOPENER_RUN");
+        if (mark.isEmpty()) {
+            mark = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            qputenv("WENDO_URLOPENER_RUN", mark);
+        }
+        return QString::fromLatin1(mark);
+    }();
+    return s_sMark;
+}
+
+const QString g_sPassword = runMark() + "Pa55 w+rd/=";
+const QString g_sSession = "f3a91c0e-session-" + runMark();
 
 QString launcherPage()
 {
