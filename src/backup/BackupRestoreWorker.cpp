@@ -6,7 +6,7 @@
 #include "RestoreLeftovers.h"
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
-#include "core/AgentTiming.h"
+#include "core/ArchiveStallWatch.h"
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
 #include "core/DiskFullWatch.h"
@@ -19,7 +19,6 @@
 #include "platform/DevicePlace.h"
 #include "platform/LockFile.h"
 #include "platform/Platform.h"
-#include "platform/StallWatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -576,8 +575,7 @@ bool BackupRestoreWorker::waitProcess(QProcess* pProcess, const char* szPrefix)
     QElapsedTimer sinceLog;
     sinceLog.start();
     QByteArray tail;
-    StallWatch stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
-                     AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG));
+    ArchiveStallWatch stall;
     // The program leads its own group (ChildProcess); the device's drives read and write for it.
     stall.watch(pProcess->processId(), m_lstDrive);
     while (!m_bRunFinished && pProcess->state() != QProcess::NotRunning) {

@@ -1,14 +1,11 @@
 #include "EarlierWriteWatch.h"
 
-#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DeviceWriteRecord.h"
 #include "platform/RunningProcess.h"
 
 EarlierWriteWatch::EarlierWriteWatch()
-    : m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
-              AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG)),
-      m_pollTimer(this)
+    : m_pollTimer(this)
 {
     m_pollTimer.setInterval(m_stall.pollMs());
     connect(&m_pollTimer, &QTimer::timeout, this, &EarlierWriteWatch::slotPoll);

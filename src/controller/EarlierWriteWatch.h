@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StallWatch.h"
+#include "core/ArchiveStallWatch.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +31,7 @@ private slots:
 private:
     qint64 m_nPid = 0;
     quint64 m_nStartTime = 0;
-    StallWatch m_stall;
+    ArchiveStallWatch m_stall;
     QTimer m_pollTimer;
     bool m_bEnded = false;
 };

@@ -1,7 +1,6 @@
 #include "UnzipJob.h"
 
 #include "core/AgentFolders.h"
-#include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DeviceWriteRecord.h"
 #include "platform/ArchiveTool.h"
@@ -18,9 +17,7 @@ const qint64 g_nOutputLogLimit = 64 * 1024;
 } // namespace
 
 UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget)
-    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_eTarget(eTarget),
-      m_stall(AgentTiming::ms(AgentTiming::ARCHIVE_WATCHDOG),
-              AgentTiming::ms(AgentTiming::ARCHIVE_CALL_WATCHDOG))
+    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_eTarget(eTarget)
 {
     m_watchTimer.setInterval(m_stall.pollMs());
     connect(&m_watchTimer, &QTimer::timeout, this, &UnzipJob::slotWatch);

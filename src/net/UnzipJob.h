@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StallWatch.h"
+#include "core/ArchiveStallWatch.h"
 
 #include <QObject>
 #include <QProcess>
@@ -57,7 +57,7 @@ private:
     Target m_eTarget;
     qint64 m_nRecordedPid = 0;
     QProcess* m_pProcess = nullptr;
-    StallWatch m_stall;
+    ArchiveStallWatch m_stall;
     QTimer m_watchTimer;
     bool m_bReported = false;
 };
