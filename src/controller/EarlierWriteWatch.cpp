@@ -4,8 +4,7 @@
 #include "core/DeviceWriteRecord.h"
 #include "platform/RunningProcess.h"
 
-EarlierWriteWatch::EarlierWriteWatch()
-    : m_pollTimer(this)
+EarlierWriteWatch::EarlierWriteWatch() : m_pollTimer(this)
 {
     m_pollTimer.setInterval(m_stall.pollMs());
     connect(&m_pollTimer, &QTimer::timeout, this, &EarlierWriteWatch::slotPoll);
