@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -24,6 +26,9 @@ struct Question {
     struct statvfs info = {};
     // Past this moment, still unanswered, the volume counts as silent.
     Clock::time_point overdueAt;
+    // Set once a caller waited its whole bound for it: the volume is silent from then on, for every caller
+    // waiting on it and every later one, whatever bound each gave.
+    std::atomic<bool> bOverdue{false};
 };
 
 // The volumes whose question is still under way, and that question.
@@ -54,8 +59,10 @@ std::shared_ptr<Question> questionFor(const std::string& path, int nBoundMs)
 {
     std::lock_guard<std::mutex> lock(g_pendingMutex);
     const auto it = pending().find(path);
-    if (it != pending().end())
-        return Clock::now() < it->second->overdueAt ? it->second : nullptr;
+    if (it != pending().end()) {
+        const bool bOverdue = it->second->bOverdue || Clock::now() >= it->second->overdueAt;
+        return bOverdue ? nullptr : it->second;
+    }
     auto pQuestion = std::make_shared<Question>();
     pQuestion->overdueAt = Clock::now() + std::chrono::milliseconds(nBoundMs);
     // No thread to ask with: no answer, and nothing left pending.
@@ -71,10 +78,18 @@ bool VolumeQuery::statvfs(const QString& sRoot, struct statvfs* pInfo, int nBoun
     const std::shared_ptr<Question> pQuestion = questionFor(QFile::encodeName(sRoot).toStdString(), nBoundMs);
     if (!pQuestion)
         return false;
+    // A caller that joined a question under way waits no longer than the question itself may take.
+    const Clock::time_point deadline =
+        std::min(Clock::now() + std::chrono::milliseconds(qMax(nBoundMs, 0)), pQuestion->overdueAt);
     std::unique_lock<std::mutex> lock(pQuestion->mutex);
-    if (!pQuestion->done.wait_for(lock, std::chrono::milliseconds(nBoundMs),
-                                  [&pQuestion] { return pQuestion->bDone; }))
+    if (!pQuestion->done.wait_until(lock, deadline,
+                                    [&pQuestion] { return pQuestion->bDone || pQuestion->bOverdue; })) {
+        pQuestion->bOverdue = true;
+        pQuestion->done.notify_all();
         return false;
+    }
+    if (!pQuestion->bDone)
+        return false; // another caller's bound passed first: the volume is silent
     *pInfo = pQuestion->info;
     return pQuestion->bOk;
 }

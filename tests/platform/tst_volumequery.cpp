@@ -25,6 +25,7 @@ struct Asked {
     int nRefused = 0;
     int nOtherVolume = 0; // answered with another volume's size
     qint64 nLongestMs = 0;
+    int nSlow = 0; // told after a quarter of the bound or later
 };
 
 Asked askAtOnce(const QString& sRoot, int nThreads, int nQuestions, int nBoundMs,
@@ -34,6 +35,7 @@ Asked askAtOnce(const QString& sRoot, int nThreads, int nQuestions, int nBoundMs
     std::atomic<int> nRefused{0};
     std::atomic<int> nOther{0};
     std::atomic<qint64> nLongest{0};
+    std::atomic<int> nSlow{0};
     std::atomic<int> nReady{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < nThreads; ++t)
@@ -51,6 +53,8 @@ Asked askAtOnce(const QString& sRoot, int nThreads, int nQuestions, int nBoundMs
                 qint64 nSeen = nLongest.load();
                 while (nMs > nSeen && !nLongest.compare_exchange_weak(nSeen, nMs)) {
                 }
+                if (nMs >= nBoundMs / 4)
+                    ++nSlow;
                 if (!bOk) {
                     ++nRefused;
                     continue;
@@ -67,6 +71,7 @@ Asked askAtOnce(const QString& sRoot, int nThreads, int nQuestions, int nBoundMs
     asked.nRefused = nRefused;
     asked.nOtherVolume = nOther;
     asked.nLongestMs = nLongest;
+    asked.nSlow = nSlow;
     return asked;
 }
 } // namespace
@@ -81,6 +86,8 @@ private slots:
     void healthyVolumeAtOnce_data();
     void healthyVolumeAtOnce();
     void silentVolume();
+    void sharedQuestionEndsAtTheFirstBound_data();
+    void sharedQuestionEndsAtTheFirstBound();
 };
 
 void TestVolumeQuery::healthyVolumeAtOnce_data()
@@ -112,7 +119,7 @@ void TestVolumeQuery::healthyVolumeAtOnce()
 // (the first question), not one for each question.
 void TestVolumeQuery::silentVolume()
 {
-    constexpr int BOUND_MS = 300;
+    constexpr int BOUND_MS = 1000;
     FuseDrive drive;
     drive.setBlockAfter(0);
     QString sWhy;
@@ -131,9 +138,77 @@ void TestVolumeQuery::silentVolume()
     beside.join();
     QCOMPARE(silent.nAnswered, 0);
     QCOMPARE(silent.nRefused, 100);
+    // At once: only the first question of each thread waits (for the bound); every later one is told no
+    // within a quarter of it.
+    QVERIFY2(silent.nSlow <= 2, qPrintable(QString("%1 slow answers").arg(silent.nSlow)));
     // Generous: the bound, and what a loaded machine may add to a thread's waking.
     QVERIFY2(silent.nLongestMs < BOUND_MS + 20000, qPrintable(QString::number(silent.nLongestMs)));
     QCOMPARE(healthy.nAnswered, 400);
+    QVERIFY2(threadCount() <= nThreadsBefore + 1,
+             qPrintable(QString("%1 threads before, %2 after").arg(nThreadsBefore).arg(threadCount())));
+    drive.unmount();
+    QVERIFY(writer.waitForFinished(60000));
+}
+
+// Two callers share the question about a silent drive, one with a short bound and one with a long one,
+// whichever asked first: once the short bound passed, the question is overdue and both are told no then
+// (the long bound's caller does not wait its own bound out), and every later question is refused at once.
+void TestVolumeQuery::sharedQuestionEndsAtTheFirstBound_data()
+{
+    QTest::addColumn<int>("firstBoundMs");
+    QTest::addColumn<int>("secondBoundMs");
+    QTest::newRow("the long bound asks first") << 60000 << 1000;
+    QTest::newRow("the short bound asks first") << 1000 << 60000;
+}
+
+void TestVolumeQuery::sharedQuestionEndsAtTheFirstBound()
+{
+    QFETCH(int, firstBoundMs);
+    QFETCH(int, secondBoundMs);
+    const int nShortMs = qMin(firstBoundMs, secondBoundMs);
+    const int nLongMs = qMax(firstBoundMs, secondBoundMs);
+    FuseDrive drive;
+    drive.setBlockAfter(0);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
+    const int nThreadsBefore = threadCount();
+    const QString sRoot = drive.root();
+    // How long each caller waited, and whether it was told yes.
+    struct Told {
+        std::atomic<qint64> nMs{-1};
+        std::atomic<bool> bOk{false};
+    };
+    const auto ask = [&sRoot](int nBoundMs, Told* pTold) {
+        QElapsedTimer clock;
+        clock.start();
+        struct statvfs info = {};
+        pTold->bOk = VolumeQuery::statvfs(sRoot, &info, nBoundMs);
+        pTold->nMs = clock.elapsed();
+    };
+    Told first;
+    Told second;
+    std::thread firstCaller(ask, firstBoundMs, &first);
+    // The first caller's question is under way once its thread is in the drive.
+    QTRY_VERIFY(threadCount() >= nThreadsBefore + 2);
+    std::thread secondCaller(ask, secondBoundMs, &second);
+    firstCaller.join();
+    secondCaller.join();
+    QVERIFY(!first.bOk);
+    QVERIFY(!second.bOk);
+    // Told at the short bound: a small part of the long one (the rest is what a loaded machine may add).
+    for (const Told* pTold : {&first, &second})
+        QVERIFY2(pTold->nMs < nLongMs / 10, qPrintable(QString("told after %1 ms").arg(pTold->nMs.load())));
+    for (int i = 0; i < 20; ++i) {
+        Told later;
+        ask(i % 2 ? nLongMs : nShortMs, &later);
+        QVERIFY(!later.bOk);
+        QVERIFY2(later.nMs < nShortMs / 4,
+                 qPrintable(QString("later question told after %1 ms").arg(later.nMs.load())));
+    }
     QVERIFY2(threadCount() <= nThreadsBefore + 1,
              qPrintable(QString("%1 threads before, %2 after").arg(nThreadsBefore).arg(threadCount())));
     drive.unmount();
