@@ -133,8 +133,9 @@ void PreSyncWorker::collectDrive(const QString& sMount, QStringList* pRides, QSt
     if (sMount.isEmpty())
         return; // no drive named: nothing on it to list, never the working folder
     const QString sTracks = DevicePath::resolve(DevicePath::normalizeRoot(sMount), "Korvo/Tracks");
-    SyncCatalogue::scanGpxFilesRecursive(sTracks, *pRides);
-    SyncCatalogue::listGpxFiles(sTracks, *pRoutes);
+    ++m_nAnswered; // the tracks folder was found
+    SyncCatalogue::scanGpxFilesRecursive(sTracks, *pRides, &m_nAnswered);
+    SyncCatalogue::listGpxFiles(sTracks, *pRoutes, &m_nAnswered);
 }
 
 bool PreSyncWorker::buildCatalogues(const QStringList& rides, const QStringList& routes, QString* pRcf,
@@ -142,11 +143,12 @@ bool PreSyncWorker::buildCatalogues(const QStringList& rides, const QStringList&
 {
     bool bWritten = true;
     if (!routes.isEmpty())
-        *pTcf = SyncCatalogue::doGenerateTCFFile(routes, m_sTempPath + "/TCF.txt", &bWritten, &m_bAbort);
+        *pTcf = SyncCatalogue::doGenerateTCFFile(routes, m_sTempPath + "/TCF.txt", &bWritten, &m_bAbort,
+                                                 &m_nAnswered);
     QList<SyncCatalogue::LeftOut> left;
     if (bWritten && !rides.isEmpty())
-        *pRcf =
-            SyncCatalogue::doGenerateRCFFile(rides, m_sTempPath + "/RCF.txt", &bWritten, &m_bAbort, &left);
+        *pRcf = SyncCatalogue::doGenerateRCFFile(rides, m_sTempPath + "/RCF.txt", &bWritten, &m_bAbort, &left,
+                                                 &m_nAnswered);
     SyncLeftBehind leftBehind(m_sTempPath);
     for (const SyncCatalogue::LeftOut& ride : qAsConst(left))
         leftBehind.add(ride.sPath, ride.sReason);

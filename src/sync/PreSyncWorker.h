@@ -29,6 +29,9 @@ public:
     // True when the preparation failed because the computer's disk is full: a ride, the list of rides left
     // behind, a catalogue or the envelope copy could not be written. Set before emitPreSync.
     bool diskFull() const { return m_bDiskFull; }
+    // How many calls into the drive have returned so far (folders listed, files read): while it grows, the
+    // drive answers. Read from any thread.
+    quint64 answered() const { return m_nAnswered; }
 
 signals:
     // bSuccess false: the catalogues or the envelope copy could not be written ("/temp" missing or not
@@ -51,4 +54,5 @@ private:
     QString m_sTempPath;
     std::atomic<bool> m_bAbort{false};
     std::atomic<bool> m_bDiskFull{false};
+    std::atomic<quint64> m_nAnswered{0};
 };

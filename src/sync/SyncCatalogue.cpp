@@ -61,10 +61,11 @@ bool SyncCatalogue::listTempGpxFiles(const QString& sDir, QStringList& list)
     return bExists;
 }
 
-bool SyncCatalogue::listGpxFiles(const QString& sDir, QStringList& list)
+bool SyncCatalogue::listGpxFiles(const QString& sDir, QStringList& list, std::atomic<quint64>* pAnswered)
 {
     bool bExists = false;
     const QFileInfoList infos = entries(sDir, &bExists);
+    answered(pAnswered);
     for (const QFileInfo& info : infos) {
         if (info.isDir() || !isGpxName(info.fileName()))
             continue;
@@ -73,6 +74,7 @@ bool SyncCatalogue::listGpxFiles(const QString& sDir, QStringList& list)
             // An empty route is a failed earlier download; the device cannot use it.
             writeLog(1, "[SyncWorker][listGpxFiles]remove empty %s", qUtf8Printable(sPath));
             QFile::remove(sPath);
+            answered(pAnswered);
             continue;
         }
         list.append(sPath);
@@ -80,23 +82,26 @@ bool SyncCatalogue::listGpxFiles(const QString& sDir, QStringList& list)
     return bExists;
 }
 
-bool SyncCatalogue::scanGpxFilesRecursive(const QString& sDir, QStringList& list)
+bool SyncCatalogue::scanGpxFilesRecursive(const QString& sDir, QStringList& list,
+                                          std::atomic<quint64>* pAnswered)
 {
-    return scanFolder(sDir, QString(), list);
+    return scanFolder(sDir, QString(), list, pAnswered);
 }
 
-bool SyncCatalogue::scanFolder(const QString& sRoot, const QString& sRelative, QStringList& list)
+bool SyncCatalogue::scanFolder(const QString& sRoot, const QString& sRelative, QStringList& list,
+                               std::atomic<quint64>* pAnswered)
 {
     const QString sDir = sRelative.isEmpty() ? sRoot : sRoot + "/" + sRelative;
     bool bExists = false;
     // Only the part below the tracks folder decides: a mount path may well contain "profile".
     const bool bRideFolder = sRelative.toLower().contains(QLatin1String("profile"));
     const QFileInfoList infos = entries(sDir, &bExists, bRideFolder);
+    answered(pAnswered);
     for (const QFileInfo& info : infos) {
         const QString sName = info.fileName();
         if (info.isDir()) {
             if (!info.isSymLink())
-                scanFolder(sRoot, sRelative.isEmpty() ? sName : sRelative + "/" + sName, list);
+                scanFolder(sRoot, sRelative.isEmpty() ? sName : sRelative + "/" + sName, list, pAnswered);
             continue;
         }
         if (bRideFolder && isGpxName(sName) && sName.toLower() != QLatin1String("roamwise_route.gpx"))
@@ -230,16 +235,18 @@ QString SyncCatalogue::rideNode(const QString& sPath, QString* pReason)
 }
 
 QStringList SyncCatalogue::rideNodes(const QStringList& files, const std::atomic<bool>* pAbort,
-                                     QStringList* pReasons)
+                                     QStringList* pReasons, std::atomic<quint64>* pAnswered)
 {
     // Every ride file is read whole to check it is well-formed: spread the files over the cores. Each
     // thread reads one file at a time, so memory stays that of a few files whatever their number.
     QVector<QString> nodes(files.size());
     QVector<QString> reasons(files.size());
     std::atomic<int> nNext{0};
-    auto work = [&files, &nodes, &reasons, &nNext, pAbort] {
-        for (int i = nNext++; i < files.size() && !aborted(pAbort); i = nNext++)
+    auto work = [&files, &nodes, &reasons, &nNext, pAbort, pAnswered] {
+        for (int i = nNext++; i < files.size() && !aborted(pAbort); i = nNext++) {
             nodes[i] = rideNode(files.at(i), &reasons[i]);
+            answered(pAnswered);
+        }
     };
     const int nThreads = qBound(1, QThread::idealThreadCount(), int(MAX_THREADS));
     std::vector<std::unique_ptr<QThread>> threads;
@@ -256,7 +263,7 @@ QStringList SyncCatalogue::rideNodes(const QStringList& files, const std::atomic
 }
 
 QString SyncCatalogue::doGenerateTCFFile(const QStringList& files, const QString& sPath, bool* pbWritten,
-                                         const std::atomic<bool>* pAbort)
+                                         const std::atomic<bool>* pAbort, std::atomic<quint64>* pAnswered)
 {
     writeLog(1, "[SyncWorker][doGenerateTCFFile][Entry]");
     if (pbWritten)
@@ -275,6 +282,7 @@ QString SyncCatalogue::doGenerateTCFFile(const QStringList& files, const QString
         const QString sFile = info.fileName();
         nodes.append(
             doAddTCFFileNode(sFile, sLocation, QString::number(info.size()), trackName(sFile), sHash));
+        answered(pAnswered);
     }
     const QString sText = "[" + nodes.join(',') + "]";
     const bool bWritten = doDumpCF(sText, sPath);
@@ -285,7 +293,8 @@ QString SyncCatalogue::doGenerateTCFFile(const QStringList& files, const QString
 }
 
 QString SyncCatalogue::doGenerateRCFFile(const QStringList& files, const QString& sPath, bool* pbWritten,
-                                         const std::atomic<bool>* pAbort, QList<LeftOut>* pLeft)
+                                         const std::atomic<bool>* pAbort, QList<LeftOut>* pLeft,
+                                         std::atomic<quint64>* pAnswered)
 {
     if (pbWritten)
         *pbWritten = false;
@@ -294,7 +303,7 @@ QString SyncCatalogue::doGenerateRCFFile(const QStringList& files, const QString
         return QString();
     }
     QStringList reasons;
-    const QStringList nodes = rideNodes(files, pAbort, &reasons);
+    const QStringList nodes = rideNodes(files, pAbort, &reasons, pAnswered);
     if (aborted(pAbort))
         return QString();
     for (int i = 0; pLeft && i < files.size(); ++i) {

@@ -14,7 +14,9 @@
 // service names a ride between the check and the queue, so rides that agree in those characters share it.
 //
 // Stateless; the check's preparation thread is the caller. pAbort, where given, is polled between files:
-// once set, the operation stops and reports nothing written.
+// once set, the operation stops and reports nothing written. pAnswered, where given, counts the calls into
+// the drive that returned (a folder listed, a file read): a watcher on another thread tells a drive that
+// works slowly from one that stopped answering by it.
 class SyncCatalogue
 {
 public:
@@ -30,9 +32,11 @@ public:
     static bool listTempGpxFiles(const QString& sDir, QStringList& list);
     // Ride files of the drive family: GPX files at any depth below sDir (the "Korvo/Tracks" folder) in a
     // folder whose path below sDir contains "profile" in any case; "roamwise_route.gpx" never counts.
-    static bool scanGpxFilesRecursive(const QString& sDir, QStringList& list);
+    static bool scanGpxFilesRecursive(const QString& sDir, QStringList& list,
+                                      std::atomic<quint64>* pAnswered = nullptr);
     // Route files of the drive family: GPX files directly in sDir; empty ones are deleted on the way.
-    static bool listGpxFiles(const QString& sDir, QStringList& list);
+    static bool listGpxFiles(const QString& sDir, QStringList& list,
+                             std::atomic<quint64>* pAnswered = nullptr);
 
     // Appends the file's hash (128 lowercase hex digits); false when the file cannot be opened.
     static bool doGenerateHash512(const QString& sPath, QString& sHash);
@@ -47,12 +51,14 @@ public:
     // The catalogue text, also written to sPath when the list is not empty. *pbWritten tells whether the
     // file was written (false for an empty list, a failed write or an abort).
     static QString doGenerateTCFFile(const QStringList& files, const QString& sPath,
-                                     bool* pbWritten = nullptr, const std::atomic<bool>* pAbort = nullptr);
+                                     bool* pbWritten = nullptr, const std::atomic<bool>* pAbort = nullptr,
+                                     std::atomic<quint64>* pAnswered = nullptr);
     // pLeft, where given, receives every ride file left out of the catalogue that is a ride the device
     // recorded (unreadable, its name not valid UTF-8, not a GPX track), each with its reason.
     static QString doGenerateRCFFile(const QStringList& files, const QString& sPath,
                                      bool* pbWritten = nullptr, const std::atomic<bool>* pAbort = nullptr,
-                                     QList<LeftOut>* pLeft = nullptr);
+                                     QList<LeftOut>* pLeft = nullptr,
+                                     std::atomic<quint64>* pAnswered = nullptr);
 
     // Writes the text anew as UTF-8 (through a temporary file); false when it could not be written.
     static bool doDumpCF(const QString& sText, const QString& sPath);
@@ -65,7 +71,7 @@ public:
     static QString rideNode(const QString& sPath, QString* pReason = nullptr);
     // The nodes of all files, in list order, built on several threads; pReasons as rideNode's, by index.
     static QStringList rideNodes(const QStringList& files, const std::atomic<bool>* pAbort,
-                                 QStringList* pReasons = nullptr);
+                                 QStringList* pReasons = nullptr, std::atomic<quint64>* pAnswered = nullptr);
     // A listed name that names no file because it is not valid UTF-8 (decoding made it U+FFFD).
     static bool isUndecodableName(const QString& sPath);
 
@@ -73,7 +79,13 @@ private:
     enum NodeVerdict { NODE_OK, NODE_MISSING, NODE_NOT_GPX, NODE_BLANK };
     static QString rcfNode(const QString& sLocation, const QString& sFile, const QString& sSize,
                            const QString& sTrackName, const QString& sHash, NodeVerdict* pVerdict);
-    static bool scanFolder(const QString& sRoot, const QString& sRelative, QStringList& list);
+    static bool scanFolder(const QString& sRoot, const QString& sRelative, QStringList& list,
+                           std::atomic<quint64>* pAnswered);
     static QString pair(const char* szKey, const QString& sValue);
     static bool aborted(const std::atomic<bool>* pAbort) { return pAbort && pAbort->load(); }
+    static void answered(std::atomic<quint64>* pAnswered)
+    {
+        if (pAnswered)
+            ++*pAnswered;
+    }
 };

@@ -44,6 +44,7 @@ SyncWorker::SyncWorker(QObject* pParent)
     Worker::registerMetaTypes();
     m_deviceWatch.setInterval(AgentTiming::ms(AgentTiming::DEVICE_CALL));
     connect(&m_deviceWatch, &QTimer::timeout, this, &SyncWorker::probeDevice);
+    connect(&m_preparationWatch, &QTimer::timeout, this, &SyncWorker::checkPreparation);
 }
 
 // Nothing here waits for a thread that may be inside a call to the device: the preparation thread and a
@@ -66,6 +67,7 @@ SyncWorker::~SyncWorker()
 void SyncWorker::leaveThreads()
 {
     m_deviceWatch.stop();
+    m_preparationWatch.stop();
     if (m_pPreSyncWorker) {
         // It checks this flag between frames and files, and then emits nothing.
         m_pPreSyncWorker->requestAbort();
@@ -107,8 +109,8 @@ template <typename T> void SyncWorker::onDevice(std::function<T()> work, std::fu
                        });
 }
 
-// While a thread of the sync works on the drive (the check's catalogues, a route download) the drive is
-// asked now and then whether it still answers: that thread itself cannot tell.
+// While a route download works on the drive, the drive is asked now and then whether it still answers: the
+// download's thread itself cannot tell.
 void SyncWorker::watchDevice(bool bWatch)
 {
     writeLog(1, "[SyncWorker][watchDevice] %d", int(bWatch));
@@ -126,6 +128,35 @@ void SyncWorker::probeDevice()
     const QString sDrive = DevicePath::normalizeRoot(m_sDrive);
     onDevice<bool>([sDrive] { return QFileInfo::exists(sDrive); },
                    [this](const bool&) { m_bProbing = false; });
+}
+
+// The preparation's calls into the drive run on its own threads, which a silent drive holds for good. Its
+// count of answers tells: none for the bound is the drive's silence, as for any other call into it. A look
+// at the drive's root could not tell, since a FAT drive may answer it from the kernel's cache.
+void SyncWorker::watchPreparation(bool bWatch)
+{
+    writeLog(1, "[SyncWorker][watchPreparation] %d", int(bWatch));
+    if (!bWatch || m_bSerialDev || !m_pPreSyncWorker) {
+        m_preparationWatch.stop();
+        return;
+    }
+    m_nAnswersSeen = m_pPreSyncWorker->answered();
+    m_sinceAnswer.start();
+    m_preparationWatch.start(qMax(1, AgentTiming::ms(AgentTiming::DEVICE_CALL) / PREPARATION_LOOKS));
+}
+
+void SyncWorker::checkPreparation()
+{
+    if (!m_pPreSyncWorker)
+        return;
+    const quint64 nAnswers = m_pPreSyncWorker->answered();
+    if (nAnswers != m_nAnswersSeen) {
+        m_nAnswersSeen = nAnswers;
+        m_sinceAnswer.restart();
+        return;
+    }
+    if (m_sinceAnswer.elapsed() >= AgentTiming::ms(AgentTiming::DEVICE_CALL))
+        endSilent();
 }
 
 // The device stopped answering: the sync ends now, whatever of it still waits on the device, and the box
@@ -156,14 +187,14 @@ void SyncWorker::doCheckSyn(const QString& sRequest)
     m_pPreSyncWorker = new PreSyncWorker(sRequest, nullptr);
     connect(m_pPreSyncWorker, &PreSyncWorker::emitPreSync, this, &SyncWorker::preSyncFinish);
     m_pPreSyncWorker->start();
-    watchDevice(true);
+    watchPreparation(true);
     writeLog(1, "[SyncWorker][doCheckSyn][End]");
 }
 
 void SyncWorker::preSyncFinish(bool bSuccess, QString sSync)
 {
     const bool bDiskFull = m_pPreSyncWorker && m_pPreSyncWorker->diskFull();
-    watchDevice(false);
+    watchPreparation(false);
     delete m_pPreSyncWorker; // it has emitted its one result and is ending, with nothing left on the device
     m_pPreSyncWorker = nullptr;
     writeLog(1, "[SyncWorker][preSyncFinish]");

@@ -5,6 +5,7 @@
 #include "core/ActionStatus.h"
 #include "core/WorkFile.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -39,9 +40,10 @@ class SyncTransfer;
 //
 // Every call into the device runs on a worker with a bound (SyncDeviceWork, DeviceCall) and its answer
 // comes back queued: the window's thread, where this worker lives, never touches the device. While the
-// check's preparation thread or a route download works on the drive, the drive is asked every bound
-// whether it still answers. A device that does not answer ends the action at once with SYNC_PARTIALERROR
-// and the result text DeviceSilence::RESULT; what still waits inside the device is left to end by itself.
+// check's preparation thread works on the drive, it counts the drive's answers, and the bound without one
+// is the drive's silence; while a route download works on it, the drive is asked every bound whether it
+// still answers. A device that does not answer ends the action at once with SYNC_PARTIALERROR and the
+// result text DeviceSilence::RESULT; what still waits inside the device is left to end by itself.
 //
 // Exactly one final status ends each action and is the last thing the worker does, so the receiver may
 // delete it from inside the emission. Deleting the worker stops it without waiting for any thread: the
@@ -119,6 +121,8 @@ private:
     QString deviceKey() const;
     void watchDevice(bool bWatch);
     void probeDevice();
+    void watchPreparation(bool bWatch);
+    void checkPreparation();
     void endSilent();
     // Lets the preparation thread and a transfer end by themselves, never waited for.
     void leaveThreads();
@@ -154,5 +158,11 @@ private:
     bool m_bCatalogueLoaded = false;
     QTimer m_deviceWatch;
     bool m_bProbing = false;
+    // The preparation's count of the drive's answers is looked at this many times per bound, so its
+    // silence is told at most this part of the bound late.
+    static const int PREPARATION_LOOKS = 20;
+    QTimer m_preparationWatch;
+    quint64 m_nAnswersSeen = 0;
+    QElapsedTimer m_sinceAnswer;
     bool m_bSilent = false; // ended because the device does not answer
 };

@@ -1,0 +1,104 @@
+#include "SyncFixture.h"
+#include "core/AgentTiming.h"
+#include "core/DeviceSilence.h"
+#include "support/FuseDrive.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+// The device call bound of this test. A sync check whose drive stopped answering inside a ride's read ends
+// within it and the part of it the check's watch may be late; well before twice the bound.
+const int BOUND_MS = 4000;
+const int LATE_MS = BOUND_MS * 3 / 4;
+} // namespace
+
+// A sync check on a real mounted drive (a FUSE drive) that stops answering while the check reads a ride:
+// the sync ends as any other call into a silent device does, within the device call bound, with one box
+// that tells the rider to plug the device in again; it never reports a check that went well.
+class TestSilentDrive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void checkSilentAtARide_data();
+    void checkSilentAtARide();
+};
+
+void TestSilentDrive::initTestCase()
+{
+    FuseDrive probe;
+    QString sWhy;
+    if (!probe.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    AgentTiming::set(AgentTiming::DEVICE_CALL, BOUND_MS);
+}
+
+void TestSilentDrive::cleanupTestCase()
+{
+    AgentTiming::resetDefaults();
+}
+
+void TestSilentDrive::checkSilentAtARide_data()
+{
+    QTest::addColumn<int>("rides");
+    QTest::addColumn<int>("padding");   // bytes each ride file is padded with
+    QTest::addColumn<int>("readFirst"); // bytes the drive reads before its silence
+    QTest::newRow("silent at the first ride's read") << 3 << 0 << 0;
+    // Rides read whole before the silence: the drive answered meanwhile.
+    QTest::newRow("silent at a later ride's read") << 30 << 300000 << 6000000;
+}
+
+void TestSilentDrive::checkSilentAtARide()
+{
+    QFETCH(int, rides);
+    QFETCH(int, padding);
+    QFETCH(int, readFirst);
+    SyncFixture f(true); // the log tells when the check's preparation has ended
+    QTemporaryDir backing;
+    for (int i = 0; i < rides; ++i)
+        QVERIFY(TestFolders::writeFile(backing.filePath(QString("Korvo/Tracks/Profile1/ride%1.gpx").arg(i)),
+                                       rideGpx(10 + i, QByteArray(padding, ' '))));
+    FuseDrive drive(backing.path());
+    drive.setBlockAfter(readFirst);
+    QString sWhy;
+    QVERIFY2(drive.mount(&sWhy), qPrintable(sWhy));
+    f.useDrive(drive.root());
+
+    QList<Status> statuses;
+    qint64 nEndMs = -1;
+    QElapsedTimer clock;
+    auto* pWorker = new SyncWorker(nullptr);
+    connect(pWorker, &SyncWorker::emitStatus, [&](ACTION_STATUS e, const QString& s) {
+        statuses.append({int(e), s});
+        if (nEndMs < 0)
+            nEndMs = clock.elapsed();
+    });
+    clock.start();
+    pWorker->checkSync(f.checkRequest("500", f.sDrive));
+    QVERIFY(QTest::qWaitFor([&statuses] { return !statuses.isEmpty(); }, 4 * BOUND_MS));
+    QVERIFY(drive.blocked());
+    QVERIFY2(nEndMs < BOUND_MS + LATE_MS, qPrintable(QString("ended after %1 ms").arg(nEndMs)));
+    QCOMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.first().nStatus, int(SYNC_PARTIALERROR));
+    QCOMPARE(statuses.first().sText, QString(DeviceSilence::RESULT));
+    QVERIFY(f.service.calls().isEmpty());
+
+    // What the sync left inside the drive returns once the drive has gone: the check's preparation then
+    // ends (it says so in the log) and tells nothing more.
+    drive.unmount();
+    QVERIFY(QTest::qWaitFor([&f] { return f.log().contains("[PreSyncWorker][doCheckSync][End]"); }, 30000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(statuses.size(), 1);
+    QVERIFY(f.service.calls().isEmpty());
+    delete pWorker;
+}
+
+QTEST_MAIN(TestSilentDrive)
+#include "tst_silentdrive.moc"
