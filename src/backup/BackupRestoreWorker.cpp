@@ -208,7 +208,8 @@ bool BackupRestoreWorker::onDevice(const char* szWhat, const std::function<bool(
     if (m_bDeviceSilent || isStopRequested())
         return false;
     auto pOk = std::make_shared<bool>(false);
-    const DeviceStep::Outcome outcome = DeviceStep::run([pOk, work] { *pOk = work(); }, &m_bStop);
+    const DeviceStep::Outcome outcome = DeviceStep::run(
+        m_lstDrive, [pOk, work] { *pOk = work(); }, &m_bStop);
     if (outcome == DeviceStep::SILENT) {
         writeLog(1, "[BackupRestoreWorker][onDevice] %s: the device does not answer", szWhat);
         m_bFailed = true;

@@ -2,63 +2,98 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
-// Runs calls into a device's file system (stat, open, read, write, rename, statvfs...) on a thread of their
-// own with a bound. A device that stopped answering leaves any such call waiting for good; the caller's
-// thread never waits on it longer than the bound. A call that overran its bound is the device's silence:
-// its thread is left to finish by itself and is never waited for, and until it has, every further call
-// given the same key (the drive root) is silent at once instead of leaving one more thread inside.
+// The one road by which a call leaves the window's thread (or a worker's that others wait for) for a device
+// (stat, open, read, write, rename, statvfs, a listing...) or for a desktop tool or disk that may not answer.
 //
-// A call's function owns what it uses (captures by value): it may outlive the caller's frame. An empty key
-// shares nothing: such a call is never silent because of another. A call for which no thread can be made
-// (the system's limit reached) is silent.
+// A call runs on a thread of its own and is waited for at most its bound, counted from its start or from its
+// last tick() (a call made of many device calls, a tree removed file by file, ticks after each one the device
+// answered). A call that overran its bound is the device's silence: its thread is left to finish by itself
+// and is never waited for. The bound is the caller's: AgentTiming::DEVICE_CALL for a device's file system,
+// DEVICE_CALL_WATCHDOG for a backup's steps, a tool's own bound for a desktop tool.
+//
+// Keys say what a call goes into: a drive's root (spelled with or without its last "/"; a call into both
+// drives of a device gives both roots), a serial port, a tool's name. A silent drive holds one thread,
+// whichever road asks:
+// - until a call that overran has returned, every further call given one of its keys is silent at once;
+// - a call whose caller went (its receiver deleted, a stop requested) or that nobody waits for (leave) is
+//   still inside: a further call given one of its keys waits (on no thread of its own) until it returned
+//   and only then goes in, or is silent once its own bound passed (the call it waited for then counts as
+//   overrun, and the calls after are silent at once).
+// An empty key shares nothing: such a call is never silent because of another.
+//
+// A call's function owns what it uses (captures by value): it may outlive the caller's frame. A call for
+// which no thread can be made (the system's limit reached) is silent.
 class DeviceCall
 {
 public:
-    // On a worker thread: waits for the call at most nBoundMs. False when it overran (or its key is still
-    // held by an earlier call that overran); *pAnswer is then untouched.
+    enum Outcome {
+        ANSWERED, // the call returned
+        SILENT,   // its bound passed first, or its drive is silent: the device does not answer
+        STOPPED   // the caller's stop was requested meanwhile: the call is left inside
+    };
+
+    // On a worker thread: waits for the call at most nBoundMs. False when it overran (or its key is held by
+    // an earlier call that overran); *pAnswer is then untouched.
     template <typename T>
     static bool run(const QString& sKey, int nBoundMs, std::function<T()> call, T* pAnswer);
+    template <typename T>
+    static bool run(const QStringList& lstKeys, int nBoundMs, std::function<T()> call, T* pAnswer);
+
+    // On a worker thread, the general form: as run(), and pStop (may be null) is looked at every 50 ms while
+    // waiting.
+    static Outcome wait(const QStringList& lstKeys, int nBoundMs, std::function<void()> call,
+                        const std::atomic<bool>* pStop = nullptr);
 
     // On the window's thread: never waits. The answer comes back queued, in pReceiver's thread, as
     // answer(true, value); or as answer(false, T()) once nBoundMs passed without one (the device is silent).
-    // Exactly one answer, none once pReceiver is gone.
+    // Exactly one answer, never from within ask(), none once pReceiver is gone. Deleting pReceiver gives its
+    // calls up: one not started yet never runs.
     template <typename T>
     static void ask(QObject* pReceiver, const QString& sKey, int nBoundMs, std::function<T()> call,
                     std::function<void(bool, const T&)> answer);
+    template <typename T>
+    static void ask(QObject* pReceiver, const QStringList& lstKeys, int nBoundMs, std::function<T()> call,
+                    std::function<void(bool, const T&)> answer);
 
-    // Runs the call on a thread of its own that nobody waits for (nothing, when the key is stuck).
+    // Runs the call on a thread of its own that nobody waits for (nothing, when the key is held; later, once
+    // the calls left before it on its key returned).
     static void leave(const QString& sKey, std::function<void()> call);
 
     // True while an overrun call with this key has not returned.
     static bool isStuck(const QString& sKey);
 
-private:
-    // One call's meeting point between its thread and its caller.
+    // Called by a call on its own thread: one more of its device calls answered, the bound starts anew.
+    // Nothing on any other thread.
+    static void tick();
+
+    // One call's state, shared by its thread, its caller and the calls waiting on its keys (DeviceCall.cpp).
     struct Meeting;
-    // The call's meeting, or null when no thread could be made for it.
-    static std::shared_ptr<Meeting> start(const QString& sKey, std::function<void()> body,
-                                          std::function<void()> done);
-    static bool waitFor(const std::shared_ptr<Meeting>& pMeeting, int nBoundMs);
-    // Marks the call overrun and its key stuck; false when it has returned meanwhile (its answer counts).
-    static bool noteOverrun(const std::shared_ptr<Meeting>& pMeeting);
+
+private:
+    static QStringList keysOf(const QString& sKey);
+    // The non-template part of ask(): told(bAnswered) comes once, in pReceiver's thread.
+    static void askFor(QObject* pReceiver, const QStringList& lstKeys, int nBoundMs,
+                       std::function<void()> call, std::function<void(bool)> told);
 };
 
 template <typename T>
 bool DeviceCall::run(const QString& sKey, int nBoundMs, std::function<T()> call, T* pAnswer)
 {
-    if (isStuck(sKey))
-        return false;
+    return run<T>(keysOf(sKey), nBoundMs, std::move(call), pAnswer);
+}
+
+template <typename T>
+bool DeviceCall::run(const QStringList& lstKeys, int nBoundMs, std::function<T()> call, T* pAnswer)
+{
     auto pValue = std::make_shared<T>();
-    const std::shared_ptr<Meeting> pMeeting = start(
-        sKey, [pValue, call] { *pValue = call(); }, std::function<void()>());
-    if (!waitFor(pMeeting, nBoundMs) && noteOverrun(pMeeting))
+    if (wait(lstKeys, nBoundMs, [pValue, call] { *pValue = call(); }) != ANSWERED)
         return false;
     *pAnswer = *pValue;
     return true;
@@ -68,53 +103,16 @@ template <typename T>
 void DeviceCall::ask(QObject* pReceiver, const QString& sKey, int nBoundMs, std::function<T()> call,
                      std::function<void(bool, const T&)> answer)
 {
-    // The relay lives in the receiver's thread; it is the one that tells, and it goes once both the call
-    // has returned and the answer was told (never, for a call that never returns: it is left with it).
-    auto* pRelay = new QObject();
-    pRelay->moveToThread(pReceiver->thread());
-    const QPointer<QObject> pTarget(pReceiver);
-    auto pTold = std::make_shared<bool>(false);
-    auto tell = [pTarget, pTold, answer](bool bAnswered, const T& value) {
-        if (*pTold)
-            return;
-        *pTold = true;
-        if (pTarget)
-            answer(bAnswered, value);
-    };
-    auto silent = [tell, pRelay] {
-        QMetaObject::invokeMethod(
-            pRelay,
-            [tell, pRelay] {
-                tell(false, T());
-                pRelay->deleteLater();
-            },
-            Qt::QueuedConnection);
-    };
-    if (isStuck(sKey)) {
-        silent();
-        return;
-    }
+    ask<T>(pReceiver, keysOf(sKey), nBoundMs, std::move(call), std::move(answer));
+}
+
+template <typename T>
+void DeviceCall::ask(QObject* pReceiver, const QStringList& lstKeys, int nBoundMs, std::function<T()> call,
+                     std::function<void(bool, const T&)> answer)
+{
+    // The value is read only once the call returned: a call that overran may still write it.
     auto pValue = std::make_shared<T>();
-    const std::shared_ptr<Meeting> pMeeting = start(
-        sKey, [pValue, call] { *pValue = call(); },
-        [pRelay, pValue, tell] {
-            // The relay goes from its own thread, after telling: a deletion posted from here could be
-            // handled before the answer.
-            QMetaObject::invokeMethod(
-                pRelay,
-                [tell, pValue, pRelay] {
-                    tell(true, *pValue);
-                    pRelay->deleteLater();
-                },
-                Qt::QueuedConnection);
-        });
-    if (!pMeeting) {
-        silent();
-        return;
-    }
-    QTimer::singleShot(nBoundMs, pRelay, [tell, pMeeting] {
-        if (!noteOverrun(pMeeting))
-            return; // it returned just now: its answer is on its way
-        tell(false, T());
-    });
+    askFor(
+        pReceiver, lstKeys, nBoundMs, [pValue, call] { *pValue = call(); },
+        [pValue, answer](bool bAnswered) { answer(bAnswered, bAnswered ? *pValue : T()); });
 }

@@ -1,8 +1,8 @@
 #include "LinuxInstallerLauncher.h"
 
-#include "BoundedCall.h"
 #include "DesktopHandoff.h"
 #include "DesktopTool.h"
+#include "DeviceCall.h"
 #include "DownloadFolder.h"
 
 #include <QFileInfo>
@@ -77,13 +77,17 @@ void LinuxInstallerLauncher::handOverWhereOpened(const QFileInfo& installer, con
     const QString sInstaller = installer.filePath();
     const QString sTarget = installer.absoluteFilePath();
     const QString sFolder = installer.absolutePath();
-    BoundedCall::run(
-        watch.pContext, TOOL_WAIT_MS,
-        [pAnswer] {
-            pAnswer->eOutcome = DesktopTool::ask("xdg-mime", {"query", "default", PACKAGE_TYPE},
-                                                 &pAnswer->sAnswer, &pAnswer->sWhy);
-        },
-        [pAnswer, sInstaller, sTarget, sFolder, watch](bool bInTime) {
+    if (!watch.pContext)
+        return;
+    const std::function<bool()> ask = [pAnswer] {
+        pAnswer->eOutcome = DesktopTool::ask("xdg-mime", {"query", "default", PACKAGE_TYPE},
+                                             &pAnswer->sAnswer, &pAnswer->sWhy);
+        return true;
+    };
+    // Keyed by the tool: one that never returns holds one thread, and the hand-overs after it go on at once.
+    DeviceCall::ask<bool>(
+        watch.pContext, QString("xdg-mime"), TOOL_WAIT_MS, ask,
+        [pAnswer, sInstaller, sTarget, sFolder, watch](bool bInTime, const bool&) {
             // Without a program for it the desktop's opener would give it to whatever it finds, a browser.
             if (bInTime && pAnswer->eOutcome == DesktopTool::ANSWERED && pAnswer->sAnswer.isEmpty()) {
                 watch.reportOutcome(

@@ -14,7 +14,7 @@
 #include "core/PackageNotOpened.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
-#include "platform/BoundedCall.h"
+#include "platform/DeviceCall.h"
 #include "platform/InstallerLauncher.h"
 #include "platform/Platform.h"
 
@@ -39,6 +39,8 @@ QString asIs(const QString& sValue)
 // How long saving the agent's installer in the download folder may take: the desktop's answer where that
 // is, and the copy of a package of some megabytes written and synced on a slow disk.
 constexpr int SAVE_BOUND_MS = 60000;
+// The key of the save's calls (DeviceCall): the desktop's tool and the disk the download folder is on.
+const char* const DOWNLOAD_FOLDER_KEY = "download folder";
 
 QString devDownloadPath()
 {
@@ -393,12 +395,14 @@ void DeviceUpdateWorker::saveForDesktop(InstallerLauncher& launcher, const QStri
     InstallerLauncher* pLauncher = &launcher;
     writeLog(1, "[DeviceUpdateWorker][saveForDesktop] saving %s in the download folder",
              qUtf8Printable(sInstaller));
-    BoundedCall::run(
-        this, SAVE_BOUND_MS,
-        [pLauncher, sInstaller, pSave] {
-            pSave->bSaved = pLauncher->saveForDesktop(sInstaller, &pSave->sSaved, &pSave->sWhy);
-        },
-        [this, sInstaller, pSave](bool bInTime) {
+    const std::function<bool()> save = [pLauncher, sInstaller, pSave] {
+        pSave->bSaved = pLauncher->saveForDesktop(sInstaller, &pSave->sSaved, &pSave->sWhy);
+        return true;
+    };
+    // Keyed by the download folder: a save that never ends holds one thread, and the next is handed over
+    // from the work folder at once.
+    DeviceCall::ask<bool>(
+        this, DOWNLOAD_FOLDER_KEY, SAVE_BOUND_MS, save, [this, sInstaller, pSave](bool bInTime, const bool&) {
             const QString sWhy = bInTime ? pSave->sWhy : QString("not saved within %1 ms").arg(SAVE_BOUND_MS);
             handOver(
                 savedPlace(sInstaller, bInTime && pSave->bSaved, bInTime ? pSave->sSaved : QString(), sWhy));

@@ -13,7 +13,6 @@
 
 #include <functional>
 
-class QueuedDeviceCall;
 class PackageCheck;
 class RoomCheck;
 class WorkerThread;
@@ -36,9 +35,9 @@ class WorkerThread;
 // An unpack onto the device that makes no progress for AgentTiming::ARCHIVE_WATCHDOG (a device that no
 // longer answers) is stopped and ends as a failed unpack, 76 or 86 with the code "E07", nothing recorded.
 // Every other call into the device (the checks before and after an unpack, the version files) runs off
-// the window's thread with the bound AgentTiming::DEVICE_CALL (QueuedDeviceCall), and so do the work list's
-// rewrite and the removal of an installed archive; a device that does not answer within it ends the
-// install the same way, with DeviceSilence::RESULT as the result text.
+// the window's thread with the bound AgentTiming::DEVICE_CALL (DeviceCall, keyed by the drive), and so do
+// the work list's rewrite and the removal of an installed archive; a device that does not answer within it
+// ends the install the same way, with DeviceSilence::RESULT as the result text.
 // Deleting the worker stops it: a transfer is abandoned and the archive program killed.
 // The install's bookkeeping: an archive left in the work folder is resumed or only verified, never fetched
 // whole again; the rows stay in "map.script" and "DevDownload.script" until each is installed, and then
@@ -199,7 +198,7 @@ private:
     WorkerThread* m_pThread = nullptr;
     PackageCheck* m_pCheck = nullptr;
     RoomCheck* m_pRoomCheck = nullptr;
-    QueuedDeviceCall* m_pDeviceCall = nullptr; // the install's calls into the device, one at a time
+    quint64 m_nDeviceAsk = 0; // the install's call into the device whose answer is wanted (the last)
     QString m_sRequest;
     QString m_sMapUpdateUrl;
     QString m_sEshopUrl;

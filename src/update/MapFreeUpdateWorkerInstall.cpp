@@ -14,9 +14,9 @@
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
 #include "core/JsonHelper.h"
-#include "core/QueuedDeviceCall.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
+#include "platform/DeviceCall.h"
 #include "platform/DevicePath.h"
 #include "platform/DevicePlace.h"
 #include "platform/Platform.h"
@@ -612,11 +612,23 @@ QString MapFreeUpdateWorker::topFolderOn(const QString& sDrive)
 // thread once it returned. A device that does not answer within the bound ends the install as silent.
 void MapFreeUpdateWorker::askDevice(std::function<void()> work, std::function<void()> answered)
 {
-    if (!m_pDeviceCall)
-        m_pDeviceCall = new QueuedDeviceCall(this);
-    m_pDeviceCall->start(
-        std::move(work), std::move(answered), [this] { deviceSilent(); },
-        AgentTiming::ms(AgentTiming::DEVICE_CALL));
+    const quint64 nAsk = ++m_nDeviceAsk;
+    const std::function<bool()> call = [work] {
+        work();
+        return true;
+    };
+    DeviceCall::ask<bool>(this, m_sDrive, AgentTiming::ms(AgentTiming::DEVICE_CALL), call,
+                          [this, nAsk, answered](bool bAnswered, const bool&) {
+                              if (nAsk != m_nDeviceAsk)
+                                  return; // the answer of a call given up
+                              if (bAnswered) {
+                                  answered();
+                                  return;
+                              }
+                              writeLog(1, "[RirUdorAdoderOduvez][askDevice] the call did not return within "
+                                          "its bound: the device does not answer");
+                              deviceSilent();
+                          });
 }
 
 // The device is read again before the windows hear of the end: they show, and the next check sends, what

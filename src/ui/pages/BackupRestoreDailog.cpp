@@ -110,6 +110,7 @@ void BackupRestoreDailog::readDeviceThenStart()
     auto pParam = std::make_shared<QString>();
     auto pUsable = std::make_shared<bool>(false);
     DeviceStep::start(
+        m_lstDrive,
         [pParam, pUsable, nMode = m_nMode, sUUID = m_sUUID, lstDrive = m_lstDrive] {
             *pUsable = BackupJobStart::read(nMode, sUUID, lstDrive, pParam.get());
         },

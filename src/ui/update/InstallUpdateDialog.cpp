@@ -11,8 +11,8 @@
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
 #include "core/PackageNotOpened.h"
-#include "core/QueuedDeviceCall.h"
 #include "core/WorkFile.h"
+#include "platform/DeviceCall.h"
 #include "platform/Platform.h"
 #include "platform/VolumeInfo.h"
 #include "ui/pages/DialogCloseGuard.h"
@@ -71,8 +71,7 @@ void addArchiveNames(const QString& sUrl, QStringList* pNames)
 InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bAgentOnly, QWidget* parent)
     : QDialog(parent), ui(new Ui_InstallUpdateDialog), controller(ZeqAgentCtrlMgr::getInstance()),
       m_bRecover(bRecover), m_bAgentOnly(bAgentOnly), m_pPollTimer(new QTimer(this)),
-      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this)),
-      m_pDeviceCall(new QueuedDeviceCall(this))
+      m_pCloseGuard(new DialogCloseGuard(this)), m_pWriteHold(new DeviceWriteHold(this))
 {
     writeLog(1, "[InstallUpdateDialog][InstallUpdateDialog][Entry] recover %d, agent only %d", int(bRecover),
              int(bAgentOnly));
@@ -377,7 +376,7 @@ void InstallUpdateDialog::showUnpackProgress(ACTION_STATUS status, const QString
         // The package is on the device: the end status sets the bar, the poll has nothing more to do.
         m_pPollTimer->stop();
         m_bUnpacking = false;
-        m_pDeviceCall->abandon();
+        dropDriveCall();
         m_bUnpacked = true;
         ui->progressBar->setValue(status == DEVICE_INSTALLPROCESS ? 100 : 99);
         delRedundantFile(sFile);
@@ -413,7 +412,8 @@ void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile
     auto pStart = std::make_shared<Start>();
     const QString sArchive = AgentFolders::tempPath(sFile);
     const QString sDrive = controller->systemDriveRoot();
-    m_pDeviceCall->start(
+    askDrive(
+        sDrive, AgentTiming::ms(AgentTiming::DEVICE_CALL) + ArchiveSize::LIMIT_MS,
         [pStart, sArchive, sDrive] {
             pStart->nTotal = ArchiveSize::spaceOnDrive(sArchive, sDrive);
             pStart->bFree = !sDrive.isEmpty() && Platform::volumes().freeSpace(sDrive, &pStart->nFree);
@@ -435,8 +435,7 @@ void InstallUpdateDialog::startUnpack(ACTION_STATUS status, const QString& sFile
         },
         [] {
             writeLog(1, "[InstallUpdateDialog][startUnpack] the device does not answer: no progress shown");
-        },
-        AgentTiming::ms(AgentTiming::DEVICE_CALL) + ArchiveSize::LIMIT_MS);
+        });
 }
 
 void InstallUpdateDialog::updateInstallUI()
@@ -446,15 +445,40 @@ void InstallUpdateDialog::updateInstallUI()
     auto pFree = std::make_shared<quint64>(0);
     auto pKnown = std::make_shared<bool>(false);
     const QString sDrive = controller->systemDriveRoot();
-    m_pDeviceCall->start(
+    askDrive(
+        sDrive, AgentTiming::ms(AgentTiming::DEVICE_CALL),
         [pFree, pKnown, sDrive] {
             *pKnown = !sDrive.isEmpty() && Platform::volumes().freeSpace(sDrive, pFree.get());
         },
         [this, pFree, pKnown] { showFreeSpace(*pKnown, *pFree); },
         [] {
             writeLog(1, "[InstallUpdateDialog][updateInstallUI] the device does not answer: the poll ends");
-        },
-        AgentTiming::ms(AgentTiming::DEVICE_CALL));
+        });
+}
+
+void InstallUpdateDialog::askDrive(const QString& sDrive, int nBoundMs, std::function<void()> work,
+                                   std::function<void()> answered, std::function<void()> silent)
+{
+    writeLog(1, "[InstallUpdateDialog][askDrive] bound %d ms", nBoundMs);
+    dropDriveCall();
+    m_pDriveCall = new QObject(this);
+    const std::function<bool()> call = [work] {
+        work();
+        return true;
+    };
+    DeviceCall::ask<bool>(m_pDriveCall, sDrive, nBoundMs, call,
+                          [answered, silent](bool bAnswered, const bool&) {
+                              if (bAnswered)
+                                  answered();
+                              else
+                                  silent();
+                          });
+}
+
+void InstallUpdateDialog::dropDriveCall()
+{
+    delete m_pDriveCall;
+    m_pDriveCall = nullptr;
 }
 
 void InstallUpdateDialog::showFreeSpace(bool bKnown, quint64 nFree)

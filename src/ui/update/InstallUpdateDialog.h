@@ -6,8 +6,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class DeviceWriteHold;
-class QueuedDeviceCall;
 class DialogCloseGuard;
 class QTimer;
 class Ui_InstallUpdateDialog;
@@ -81,6 +82,12 @@ private:
     void showUnpackProgress(ACTION_STATUS status, const QString& sResult);
     void startUnpack(ACTION_STATUS status, const QString& sFile);
     void showFreeSpace(bool bKnown, quint64 nFree);
+    // Asks the device drive (sizes, free space) off the window's thread (DeviceCall, keyed by the drive);
+    // answered or silent follows in this thread. One call at a time: asking gives up the call under way.
+    void askDrive(const QString& sDrive, int nBoundMs, std::function<void()> work,
+                  std::function<void()> answered, std::function<void()> silent);
+    // Gives up the call under way: its answer is dropped.
+    void dropDriveCall();
     // The package kind word of a file name for a status ("" when none matches) and its row text.
     static QString kindWord(ACTION_STATUS status, const QString& sFile);
     // A device package is titled by its row's kind: "WendoAgent" for the agent's own ("AGENT"),
@@ -124,8 +131,9 @@ private:
     DialogCloseGuard* m_pCloseGuard;
     // An unpack onto the device holds the desktop's logout, suspend and shutdown.
     DeviceWriteHold* m_pWriteHold;
-    // The sizes and free space the progress goes by, asked off the window's thread.
-    QueuedDeviceCall* m_pDeviceCall;
+    // The receiver of the device call under way for the sizes and free space the progress goes by; deleting
+    // it gives that call up.
+    QObject* m_pDriveCall = nullptr;
     // Between an unpack's start and its end: the poll's answers count only then.
     bool m_bUnpacking = false;
 };

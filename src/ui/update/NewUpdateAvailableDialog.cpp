@@ -8,8 +8,8 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
-#include "core/QueuedDeviceCall.h"
 #include "core/WorkFile.h"
+#include "platform/DeviceCall.h"
 #include "platform/DevicePath.h"
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/ButtonFont.h"
@@ -57,7 +57,7 @@ void dropRows(const QString& sPath, const std::function<bool(const WorkFile::Row
 
 NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBackup, QWidget* parent)
     : QDialog(parent), m_pCtrl(nullptr), m_bRecover(bRecover), m_bOfferBackup(bOfferBackup),
-      ui(new Ui_NewUpdateAvailableDialog), m_pDeviceCall(new QueuedDeviceCall(this))
+      ui(new Ui_NewUpdateAvailableDialog)
 {
     ui->setupUi(this);
     setAccessibleName("NewUpdateAvailableDialog");
@@ -114,17 +114,22 @@ void NewUpdateAvailableDialog::askForBackup()
         offerBackup(false);
         return;
     }
-    auto pHas = std::make_shared<bool>(false);
     const QString sSystem = lstDrive.at(0);
     const QString sData = lstDrive.at(1);
     const QString sStaging = BackupFiles::stagingDir();
-    m_pDeviceCall->start([pHas, sSystem, sData, sStaging] { *pHas = hasBackup(sSystem, sData, sStaging); },
-                         [this, pHas] { offerBackup(*pHas); },
-                         [] {
-                             writeLog(1, "[NewUpdateAvailableDialog][askForBackup] the device does not "
-                                         "answer: no backup offered");
-                         },
-                         AgentTiming::ms(AgentTiming::DEVICE_CALL));
+    // Keyed by both drives: a device that went silent holds one thread, however often the offer opens.
+    const std::function<bool()> ask = [sSystem, sData, sStaging] {
+        return hasBackup(sSystem, sData, sStaging);
+    };
+    DeviceCall::ask<bool>(this, QStringList{sSystem, sData}, AgentTiming::ms(AgentTiming::DEVICE_CALL), ask,
+                          [this](bool bAnswered, const bool& bHas) {
+                              if (bAnswered) {
+                                  offerBackup(bHas);
+                                  return;
+                              }
+                              writeLog(1, "[NewUpdateAvailableDialog][askForBackup] the device does not "
+                                          "answer: no backup offered");
+                          });
 }
 
 void NewUpdateAvailableDialog::offerBackup(bool bHasBackup)

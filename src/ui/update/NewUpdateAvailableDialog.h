@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-class QueuedDeviceCall;
 class ZeqAgentCtrlMgr;
 class Ui_NewUpdateAvailableDialog;
 
@@ -44,6 +43,5 @@ private:
     bool m_bRecover;
     bool m_bOfferBackup;
     Ui_NewUpdateAvailableDialog* ui;
-    QueuedDeviceCall* m_pDeviceCall;
     bool m_bDone = false;
 };
