@@ -3,12 +3,17 @@
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/DeviceWriteRecord.h"
+#include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
+#include "platform/HeldInhibitor.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <unistd.h>
 
 namespace
 {
@@ -43,20 +48,26 @@ void UnzipJob::start()
         report(-1, QProcess::CrashExit);
         return;
     }
+    if (m_eTarget == DEVICE && !canRecord()) {
+        report(NOT_RECORDED, QProcess::CrashExit);
+        return;
+    }
     auto* pChild = new ChildProcess(this);
     m_pProcess = pChild;
     m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
     m_pProcess->setReadChannel(QProcess::StandardOutput);
+    // The desktop's hold, which the program holds too: it lasts as long as the write.
+    int nHold = -1;
     if (m_eTarget == DEVICE) {
-        pChild->setOutlivesAgent(true);
-        if (!pChild->setHeldUntilReleased())
-            writeLog(1, "[WorkerThread][doUnzip] the program cannot wait for its record: it runs at once");
-        QFile::remove(outputFile());
-        m_pProcess->setStandardOutputFile(outputFile(), QIODevice::Truncate);
+        prepareDeviceWrite(pChild);
+        nHold = HeldInhibitor::takeCopyOnceAnswered();
+        pChild->setInheritedDescriptor(nHold);
+    } else {
+        // Output to a file leaves nothing to read: only a pipe's lines are logged as they come.
+        connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &UnzipJob::slotDisplay);
     }
     // "-y" answers every question; a closed input keeps anything else from waiting for an answer.
     m_pProcess->setStandardInputFile(QProcess::nullDevice());
-    connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &UnzipJob::slotDisplay);
     connect(m_pProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &UnzipJob::slotFinished);
     connect(m_pProcess, &QProcess::errorOccurred, this, &UnzipJob::slotError);
@@ -64,21 +75,53 @@ void UnzipJob::start()
     const QStringList lstArgs = ArchiveTool::extractArgs(m_sArchive, m_sOutputDir);
     writeLog(1, "[WorkerThread][doUnzip] %s %s", qUtf8Printable(sProgram), qUtf8Printable(lstArgs.join(' ')));
     m_pProcess->start(sProgram, lstArgs, QIODevice::ReadOnly);
+    if (nHold >= 0)
+        ::close(nHold); // the program has its own copy now
     if (m_eTarget == DEVICE)
         recordDeviceWrite(pChild);
 }
 
+void UnzipJob::prepareDeviceWrite(ChildProcess* pChild)
+{
+    pChild->setOutlivesAgent(true);
+    if (!pChild->setHeldUntilReleased())
+        writeLog(1, "[WorkerThread][doUnzip] the program cannot wait for its record: it runs at once");
+    QFile::remove(outputFile());
+    m_pProcess->setStandardOutputFile(outputFile(), QIODevice::Truncate);
+}
+
+// The record's folder is the agent's own: one that cannot be made is told as such, before anything runs.
+bool UnzipJob::canRecord()
+{
+    const FolderFailure::Watch watch;
+    if (AgentFolders::makeOwnDir(AgentFolders::tempDir()))
+        return true;
+    m_sFailureResult = watch.seen() ? FolderFailure::result(watch.folder()) : QString(DiskFailure::RESULT);
+    writeLog(1, "[WorkerThread][doUnzip] no folder for the device write's record: nothing is written");
+    return false;
+}
+
 // The program waits, before its first byte, for its record: an agent that ends in between lets it go
-// unrun, so a write that outlives the agent is always one that its next start finds.
+// unrun, so a write that outlives the agent is always one that its next start finds. A record that cannot
+// be written lets it go unrun too: the next start could not know of the write.
 void UnzipJob::recordDeviceWrite(ChildProcess* pChild)
 {
     const qint64 nPid = pChild->processId();
     if (nPid <= 0)
         return; // not started: its error follows
-    if (DeviceWriteRecord::write(nPid, m_sOutputDir))
-        m_nRecordedPid = nPid;
-    else
-        writeLog(1, "[WorkerThread][doUnzip] the device write is not recorded");
+    const FolderFailure::Watch watch;
+    if (!DeviceWriteRecord::write(nPid, m_sOutputDir)) {
+        // The disk that took no record: full or read-only, unless a folder of ours stood in the way.
+        m_sFailureResult =
+            watch.seen() ? FolderFailure::result(watch.folder()) : QString(DiskFailure::RESULT);
+        writeLog(
+            1, "[WorkerThread][doUnzip] the device write is not recorded: the archive program does not run");
+        stop();
+        QFile::remove(outputFile());
+        report(NOT_RECORDED, QProcess::CrashExit);
+        return;
+    }
+    m_nRecordedPid = nPid;
     // A child that is not told ends without running the program: its exit code then reports the failure.
     if (!pChild->release())
         writeLog(1, "[WorkerThread][doUnzip] the archive program could not be let go: it does not run");
@@ -119,6 +162,8 @@ void UnzipJob::slotWatch()
 void UnzipJob::slotDisplay()
 {
     m_stall.noteOutput();
+    if (!m_pProcess->isReadable())
+        return; // its output goes to a file
     while (m_pProcess->canReadLine())
         writeLog(1, "[WorkerThread][slotDisplay] %s", m_pProcess->readLine().trimmed().constData());
 }
@@ -127,7 +172,7 @@ void UnzipJob::slotFinished(int nExitCode, QProcess::ExitStatus eExitStatus)
 {
     m_watchTimer.stop();
     slotDisplay();
-    const QByteArray rest = m_pProcess->readAll().trimmed();
+    const QByteArray rest = m_pProcess->isReadable() ? m_pProcess->readAll().trimmed() : QByteArray();
     if (!rest.isEmpty())
         writeLog(1, "[WorkerThread][slotDisplay] %s", rest.constData());
     logOutputFile();

@@ -3,6 +3,7 @@
 #include "NetInterface.h"
 #include "UnzipJob.h"
 #include "core/DebugLog.h"
+#include "core/DiskFailure.h"
 #include "core/DiskFullWatch.h"
 #include "core/FolderFailure.h"
 #include "core/Worker.h"
@@ -119,6 +120,14 @@ void WorkerThread::runTransfer()
 void WorkerThread::runUnzip()
 {
     UnzipJob job(m_sArchive, m_sOutputDir, UnzipJob::Target(m_eUnzipTarget));
+    // Connected first, so the cause of a write that never began is known before the owner's slot runs.
+    connect(
+        &job, &UnzipJob::emitProcFinish, &job,
+        [this, &job] {
+            m_sRefusedFolder = FolderFailure::folderIn(job.failureResult());
+            m_bDiskFull = DiskFailure::isCause(job.failureResult());
+        },
+        Qt::DirectConnection);
     connectOwner(&job, SIGNAL(emitProcFinish(int, QProcess::ExitStatus)), PROC_FINISH);
     connectOwner(this, SIGNAL(emitUnzipProcess(int)), UNZIP_PROCESS);
     job.start();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -58,17 +59,40 @@ void ChildProcess::closeHold()
     m_nHoldWrite = -1;
 }
 
+namespace
+{
+// The signals a session's or a terminal's end sends, which a program outliving the agent must not die of
+// half way through a file. Its program's own handlers never run for them: a blocked signal stays pending.
+bool blockEndSignals()
+{
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    for (int nSignal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaddset(&endSignals, nSignal);
+    return ::pthread_sigmask(SIG_BLOCK, &endSignals, nullptr) == 0;
+}
+
+// Only in the child (its descriptor table is its own after the fork): nFd survives the exec.
+bool keepAcrossExec(int nFd)
+{
+    const int nFlags = ::fcntl(nFd, F_GETFD);
+    return nFlags >= 0 && ::fcntl(nFd, F_SETFD, nFlags & ~FD_CLOEXEC) == 0;
+}
+} // namespace
+
 // Runs in the child between fork and exec: only async-signal-safe calls.
 void ChildProcess::setupChildProcess()
 {
     if (m_bOutlivesAgent) {
         // A session of its own is also a group of its own (its id is the child's).
-        if (::setsid() < 0)
+        if (::setsid() < 0 || !blockEndSignals())
             ::_exit(127);
     } else if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != m_nAgentPid ||
                ::setpgid(0, 0) != 0) {
         ::_exit(127);
     }
+    if (m_nInheritedFd >= 0 && !keepAcrossExec(m_nInheritedFd))
+        ::_exit(127);
     if (m_nHoldRead < 0)
         return;
     // Only the agent's end of the hold may be open, so that the agent's end closes it.

@@ -2,15 +2,19 @@
 
 #include <QProcess>
 
-// A program the agent runs for a job of its own (the archive program), which must end with the agent:
-// killed agents leave no child behind that goes on writing onto a device. The child asks the system for
-// SIGKILL when the thread that started it ends, and ends at once when the agent is already gone by the
-// time it asks. Start it from the thread that waits for it.
+// A program the agent runs for a job of its own. It is one of two kinds, chosen before start():
 //
-// A program that writes onto a device is made to outlive the agent instead (setOutlivesAgent): whatever
-// ends the agent (its display gone, a terminal's hang-up, a kill, a crash), the program finishes its write,
-// so no file on the device is left cut under its final name. It then runs in a session of its own, which a
-// terminal's hang-up does not reach, and gets no death signal.
+// - By default it ends with the agent (the archive program working in the agent's own folders): a killed
+//   agent leaves no child behind working for nobody. The child asks the system for SIGKILL when the thread
+//   that started it ends, and ends at once when the agent is already gone by the time it asks. Start it
+//   from the thread that waits for it.
+// - A program that writes onto a device outlives the agent instead (setOutlivesAgent): whatever ends the
+//   agent (its display gone, a terminal's hang-up, a kill, a crash) or the session (a service manager
+//   stopping the session's processes with SIGTERM), the program finishes its write, so no file on the
+//   device is left cut under its final name. It runs in a session of its own, which a terminal's hang-up
+//   does not reach, gets no death signal, and starts with SIGTERM, SIGINT, SIGHUP and SIGQUIT blocked
+//   (a blocked mask survives its exec): only SIGKILL ends it, which is what the agent's own stops send.
+//   It can be handed the desktop's hold (setInheritedDescriptor), which then lasts as long as the write.
 //
 // A child can also be held before it runs its program (setHeldUntilReleased), until the agent has noted it
 // by its process id (release). An agent that ends before that lets it go without running the program: a
@@ -18,7 +22,8 @@
 //
 // The child leads a process group of its own: what it starts (a "7z" that is a script starting the real
 // program) belongs to that group, which is watched and ended as one, and a terminal's Ctrl+C, which the
-// terminal sends to its own foreground group, never reaches the program directly.
+// terminal sends to its own foreground group, never reaches the program directly. No other descriptor of
+// the agent's reaches the child: the agent opens them all close-on-exec.
 class ChildProcess : public QProcess
 {
     Q_OBJECT
@@ -31,6 +36,10 @@ public:
     // Before start(): the child lives on when the agent ends (see above). Its output must then go to a file
     // (setStandardOutputFile): a pipe whose reader is gone would end it at its next line.
     void setOutlivesAgent(bool bOutlives) { m_bOutlivesAgent = bOutlives; }
+    // Before start(): nFd (close-on-exec in the agent; the caller keeps owning it and may close it once the
+    // child started) stays open in the program under the same number, as the one descriptor of the agent's
+    // that it inherits. -1: none.
+    void setInheritedDescriptor(int nFd) { m_nInheritedFd = nFd; }
     // Before start(): the child waits before it runs the program until release() (see above). False when
     // the wait could not be prepared; the child then runs at once.
     bool setHeldUntilReleased();
@@ -61,6 +70,7 @@ private:
     qint64 m_nAgentPid;
     qint64 m_nGroup = 0;
     bool m_bOutlivesAgent = false;
+    int m_nInheritedFd = -1;
     // The hold: the child reads one byte from m_nHoldRead before its exec; end of file lets it go unrun.
     int m_nHoldRead = -1;
     int m_nHoldWrite = -1;

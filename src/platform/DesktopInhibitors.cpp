@@ -1,6 +1,7 @@
 #include "DesktopInhibitors.h"
 
 #include "FreedesktopNotifications.h"
+#include "HeldInhibitor.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -32,6 +33,7 @@ DesktopInhibitors::~DesktopInhibitors()
 
 void DesktopInhibitors::ask(const QString& sWhy)
 {
+    m_sWhy = sWhy;
     if (askLogind(sWhy))
         ++m_nPending;
     if (askSessionManager(sWhy))
@@ -62,6 +64,10 @@ bool DesktopInhibitors::askLogind(const QString& sWhy)
         partNotHeld(LOGIND_PART, bus.lastError().message());
         return false;
     }
+    // A write that starts before the answer has come waits for it (within the bound): its program is to
+    // hold the descriptor too.
+    m_bLogindExpected = true;
+    HeldInhibitor::expect();
     return true;
 }
 
@@ -100,14 +106,17 @@ void DesktopInhibitors::logindReplied(const QDBusMessage& reply)
         ::close(nFd);
     } else {
         m_nLogindFd = nFd;
+        HeldInhibitor::set(nFd, m_sWhy);
         partHeld(LOGIND_PART);
     }
+    settleLogind();
     partAnswered();
 }
 
 void DesktopInhibitors::logindFailed(const QDBusError& error)
 {
     partNotHeld(LOGIND_PART, error.message());
+    settleLogind();
     partAnswered();
 }
 
@@ -169,6 +178,8 @@ void DesktopInhibitors::release()
 {
     m_bReleased = true;
     closeLogindHold();
+    // What answers from now on is let go at once: no write is to wait for it.
+    settleLogind();
     uninhibitSession();
 }
 
@@ -185,8 +196,18 @@ void DesktopInhibitors::closeLogindHold()
 {
     if (m_nLogindFd < 0)
         return;
+    // No writer starting from now on gets it; those that have a copy keep the hold until they end.
+    HeldInhibitor::clear(m_nLogindFd);
     ::close(m_nLogindFd);
     m_nLogindFd = -1;
+}
+
+void DesktopInhibitors::settleLogind()
+{
+    if (!m_bLogindExpected)
+        return;
+    m_bLogindExpected = false;
+    HeldInhibitor::settle();
 }
 
 void DesktopInhibitors::uninhibitSession()

@@ -22,6 +22,9 @@ class QDBusMessage;
 //
 // Made with new and without a parent; abandon() ends it: it lets go of what it holds and deletes itself
 // once no answer is on its way (at most the bound later), so a cookie that comes late is given back too.
+//
+// logind's descriptor is also HeldInhibitor's while it is held: the programs that write onto the device
+// inherit a copy, so the hold lasts until the last of them ends, also when the agent ends first.
 class DesktopInhibitors : public QObject
 {
     Q_OBJECT
@@ -63,6 +66,7 @@ private:
     void partNotHeld(const QString& sPart, const QString& sWhy);
     void partAnswered();
     void closeLogindHold();
+    void settleLogind();
     void uninhibitSession();
 
     QDBusConnection m_sessionBus;
@@ -70,6 +74,9 @@ private:
     bool m_bReleased = false;
     bool m_bAbandoned = false;
     int m_nLogindFd = -1;
+    // logind was asked and HeldInhibitor told to expect its answer, which has not come yet.
+    bool m_bLogindExpected = false;
+    QString m_sWhy;
     bool m_bHaveCookie = false;
     uint m_nCookie = 0;
     QStringList m_lstHeldBy;

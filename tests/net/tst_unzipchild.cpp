@@ -2,8 +2,14 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DeviceWriteRecord.h"
+#include "core/DiskFailure.h"
+#include "core/FolderFailure.h"
+#include "net/UnzipJob.h"
 #include "platform/ArchiveTool.h"
+#include "support/FakeLogind.h"
 #include "support/FuseDrive.h"
+#include "support/PrivateSessionBus.h"
+#include "support/SessionScope.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
 
@@ -21,6 +27,8 @@
 // working for nobody. An unpack onto the device is the other way round: whatever ends the agent (a kill, a
 // terminal's hang-up, its display gone), the program finishes the file it writes, so the device keeps no
 // cut file; a later start sees that write running, holds off, and ends it only when it makes no progress.
+// Nor does the session's end, which signals every process of the session, the writer included; and the
+// desktop's hold lasts as long as the write, not as long as the agent.
 class TestUnzipChild : public QObject
 {
     Q_OBJECT
@@ -32,9 +40,21 @@ private slots:
     void deviceWriteOutlivesTheAgent();
     void stalledEarlierWriteIsEnded();
     void deviceWriteBeginsAfterItsRecord();
+    void unrecordedWriteNeverBegins_data();
+    void unrecordedWriteNeverBegins();
+    void sessionEndLeavesTheFileWhole();
+    void holdLastsAsLongAsTheWrite();
 
 private:
     enum AgentEnd { KILL, HANG_UP, DISPLAY_GONE };
+    // Starts pAgent as the stand-in agent unpacking onto a slow drive (with lstMore after its usual
+    // arguments), through sLauncher when given (a shell command line that ends in exec "$@"), and waits
+    // until a megabyte of the big file is on the drive; the program's record is then in *pRecord.
+    bool startUnpackOntoSlowDrive(QProcess* pAgent, FuseDrive* pDrive, const QString& sDataDir,
+                                  const QStringList& lstMore, DeviceWriteRecord::Entry* pRecord,
+                                  const QStringList& lstLauncher = QStringList());
+    bool isWholeOn(const FuseDrive& drive) const;
+    QString helper() const;
     // Starts the stand-in agent unpacking onto a slow drive and ends it the given way once a megabyte of
     // the big file is on the drive. The archive program is then held (SIGSTOP) and its id returned, or 0.
     qint64 endAgentMidWrite(FuseDrive* pDrive, const QString& sDataDir, AgentEnd eEnd);
@@ -124,8 +144,7 @@ void TestUnzipChild::archiveProgramEndsWithTheAgent()
 {
     QProcess agent;
     agent.setProcessChannelMode(QProcess::ForwardedChannels);
-    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper",
-                {m_dir.filePath("big.7z"), m_dir.filePath("out"), m_dir.filePath("data")});
+    agent.start(helper(), {m_dir.filePath("big.7z"), m_dir.filePath("out"), m_dir.filePath("data")});
     QVERIFY2(agent.waitForStarted(), qPrintable(agent.errorString()));
     const qint64 nAgent = agent.processId();
     qint64 nChild = 0;
@@ -140,29 +159,50 @@ void TestUnzipChild::archiveProgramEndsWithTheAgent()
     QVERIFY2(bGone, "the archive program outlived the agent");
 }
 
-qint64 TestUnzipChild::endAgentMidWrite(FuseDrive* pDrive, const QString& sDataDir, AgentEnd eEnd)
+QString TestUnzipChild::helper() const
+{
+    return QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper";
+}
+
+bool TestUnzipChild::startUnpackOntoSlowDrive(QProcess* pAgent, FuseDrive* pDrive, const QString& sDataDir,
+                                              const QStringList& lstMore, DeviceWriteRecord::Entry* pRecord,
+                                              const QStringList& lstLauncher)
 {
     // A write of every piece takes a while, as on a slow device.
     pDrive->setWriteDelay(5000);
     QString sWhy;
     if (!pDrive->mount(&sWhy)) {
         qWarning("%s", qPrintable(sWhy));
-        return 0;
+        return false;
     }
-    QProcess agent;
-    agent.setProcessChannelMode(QProcess::ForwardedChannels);
-    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper",
-                {m_dir.filePath("app.7z"), pDrive->root(), sDataDir, "device"});
-    if (!agent.waitForStarted())
-        return 0;
+    pAgent->setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList lstArgs =
+        QStringList({m_dir.filePath("app.7z"), pDrive->root(), sDataDir, "device"}) + lstMore;
+    if (lstLauncher.isEmpty())
+        pAgent->start(helper(), lstArgs);
+    else
+        pAgent->start(lstLauncher.first(), lstLauncher.mid(1) + QStringList(helper()) + lstArgs);
+    if (!pAgent->waitForStarted())
+        return false;
     const QString sOnDevice = pDrive->backing() + "/KORVO/App/blob.bin";
     // The program's record names the drive; it is written before the program's first byte.
-    DeviceWriteRecord::Entry record;
     const auto underWay = [&] {
-        return QFileInfo(sOnDevice).size() >= 1000000 && DeviceWriteRecord::read(&record) &&
-               record.sDrive == pDrive->root();
+        return QFileInfo(sOnDevice).size() >= 1000000 && DeviceWriteRecord::read(pRecord) &&
+               pRecord->sDrive == pDrive->root();
     };
-    if (!QTest::qWaitFor(underWay, 120000))
+    return QTest::qWaitFor(underWay, 120000);
+}
+
+bool TestUnzipChild::isWholeOn(const FuseDrive& drive) const
+{
+    return TestFolders::readFile(drive.backing() + "/KORVO/App/blob.bin") == m_blob;
+}
+
+qint64 TestUnzipChild::endAgentMidWrite(FuseDrive* pDrive, const QString& sDataDir, AgentEnd eEnd)
+{
+    QProcess agent;
+    DeviceWriteRecord::Entry record;
+    if (!startUnpackOntoSlowDrive(&agent, pDrive, sDataDir, {}, &record))
         return 0;
     // Held, so that it cannot have finished before the next start looks.
     ::kill(-pid_t(record.nPid), SIGSTOP);
@@ -216,9 +256,7 @@ void TestUnzipChild::deviceWriteOutlivesTheAgent()
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
     QVERIFY(!QFile::exists(DeviceWriteRecord::outputPath()));
 
-    const QByteArray onDevice = TestFolders::readFile(drive.backing() + "/KORVO/App/blob.bin");
-    QCOMPARE(onDevice.size(), m_blob.size());
-    QVERIFY2(onDevice == m_blob, "the file on the device is not the one in the archive");
+    QVERIFY2(isWholeOn(drive), "the file on the device is not the one in the archive");
 }
 
 // A write left running that no longer moves (its device stopped taking data, here: held) is ended within
@@ -260,14 +298,119 @@ void TestUnzipChild::deviceWriteBeginsAfterItsRecord()
     QVERIFY(
         QFile::setPermissions(data.filePath("7z"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcess agent;
-    agent.setProcessChannelMode(QProcess::ForwardedChannels);
-    agent.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-unzip-helper",
-                {m_dir.filePath("app.7z"), data.filePath("drive"), data.path(), "device"});
+    agent.start(helper(), {m_dir.filePath("app.7z"), data.filePath("drive"), data.path(), "device"});
     QVERIFY(agent.waitForFinished(30000));
     QCOMPARE(agent.exitCode(), 0);
     QCOMPARE(TestFolders::readFile(sSeen), QByteArray("recorded\n"));
     // The record went with the program.
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    // The program's output went to a file: nothing tried to read it from the program as from a pipe.
+    const QByteArray errors = agent.readAllStandardError();
+    QVERIFY2(!errors.contains("QIODevice"), errors.constData());
+}
+
+void TestUnzipChild::unrecordedWriteNeverBegins_data()
+{
+    QTest::addColumn<bool>("bFolderRefused");
+    QTest::newRow("the record cannot be written") << false;
+    QTest::newRow("no folder for the record") << true;
+}
+
+// A write the agent could not record is one its next start would not know of: the program never runs, and
+// the unpack ends naming the computer's disk, or the folder of ours that stood in the way.
+void TestUnzipChild::unrecordedWriteNeverBegins()
+{
+    QFETCH(bool, bFolderRefused);
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    const QString sRan = data.filePath("ran");
+    QVERIFY(TestFolders::writeFile(data.filePath("7z"),
+                                   "#!/bin/sh\necho ran >'" + QFile::encodeName(sRan) + "'\n"));
+    QVERIFY(
+        QFile::setPermissions(data.filePath("7z"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // Something that is no folder where the temporary folder belongs; or a folder where the record goes.
+    if (bFolderRefused)
+        QVERIFY(TestFolders::writeFile(AgentFolders::tempDir(), "a file"));
+    else
+        QVERIFY(QDir().mkpath(DeviceWriteRecord::path()));
+    QProcess agent;
+    agent.start(helper(), {m_dir.filePath("app.7z"), data.filePath("drive"), data.path(), "device"});
+    QVERIFY(agent.waitForFinished(30000));
+    const QString sExpected =
+        bFolderRefused ? FolderFailure::result(AgentFolders::tempDir()) : DiskFailure::RESULT;
+    QCOMPARE(QString::fromUtf8(agent.readAllStandardOutput().trimmed()),
+             QString("%1 %2").arg(UnzipJob::NOT_RECORDED).arg(sExpected));
+    QVERIFY2(!QFile::exists(sRan), "the archive program ran");
+}
+
+// The service manager ends a session by SIGTERM to every process of its scopes, and SIGKILL to those left
+// after its stop time-out: the write onto the device finishes meanwhile, whole.
+void TestUnzipChild::sessionEndLeavesTheFileWhole()
+{
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    AgentFolders::setProgramDir(data.path());
+    SessionScope scope;
+    QString sWhy;
+    if (!scope.make(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    FuseDrive drive;
+    QProcess agent;
+    DeviceWriteRecord::Entry record;
+    const QStringList lstInScope = {"/bin/sh", "-c", "echo $$ >\"$0\" && exec \"$@\"", scope.procsFile()};
+    const bool bUnderWay = startUnpackOntoSlowDrive(&agent, &drive, data.path(), {}, &record, lstInScope);
+    if (!bUnderWay && ::geteuid() != 0)
+        QSKIP("the slow drive needs root (FUSE)");
+    QVERIFY2(bUnderWay, "the unpack onto the drive did not get under way");
+    QVERIFY(scope.processes().contains(record.nPid));
+    // Held, so that the signal comes while it still writes; it finds the signal when it goes on.
+    ::kill(-pid_t(record.nPid), SIGSTOP);
+    scope.signalAll(SIGTERM);
+    ::kill(-pid_t(record.nPid), SIGCONT);
+    // The stop time-out: what is still there then is killed. The writer that ends by itself ends it early.
+    const bool bEnded = QTest::qWaitFor([&scope] { return scope.processes().isEmpty(); }, 30000);
+    scope.signalAll(SIGKILL);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.state(), QProcess::NotRunning, 30000);
+    QVERIFY2(bEnded, "the writer was still writing when the session's stop time-out ended it");
+    QVERIFY2(isWholeOn(drive), "the file on the device is not the one in the archive");
+}
+
+// The desktop's hold lasts as long as the write: an agent killed mid-write leaves it with the program, which
+// lets it go when it ends. logind answers late here, after the unpack was asked to start.
+void TestUnzipChild::holdLastsAsLongAsTheWrite()
+{
+    PrivateSessionBus bus;
+    if (!bus.start())
+        QSKIP(qPrintable("no bus of our own: " + bus.failure()));
+    FakeLogind logind;
+    logind.setAnswerDelay(500);
+    QVERIFY(logind.start(bus.address()));
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    AgentFolders::setProgramDir(data.path());
+    FuseDrive drive;
+    QProcess agent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SYSTEM_BUS_ADDRESS", bus.address());
+    agent.setProcessEnvironment(environment);
+    DeviceWriteRecord::Entry record;
+    const bool bUnderWay = startUnpackOntoSlowDrive(&agent, &drive, data.path(), {"hold"}, &record);
+    if (!bUnderWay && ::geteuid() != 0)
+        QSKIP("the slow drive needs root (FUSE)");
+    QVERIFY2(bUnderWay, "the unpack onto the drive did not get under way");
+    // Held, so that it cannot have finished when the agent's end is looked at.
+    ::kill(-pid_t(record.nPid), SIGSTOP);
+    QCOMPARE(logind.inhibitors().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(logind.answeredCount(), 1, 30000);
+    QCOMPARE(logind.heldCountNow(), 1);
+
+    ::kill(pid_t(agent.processId()), SIGKILL);
+    QVERIFY(agent.waitForFinished(30000));
+    QVERIFY2(logind.heldCountNow() == 1, "the hold ended with the agent");
+    ::kill(-pid_t(record.nPid), SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(record.nPid), 180000);
+    QTRY_COMPARE(logind.heldCountNow(), 0);
+    QVERIFY2(isWholeOn(drive), "the file on the device is not the one in the archive");
 }
 
 QTEST_GUILESS_MAIN(TestUnzipChild)

@@ -2,9 +2,11 @@
 
 #include <QDBusConnection>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QUuid>
 
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 FakeLogind::FakeLogind(QObject* pParent)
@@ -43,6 +45,15 @@ void FakeLogind::stop()
     QDBusConnection::disconnectFromBus(m_sConnection);
 }
 
+int FakeLogind::heldCountNow()
+{
+    for (int i = 0; i < m_lstInhibitors.size(); ++i) {
+        if (!m_lstInhibitors.at(i).bReleased)
+            readEnded(i);
+    }
+    return heldCount();
+}
+
 int FakeLogind::heldCount() const
 {
     int nHeld = 0;
@@ -74,6 +85,19 @@ QDBusUnixFileDescriptor FakeLogind::Inhibit(const QString& sWhat, const QString&
     // The answer carries a copy of its own; this one goes now, so only the caller's copies keep it open.
     QDBusUnixFileDescriptor writeEnd(fds[1]);
     ::close(fds[1]);
+    if (m_nAnswerDelayMs > 0) {
+        setDelayedReply(true);
+        // The answer's copy is the only one kept meanwhile, and it goes once the answer is sent.
+        auto pReply = std::make_shared<QDBusMessage>(message().createReply(QVariant::fromValue(writeEnd)));
+        const QString sConnection = m_sConnection;
+        QTimer::singleShot(m_nAnswerDelayMs, this, [this, pReply, sConnection] {
+            QDBusConnection(sConnection).send(*pReply);
+            *pReply = QDBusMessage();
+            ++m_nAnswered;
+        });
+        return QDBusUnixFileDescriptor();
+    }
+    ++m_nAnswered;
     return writeEnd;
 }
 

@@ -35,10 +35,17 @@ public:
     void stop();
 
     QList<Inhibitor> inhibitors() const { return m_lstInhibitors; }
-    // The inhibitors not yet let go.
+    // The inhibitors not yet let go, as the event loop has seen them.
     int heldCount() const;
+    // The same as the descriptors are at this moment: a holder that ended has closed its copies before
+    // anyone can see it gone, so this counts it let go without waiting for the event loop.
+    int heldCountNow();
     // Inhibit records, but answers never (a hung logind); the calls it kept are answered at the end.
     void setSilent(bool bSilent) { m_bSilent = bSilent; }
+    // Inhibit answers nMs late, as a busy logind does (within the caller's bound).
+    void setAnswerDelay(int nMs) { m_nAnswerDelayMs = nMs; }
+    // How many Inhibit calls have had their descriptor sent.
+    int answeredCount() const { return m_nAnswered; }
 
 public slots:
     QDBusUnixFileDescriptor Inhibit(const QString& sWhat, const QString& sWho, const QString& sWhy,
@@ -49,6 +56,8 @@ private:
 
     QString m_sConnection;
     bool m_bSilent = false;
+    int m_nAnswerDelayMs = 0;
+    int m_nAnswered = 0;
     QList<QDBusMessage> m_lstUnanswered;
     QList<Inhibitor> m_lstInhibitors;
     // Per inhibitor, the pipe's read end and its watch (null once let go).
