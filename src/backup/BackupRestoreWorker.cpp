@@ -32,7 +32,6 @@ namespace
 const int g_nPollMs = 100;           // how often a running 7z is checked for a stop request
 const int g_nWaitLogMs = 30000;      // a long run logs that it is still waiting this often
 const int g_nOutputTailBytes = 4096; // the end of 7z's output, logged when a run fails
-const int g_nLockPollMs = 50;        // how often a restore asks again for the lock another holds
 
 bool isUnder(const QString& sPath, const QString& sRoot)
 {
@@ -138,6 +137,10 @@ void BackupRestoreWorker::run()
 void BackupRestoreWorker::emitFinal(bool bOk)
 {
     const bool bSuccess = bOk && !m_bFailed;
+    if (!bSuccess && m_bRestoreUnderWay) {
+        emit emitStatus(RESTORE_FAIL, RestoreLeftovers::UNDER_WAY_RESULT);
+        return;
+    }
     if (!bSuccess && m_bDeviceSilent) {
         emit emitStatus(m_nMode == MODE_BACKUP ? BACKUP_FAIL : RESTORE_FAIL, DeviceSilence::RESULT);
         return;
@@ -337,22 +340,15 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
 bool BackupRestoreWorker::takeRestoreLock(LockFile* pLock)
 {
     AgentFolders::makeOwnDir(AgentFolders::dataDir());
-    QElapsedTimer waited;
-    waited.start();
-    while (!pLock->tryLock()) {
-        if (isStopRequested())
-            return false;
-        // Held this long: an earlier restore's swap or a clear-up still waits for the device.
-        if (waited.elapsed() >= DeviceStep::boundMs()) {
-            writeLog(1, "[BackupRestoreWorker][doRestore] the restore lock stays held: the device does not "
-                        "answer an earlier swap");
-            m_bFailed = true;
-            m_bDeviceSilent = true;
-            return false;
-        }
-        QThread::msleep(g_nLockPollMs);
-    }
-    return true;
+    if (pLock->tryLock())
+        return true;
+    // An earlier restore's swap or a plug's clean-up holds it: the device is being written, which is what
+    // the rider is told, not that the device does not answer.
+    writeLog(1, "[BackupRestoreWorker][doRestore] the restore lock is held: a restore or its clean-up is "
+                "still under way");
+    m_bFailed = true;
+    m_bRestoreUnderWay = true;
+    return false;
 }
 
 // The extractions beside the destinations are removed. A device that did not answer, or a job stopped half
@@ -368,10 +364,14 @@ void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
         return;
     }
     const QList<QPair<QString, int>> lstSwaps = m_lstSafeSwaps;
+    // Besides this job's extraction, what an earlier cut restore left there (and the job's preparation
+    // could not put back) is cleared as a plug would. Only when nothing is left does the mark go:
+    // otherwise it stays and the next plug tries again.
     const auto discard = [lstSwaps] {
+        bool bCleared = true;
         for (const QPair<QString, int>& swap : lstSwaps)
-            RestoreSwap::discardExtraction(swap.first, RestoreSwap::Mode(swap.second));
-        return true;
+            bCleared = RestoreSwap(swap.first, RestoreSwap::Mode(swap.second)).clearLeftovers() && bCleared;
+        return bCleared;
     };
     if (!m_bDeviceSilent && !isStopRequested()) {
         if (onDevice("discard", discard))

@@ -95,7 +95,8 @@ private:
     bool commitRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
                        int nLockFd);
     void discardRestore(const std::shared_ptr<LockFile>& pLock);
-    // Waits for the restore lock (an earlier restore's swap, or a plug's clear-up, may still hold it).
+    // Takes the restore lock without waiting: held by an earlier restore's swap or a plug's clear-up, the
+    // restore fails at once with RestoreLeftovers::UNDER_WAY_RESULT.
     bool takeRestoreLock(LockFile* pLock);
     // Runs work (which owns all it touches: see DeviceStep) on the device; false when it returned false,
     // the device did not answer (the job then fails as the device's silence) or a stop came. Once the
@@ -118,6 +119,8 @@ private:
     bool m_bDiskFull = false;
     // A 7z run made no progress for its bound: the device no longer answers.
     bool m_bDeviceSilent = false;
+    // The restore lock was held by another restore or its clean-up: nothing was touched.
+    bool m_bRestoreUnderWay = false;
     QString m_sSysTmpArchive;
     QString m_sEmptySource; // the empty folder standing in for a part the device lacks, while a backup runs
     QString m_sDataTmpArchive;

@@ -13,6 +13,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace
 {
 std::atomic<int> g_nClearing{0};
@@ -26,14 +28,34 @@ bool clearDrive(const QString& sRoot, const QStringList& lstFolders, bool bOverl
         bOk = RestoreSwap(sRoot, RestoreSwap::OVERLAY).clearLeftovers();
     for (const QString& sFolder : lstFolders) {
         const QString sDestination = DevicePath::resolve(sRoot, sFolder);
-        // A way that leads off the device is not followed, not even to clear a name of ours.
-        if (!DevicePlace::isSafe(sRoot, sDestination))
+        // A way that leads off the device is not followed, not even to clear a name of ours: what may lie
+        // there is not cleared, and the mark stays.
+        if (!DevicePlace::isSafe(sRoot, sDestination)) {
+            bOk = false;
             continue;
+        }
         bOk = RestoreSwap(sDestination, RestoreSwap::REPLACE).clearLeftovers() && bOk;
     }
     return bOk;
 }
+
+// The file system a drive root is on: a device pulled out during the clean-up leaves its root an empty
+// folder of the computer's (or nothing), where every side folder seems gone.
+dev_t fileSystemOf(const QString& sRoot)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(sRoot).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return 0;
+    return info.st_dev;
+}
 } // namespace
+
+const char* const RestoreLeftovers::UNDER_WAY_RESULT = "restore under way";
+
+bool RestoreLeftovers::isUnderWayCause(const QString& sResult)
+{
+    return sResult == QLatin1String(UNDER_WAY_RESULT);
+}
 
 QString RestoreLeftovers::lockPath()
 {
@@ -74,9 +96,13 @@ bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& 
     }
     const QString sSysRoot = DevicePath::normalizeRoot(lstDrive.at(0));
     const QString sDataRoot = DevicePath::normalizeRoot(lstDrive.at(1));
+    const dev_t sysDrive = fileSystemOf(sSysRoot);
+    const dev_t dataDrive = fileSystemOf(sDataRoot);
     bool bOk = DevicePlace::isSafe(sSysRoot, sSysRoot) && clearDrive(sSysRoot, {"Korvo/Settings"}, true);
     bOk = DevicePlace::isSafe(sDataRoot, sDataRoot) &&
           clearDrive(sDataRoot, {"Korvo", "Korvo/Tracks"}, false) && bOk;
+    bOk = bOk && sysDrive != 0 && fileSystemOf(sSysRoot) == sysDrive && dataDrive != 0 &&
+          fileSystemOf(sDataRoot) == dataDrive;
     writeLog(1, "[RestoreLeftovers][clear][End] %s", bOk ? "cleared" : "not all cleared");
     if (bOk)
         QFile::remove(sMarkPath);
@@ -104,4 +130,15 @@ void RestoreLeftovers::clearInBackground(const QStringList& lstDrive)
 bool RestoreLeftovers::isClearing()
 {
     return g_nClearing.load() > 0;
+}
+
+bool RestoreLeftovers::isUnderWay()
+{
+    if (isClearing())
+        return true;
+    // No lock file: nobody ever took the lock in this data folder, and none is made just to ask.
+    if (!QFile::exists(lockPath()))
+        return false;
+    LockFile lock(lockPath());
+    return !lock.tryLock();
 }

@@ -31,6 +31,12 @@ public:
     static void clearInBackground(const QStringList& lstDrive);
     // True while a clear-up started by clearInBackground runs.
     static bool isClearing();
+    // True while a restore, a restore's swap or a clear-up is under way: in this agent or in a process
+    // that holds the lock. A non-blocking try of the lock file in the data folder: fit for any thread.
+    static bool isUnderWay();
+    // The result text of a restore refused because isUnderWay() (RESTORE_FAIL).
+    static const char* const UNDER_WAY_RESULT;
+    static bool isUnderWayCause(const QString& sResult);
 
 private:
     static bool clearHolding(const QStringList& lstDrive, const QString& sLockPath, const QString& sMarkPath);
