@@ -1,6 +1,7 @@
 #include "DetachedRenames.h"
 
 #include "DetachedThread.h"
+#include "HeldInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@ namespace
 const int g_nPollMs = 50;        // how often the waiting caller looks at its stop request
 const int g_nProgressFd = 3;     // the child's end of the progress pipe
 const int g_nHeldFd = 4;         // the descriptor the child keeps for the caller
+const int g_nInhibitorFd = 5;    // the desktop's hold, which the child holds until its end
 const int g_nLastCloseFd = 4096; // where closing descriptors one by one stops, without close_range
 const int g_nExitMixed = 2;
 const int g_nExitUndone = 1;
@@ -40,19 +43,30 @@ void ignoreEndSignals()
         ::sigaction(nSignal, &ignore, nullptr);
 }
 
-// The child keeps 0, 1 and 2 on the null device, the progress pipe and the held descriptor; no other
-// descriptor of the agent (its lock, its sockets, a pipe someone reads to its end) stays open in it.
-void keepOnlyOwnDescriptors(int nProgressFd, int nHeldFd)
+// Puts nFd (or nothing, when it is -1) at nPlace.
+void placeDescriptor(int nFd, int nPlace)
+{
+    if (nFd >= 0)
+        ::dup2(nFd, nPlace);
+    else
+        ::close(nPlace);
+}
+
+// The child keeps 0, 1 and 2 on the null device, the progress pipe, the held descriptor and the desktop's
+// hold; no other descriptor of the agent (its lock, its sockets, a pipe someone reads to its end) stays
+// open in it.
+void keepOnlyOwnDescriptors(int nProgressFd, int nHeldFd, int nInhibitorFd)
 {
     const int nProgress = ::fcntl(nProgressFd, F_DUPFD, 10);
     const int nHeld = nHeldFd >= 0 ? ::fcntl(nHeldFd, F_DUPFD, 10) : -1;
+    const int nInhibitor = nInhibitorFd >= 0 ? ::fcntl(nInhibitorFd, F_DUPFD, 10) : -1;
     const int nNull = ::open("/dev/null", O_RDWR);
     for (int nFd = 0; nFd <= 2 && nNull >= 0; ++nFd)
         ::dup2(nNull, nFd);
     ::dup2(nProgress, g_nProgressFd);
-    if (nHeld >= 0)
-        ::dup2(nHeld, g_nHeldFd);
-    const int nFirstClosed = nHeld >= 0 ? g_nHeldFd + 1 : g_nProgressFd + 1;
+    placeDescriptor(nHeld, g_nHeldFd);
+    placeDescriptor(nInhibitor, g_nInhibitorFd);
+    const int nFirstClosed = g_nInhibitorFd + 1;
 #ifdef SYS_close_range
     if (::syscall(SYS_close_range, nFirstClosed, ~0U, 0) == 0)
         return;
@@ -88,12 +102,26 @@ bool undoStep(const ChildStep& step)
     return isAbsent(step.szFrom) && ::rename(step.szTo, step.szFrom) == 0;
 }
 
+// Every step made is undone that can be: one that cannot (its entry held fast, its place taken) keeps
+// none of the others in the side folders. True when all were undone.
+bool undoSteps(const ChildStep* pSteps, int nMade)
+{
+    bool bAllUndone = true;
+    for (int i = nMade - 1; i >= 0; --i) {
+        const bool bUndone = undoStep(pSteps[i]);
+        bAllUndone = bAllUndone && bUndone;
+        tellProgress();
+    }
+    return bAllUndone;
+}
+
 // The child: async-signal-safe calls only (it was forked from a process with threads).
-[[noreturn]] void runChild(const ChildStep* pSteps, int nSteps, int nProgressFd, int nHeldFd)
+[[noreturn]] void runChild(const ChildStep* pSteps, int nSteps, int nProgressFd, int nHeldFd,
+                           int nInhibitorFd)
 {
     ignoreEndSignals();
     ::setsid();
-    keepOnlyOwnDescriptors(nProgressFd, nHeldFd);
+    keepOnlyOwnDescriptors(nProgressFd, nHeldFd, nInhibitorFd);
     int nMade = 0;
     while (nMade < nSteps && makeStep(pSteps[nMade])) {
         ++nMade;
@@ -101,12 +129,19 @@ bool undoStep(const ChildStep& step)
     }
     if (nMade == nSteps)
         ::_exit(0);
-    bool bAllUndone = true;
-    for (int i = nMade - 1; i >= 0; --i) {
-        bAllUndone = undoStep(pSteps[i]) && bAllUndone;
-        tellProgress();
-    }
-    ::_exit(bAllUndone ? g_nExitUndone : g_nExitMixed);
+    ::_exit(undoSteps(pSteps, nMade) ? g_nExitUndone : g_nExitMixed);
+}
+
+// Forks with the end signals blocked (the child keeps them blocked, and ignores them too), so that none
+// reaches the child before it ignores them; the caller restores its own mask from *pBefore.
+pid_t forkWithEndSignalsBlocked(sigset_t* pBefore)
+{
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    for (int nSignal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT})
+        sigaddset(&endSignals, nSignal);
+    ::pthread_sigmask(SIG_BLOCK, &endSignals, pBefore);
+    return ::fork();
 }
 
 DetachedRenames::Result resultOf(int nStatus)
@@ -159,9 +194,15 @@ DetachedRenames::Result DetachedRenames::run(const QList<Step>& lstSteps, int nH
     int nPipe[2];
     if (::pipe2(nPipe, O_CLOEXEC) < 0)
         return NOT_STARTED;
-    const pid_t nPid = ::fork();
+    // The desktop's hold lasts as long as the child's renames, also when the agent ends first.
+    const int nInhibitor = HeldInhibitor::takeCopyOnceAnswered();
+    sigset_t before;
+    const pid_t nPid = forkWithEndSignalsBlocked(&before);
     if (nPid == 0)
-        runChild(steps.data(), int(steps.size()), nPipe[1], nHeldFd);
+        runChild(steps.data(), int(steps.size()), nPipe[1], nHeldFd, nInhibitor);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (nInhibitor >= 0)
+        ::close(nInhibitor);
     ::close(nPipe[1]);
     if (nPid < 0) {
         ::close(nPipe[0]);

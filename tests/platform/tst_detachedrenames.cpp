@@ -1,5 +1,6 @@
 #include "platform/DetachedRenames.h"
 #include "platform/LockFile.h"
+#include "support/AppendOnlyFolder.h"
 #include "support/BackupTestDevice.h"
 #include "support/TestFolders.h"
 
@@ -45,6 +46,7 @@ private slots:
     void init();
     void everyStepMade();
     void failedStepUndoesTheOthers();
+    void failedUndoLeavesNoOtherStepMade();
     void goesOnWhenTheCallerStops();
 
 private:
@@ -74,6 +76,31 @@ void TestDetachedRenames::failedStepUndoesTheOthers()
     steps.append(rename(m_root.path() + "/old/a.txt", m_root.path() + "/aside/a.txt"));
     QCOMPARE(DetachedRenames::run(steps, -1, 10000), DetachedRenames::UNDONE);
     QCOMPARE(BackupTestDevice::snapshot(m_root.path()), before);
+}
+
+// An entry that cannot go back (here: it went into a folder that gives nothing up) stays where the step
+// put it; every other step is still undone, the ones before it as the ones after it.
+void TestDetachedRenames::failedUndoLeavesNoOtherStepMade()
+{
+    const QString sRoot = m_root.path();
+    for (const char* szName : {"b.txt", "c.txt"})
+        QVERIFY(TestFolders::writeFile(sRoot + "/old/" + szName, szName));
+    QVERIFY(QDir().mkpath(sRoot + "/stuck"));
+    AppendOnlyFolder stuck(sRoot + "/stuck");
+    if (!stuck.isLocked())
+        QSKIP(qPrintable("no append-only folder here: " + stuck.why()));
+    const QList<DetachedRenames::Step> steps = {makeFolder(sRoot + "/aside"),
+                                                rename(sRoot + "/old/a.txt", sRoot + "/aside/a.txt"),
+                                                rename(sRoot + "/old/b.txt", sRoot + "/stuck/b.txt"),
+                                                rename(sRoot + "/old/c.txt", sRoot + "/aside/c.txt"),
+                                                // Replaces an entry that exists: fails, and the undo begins.
+                                                rename(sRoot + "/new/a.txt", sRoot + "/stuck/b.txt")};
+    QCOMPARE(DetachedRenames::run(steps, -1, 10000), DetachedRenames::MIXED);
+    QCOMPARE(TestFolders::readFile(sRoot + "/stuck/b.txt"), QByteArray("b.txt"));
+    QVERIFY(!QFileInfo::exists(sRoot + "/old/b.txt"));
+    QCOMPARE(TestFolders::readFile(sRoot + "/old/a.txt"), QByteArray("old"));
+    QCOMPARE(TestFolders::readFile(sRoot + "/old/c.txt"), QByteArray("c.txt"));
+    QVERIFY(!QFileInfo::exists(sRoot + "/aside"));
 }
 
 void TestDetachedRenames::goesOnWhenTheCallerStops()
