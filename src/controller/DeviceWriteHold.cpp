@@ -26,7 +26,11 @@ QString DeviceWriteHold::why(Job job, const QString& sHardwareName)
 
 void DeviceWriteHold::take(Job job, const QString& sHardwareName)
 {
-    const QString sWhy = why(job, sHardwareName);
+    takeFor(why(job, sHardwareName));
+}
+
+void DeviceWriteHold::takeFor(const QString& sWhy)
+{
     if (m_pHold && sWhy == m_sWhy)
         return;
     writeLog(1, "[DeviceWriteHold][take] %s", qUtf8Printable(sWhy));

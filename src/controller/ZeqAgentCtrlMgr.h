@@ -4,6 +4,7 @@
 #include "DeviceAnswers.h"
 #include "DeviceJobs.h"
 #include "DeviceState.h"
+#include "DeviceWriteGuard.h"
 #include "EarlierDeviceWrite.h"
 #include "ErrorInfo.h"
 #include "MapActions.h"
@@ -121,6 +122,13 @@ public:
     // An install's unpack that an earlier run of the agent left running still writes to the device: no
     // other write to the device starts meanwhile (earlierDeviceWriteChanged tells when it has ended).
     bool isEarlierDeviceWriteRunning() const { return m_earlierWrite.isRunning(); }
+    // That write had to be ended, or cannot be ended: the update it wrote did not finish (until the next
+    // plug reads the record again).
+    bool didEarlierDeviceWriteNotFinish() const { return m_earlierWrite.didNotFinish(); }
+    // Whether the device is being written (DeviceWriteGuard): every job on the device asks before it starts,
+    // and one refused shows deviceWriteRefusal(busy) in its box.
+    DeviceWriteGuard::Busy deviceWriteBusy() const { return m_writeGuard.busy(); }
+    QString deviceWriteRefusal(DeviceWriteGuard::Busy busy) const { return m_writeGuard.refusal(busy); }
     // Looks for such a write: at start, and whenever a drive-family device arrives.
     void lookForEarlierDeviceWrite() { m_earlierWrite.start(); }
 
@@ -248,6 +256,7 @@ private:
     const QList<ActionFamily*> m_lstFamilies{&m_account, &m_deviceAnswers, &m_jobs, &m_updates, &m_maps};
 
     EarlierDeviceWrite m_earlierWrite;
+    DeviceWriteGuard m_writeGuard{m_earlierWrite, m_device};
 
     UsbMonitor* m_pUsbMonitor = nullptr;
     DevMonitorThread* m_pDevMonitor = nullptr;

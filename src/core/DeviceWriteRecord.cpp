@@ -3,14 +3,55 @@
 #include "AgentFolders.h"
 #include "DebugLog.h"
 #include "WorkFile.h"
+#include "platform/ArchiveTool.h"
+#include "platform/HeldInhibitor.h"
 #include "platform/NoFollowFile.h"
+#include "platform/Platform.h"
 #include "platform/RunningProcess.h"
 
 #include <QFile>
+#include <QMap>
+#include <QUrl>
 
 namespace
 {
 const qint64 g_nRecordLimit = 8192;
+// The first line: a record without it (an older agent's) names too little to be trusted.
+const QByteArray g_header = "wendo-devicewrite 2";
+
+QByteArray field(const char* szKey, const QString& sValue)
+{
+    // Encoded: a drive or a text with a line break in it cannot end its line early.
+    return QByteArray(szKey) + '=' + QUrl::toPercentEncoding(sValue) + '\n';
+}
+
+QMap<QByteArray, QString> fields(const QList<QByteArray>& lines)
+{
+    QMap<QByteArray, QString> map;
+    for (const QByteArray& line : lines) {
+        const int nEquals = line.indexOf('=');
+        if (nEquals > 0)
+            map.insert(line.left(nEquals), QUrl::fromPercentEncoding(line.mid(nEquals + 1)));
+    }
+    return map;
+}
+
+// The unpack's command line: the program (a script's interpreter may come first) and ArchiveTool's
+// extraction arguments to the drive, whatever the archive.
+bool isUnpackTo(const QStringList& lstArgs, const QString& sProgram, const QString& sDrive)
+{
+    const QStringList lstExpected = ArchiveTool::extractArgs(QString(), sDrive);
+    const int nProgram = lstArgs.size() - lstExpected.size() - 1;
+    if (nProgram < 0 || lstArgs.at(nProgram) != sProgram)
+        return false;
+    for (int n = 0; n < lstExpected.size(); ++n) {
+        // The archive (left empty above) may be any.
+        const QString& sExpected = lstExpected.at(n);
+        if (!sExpected.isEmpty() && lstArgs.at(nProgram + 1 + n) != sExpected)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 QString DeviceWriteRecord::path()
@@ -30,8 +71,11 @@ bool DeviceWriteRecord::write(qint64 nPid, const QString& sDrive)
         writeLog(1, "[DeviceWriteRecord][write] the program %lld has ended already", nPid);
         return false;
     }
-    const QByteArray text =
-        QByteArray::number(nPid) + '\n' + QByteArray::number(nStart) + '\n' + sDrive.toUtf8() + '\n';
+    const QByteArray text = g_header + '\n' + "pid=" + QByteArray::number(nPid) + '\n' +
+                            "start=" + QByteArray::number(nStart) + '\n' +
+                            field("boot", RunningProcess::bootId()) + field("drive", sDrive) +
+                            field("program", Platform::archiveProgram(AgentFolders::programDir())) +
+                            field("why", HeldInhibitor::why());
     if (!WorkFile::writeBytes(path(), text)) {
         writeLog(1, "[DeviceWriteRecord][write] %s could not be written", qUtf8Printable(path()));
         return false;
@@ -46,14 +90,19 @@ bool DeviceWriteRecord::read(Entry* pEntry)
     if (NoFollowFile::openExisting(path(), QIODevice::ReadOnly, &file, &sError) != NoFollowFile::DONE)
         return false;
     const QList<QByteArray> lines = file.read(g_nRecordLimit).split('\n');
+    const QMap<QByteArray, QString> map = fields(lines.mid(1));
     bool bPid = false;
     bool bStart = false;
     Entry entry;
-    entry.nPid = lines.value(0).toLongLong(&bPid, 10);
-    entry.nStartTime = lines.value(1).toULongLong(&bStart, 10);
-    entry.sDrive = QString::fromUtf8(lines.value(2));
-    if (!bPid || !bStart || entry.nPid <= 1 || entry.nStartTime == 0 || entry.sDrive.isEmpty()) {
-        writeLog(1, "[DeviceWriteRecord][read] %s is no record", qUtf8Printable(path()));
+    entry.nPid = map.value("pid").toLongLong(&bPid, 10);
+    entry.nStartTime = map.value("start").toULongLong(&bStart, 10);
+    entry.bootId = map.value("boot").toLatin1();
+    entry.sDrive = map.value("drive");
+    entry.sProgram = map.value("program");
+    entry.sWhy = map.value("why");
+    if (lines.value(0) != g_header || !bPid || !bStart || entry.nPid <= 1 || entry.nStartTime == 0 ||
+        entry.bootId.isEmpty() || entry.sDrive.isEmpty() || entry.sProgram.isEmpty()) {
+        writeLog(1, "[DeviceWriteRecord][read] %s is no record of this agent's", qUtf8Printable(path()));
         return false;
     }
     *pEntry = entry;
@@ -68,4 +117,17 @@ void DeviceWriteRecord::remove(qint64 nPid)
     // unlink(): a link someone put there goes itself, never what it names.
     QFile::remove(path());
     QFile::remove(outputPath());
+}
+
+bool DeviceWriteRecord::namesRunningWrite(const Entry& entry)
+{
+    if (entry.bootId != RunningProcess::bootId())
+        return false;
+    if (!RunningProcess::isRunning(entry.nPid, entry.nStartTime))
+        return false;
+    const QStringList lstArgs = RunningProcess::commandLine(entry.nPid);
+    // Read after the start time: a process that ended in between and whose id went to another one has a
+    // start time of its own, so a second look tells.
+    return isUnpackTo(lstArgs, entry.sProgram, entry.sDrive) &&
+           RunningProcess::isRunning(entry.nPid, entry.nStartTime);
 }

@@ -5,6 +5,7 @@
 #include "backup/BackupFiles.h"
 #include "backup/BackupJobStart.h"
 #include "backup/DeviceStep.h"
+#include "backup/RestoreLeftovers.h"
 #include "controller/DeviceWriteHold.h"
 #include "controller/DialogOpener.h"
 #include "controller/ZeqAgentCtrlMgr.h"
@@ -36,6 +37,14 @@ BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfterBackup, bo
     ui->btn_cancel->setVisible(m_nMode == MODE_BACKUP); // a restore cannot be cancelled
     connect(ui->btn_cancel, &QPushButton::clicked, this, &BackupRestoreDailog::slotStop);
     connect(m_pCtrl, &ZeqAgentCtrlMgr::actionFinish, this, &BackupRestoreDailog::slotActionFinish);
+    // Whatever road opened it (the page, the offer's backup before an install): a device being written is
+    // neither backed up (the archive would hold a half-written file) nor restored.
+    const DeviceWriteGuard::Busy busy = m_pCtrl->deviceWriteBusy();
+    if (busy != DeviceWriteGuard::FREE) {
+        setWindowTitle(m_nMode == MODE_BACKUP ? QObject::tr("Backup") : QObject::tr("Restore"));
+        refuseBusy(busy);
+        return;
+    }
     if (m_nMode == MODE_BACKUP) {
         setWindowTitle(QObject::tr("Backup"));
         doBackup();
@@ -158,6 +167,31 @@ void BackupRestoreDailog::refuseStart()
         this, [this, result] { showResult(result); }, Qt::QueuedConnection);
 }
 
+void BackupRestoreDailog::refuseBusy(DeviceWriteGuard::Busy busy)
+{
+    writeLog(1, "[BackupRestoreDailog][refuseBusy] the device is being written (%d)", int(busy));
+    m_bFinished = true;
+    // As refuseStart: the box shows from inside the caller's exec().
+    QMetaObject::invokeMethod(
+        this, [this, busy] { showRefusal(m_pCtrl->deviceWriteRefusal(busy)); }, Qt::QueuedConnection);
+}
+
+void BackupRestoreDailog::showRefusal(const QString& sText)
+{
+    hide();
+    QPointer<BackupRestoreDailog> self(this);
+    {
+        PageLoops::Scope scope(this);
+        Notifier::instance()->showMessage(m_nMode == MODE_BACKUP ? QObject::tr("Device backup")
+                                                                 : QObject::tr("Device restore"),
+                                          sText, Notifier::OK, Notifier::PLAIN_TEXT);
+    }
+    if (!self || PageLoops::isRetired(this))
+        return;
+    endJob();
+    accept();
+}
+
 bool BackupRestoreDailog::isFinalStatus(ACTION_STATUS status) const
 {
     if (m_nMode == MODE_BACKUP)
@@ -211,7 +245,11 @@ void BackupRestoreDailog::handleFinal(ACTION_STATUS status, const QString& sCaus
         finishRestore();
         break;
     default:
-        showResult(DeviceSilence::isCause(sCause) ? RESTORE_SILENT : RESTORE_FAILED, sFolder);
+        // Another restore or its clean-up held the device: nothing was touched, and the device answers.
+        if (RestoreLeftovers::isUnderWayCause(sCause))
+            showRefusal(m_pCtrl->deviceWriteRefusal(DeviceWriteGuard::RESTORE_UNDER_WAY));
+        else
+            showResult(DeviceSilence::isCause(sCause) ? RESTORE_SILENT : RESTORE_FAILED, sFolder);
         break;
     }
 }

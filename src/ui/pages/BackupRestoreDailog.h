@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/DeviceWriteGuard.h"
 #include "core/ActionStatus.h"
 
 #include <QDialog>
@@ -58,6 +59,9 @@ private:
     bool takeDevice();
     // The job cannot start: nothing was started or touched, the failure is shown once exec runs.
     void refuseStart();
+    // The device is being written: nothing is started, the box says what the job waits for.
+    void refuseBusy(DeviceWriteGuard::Busy busy);
+    void showRefusal(const QString& sText);
     // Reads what the job needs from the device on a thread of its own, then starts it (startRead).
     void readDeviceThenStart();
     // bAnswered false: the device did not answer within its bound; bUsable false: no job for this device.

@@ -14,19 +14,25 @@ QString EarlierWriteNotice::deviceName()
 
 QString EarlierWriteNotice::pageLine()
 {
-    return QObject::tr("WendoAgent is still finishing an earlier update on your %1. Updates and restores "
-                       "are possible again once it has finished.")
-        .arg(deviceName());
+    const ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    if (pCtrl->didEarlierDeviceWriteNotFinish())
+        return QObject::tr("An earlier update of your %1 did not finish. Check for updates to install it "
+                           "again.")
+            .arg(deviceName());
+    if (pCtrl->isEarlierDeviceWriteRunning())
+        return QObject::tr("WendoAgent is still finishing an earlier update on your %1. Updates and "
+                           "restores are possible again once it has finished.")
+            .arg(deviceName());
+    return QString();
 }
 
 bool EarlierWriteNotice::refuses(const QString& sTitle)
 {
-    if (!ZeqAgentCtrlMgr::getInstance()->isEarlierDeviceWriteRunning())
+    const ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    const DeviceWriteGuard::Busy busy = pCtrl->deviceWriteBusy();
+    if (busy == DeviceWriteGuard::FREE)
         return false;
-    writeLog(1, "[EarlierWriteNotice][refuses] an earlier write to the device still runs");
-    Notifier::instance()->showMessage(
-        sTitle, QObject::tr("WendoAgent is still finishing an earlier update on your %1. Please wait until "
-                            "it has finished, then try again.")
-                    .arg(deviceName()));
+    writeLog(1, "[EarlierWriteNotice][refuses] the device is being written (%d)", int(busy));
+    Notifier::instance()->showMessage(sTitle, pCtrl->deviceWriteRefusal(busy));
     return true;
 }

@@ -72,8 +72,9 @@ void MyDevRegWidget::refreshDevInfo(int nState)
     backupLine.setWidth(nState == 0 ? BACKUP_LINE_WIDTH_REGISTERED : BACKUP_LINE_WIDTH_OTHER);
     ui->label_backup->setGeometry(backupLine);
     showStateWidgets(nState);
-    if (m_pCtrl->isEarlierDeviceWriteRunning())
-        showNotice(EarlierWriteNotice::pageLine());
+    const QString sEarlierWrite = EarlierWriteNotice::pageLine();
+    if (!sEarlierWrite.isEmpty())
+        showNotice(sEarlierWrite);
     writeLog(1, "[MyDevRegWidget][refreshDevInfo][End]");
 }
 
@@ -197,7 +198,9 @@ void MyDevRegWidget::restore()
 void MyDevRegWidget::runBackupDialog(int nMode)
 {
     writeLog(1, "[MyDevRegWidget][runBackupDialog][Entry] mode %d", nMode);
-    if (nMode == 1 && EarlierWriteNotice::refuses(QObject::tr("Device restore")))
+    // A backup would archive a half-written file, a restore write beside the other write.
+    if (EarlierWriteNotice::refuses(nMode == 1 ? QObject::tr("Device restore")
+                                               : QObject::tr("Device backup")))
         return;
     {
         PageLoops::Scope scope(this);

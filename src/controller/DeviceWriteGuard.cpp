@@ -1,0 +1,75 @@
+#include "DeviceWriteGuard.h"
+
+#include "DeviceState.h"
+#include "EarlierDeviceWrite.h"
+#include "backup/RestoreLeftovers.h"
+#include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
+#include "core/Notifier.h"
+
+DeviceWriteGuard::DeviceWriteGuard(const EarlierDeviceWrite& earlierWrite, const DeviceState& device,
+                                   QObject* pParent)
+    : QObject(pParent), m_earlierWrite(earlierWrite), m_device(device)
+{
+    connect(&earlierWrite, &EarlierDeviceWrite::changed, this, &DeviceWriteGuard::earlierWriteChanged);
+    // Queued: the box runs a loop of its own, which must not run inside the watch's report.
+    connect(&earlierWrite, &EarlierDeviceWrite::cutOff, this, &DeviceWriteGuard::earlierWriteCut,
+            Qt::QueuedConnection);
+}
+
+DeviceWriteGuard::Busy DeviceWriteGuard::busy() const
+{
+    if (m_earlierWrite.isStuck())
+        return EARLIER_WRITE_STUCK;
+    if (m_earlierWrite.isRunning())
+        return EARLIER_WRITE;
+    if (RestoreLeftovers::isUnderWay())
+        return RESTORE_UNDER_WAY;
+    return FREE;
+}
+
+QString DeviceWriteGuard::deviceName() const
+{
+    const QString sName = m_device.current().devInfo.sHWName;
+    return sName.isEmpty() ? QStringLiteral("Wendo") : sName;
+}
+
+QString DeviceWriteGuard::refusal(Busy busy) const
+{
+    switch (busy) {
+    case FREE:
+        break;
+    case EARLIER_WRITE:
+        return QObject::tr("WendoAgent is still finishing an earlier update on your %1. Please wait until "
+                           "it has finished, then try again.")
+            .arg(deviceName());
+    case EARLIER_WRITE_STUCK:
+        return DeviceSilence::text(deviceName());
+    case RESTORE_UNDER_WAY:
+        return QObject::tr("WendoAgent is still finishing a restore on your %1. Please wait until it has "
+                           "finished, then try again.")
+            .arg(deviceName());
+    }
+    return QString();
+}
+
+// The earlier write holds the desktop as long as its program runs, as the agent's own unpack would.
+void DeviceWriteGuard::earlierWriteChanged()
+{
+    if (!m_earlierWrite.isRunning()) {
+        m_hold.release();
+        return;
+    }
+    const QString sWhy = m_earlierWrite.why();
+    m_hold.takeFor(sWhy.isEmpty() ? DeviceWriteHold::why(DeviceWriteHold::INSTALL_SOFTWARE, deviceName())
+                                  : sWhy);
+}
+
+// The update it wrote is not whole; its version files come last, so the next check offers it again.
+void DeviceWriteGuard::earlierWriteCut()
+{
+    writeLog(1, "[DeviceWriteGuard][earlierWriteCut] the earlier write to %s did not finish",
+             qUtf8Printable(m_earlierWrite.drive()));
+    Notifier::instance()->showMessage(QObject::tr("Updates"), DeviceSilence::text(deviceName()), Notifier::OK,
+                                      Notifier::PLAIN_TEXT);
+}

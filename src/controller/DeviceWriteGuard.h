@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DeviceWriteHold.h"
+
+#include <QObject>
+#include <QString>
+
+class DeviceState;
+class EarlierDeviceWrite;
+
+// The one answer to "is the device being written": every job on the device (an install, a restore, a
+// backup, which would archive a half-written file) asks it before it starts, and what waits says what it
+// waits for. A device is being written while an earlier run's unpack still runs (EarlierDeviceWrite), and
+// while a restore, its swap's child or a plug's clean-up of a cut restore holds the restore lock (held by
+// this agent or by a process that outlived an earlier one). The agent's own install shows in a modal
+// dialog that nothing else starts beside.
+//
+// Everything it looks at is the agent's own: what the earlier write's watch last told, and a non-blocking
+// try of a lock file in the data folder. Nothing on the device is read, so the window's thread may ask.
+//
+// It also holds the desktop's logout, suspend and shutdown while an earlier run's write still runs (with
+// the text that write began with), and tells the rider once, with the device's box, when that write had
+// to be ended or cannot be ended.
+class DeviceWriteGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Busy {
+        FREE,
+        EARLIER_WRITE,       // an earlier run's unpack still runs
+        EARLIER_WRITE_STUCK, // it made no progress and cannot be ended: the device does not answer
+        RESTORE_UNDER_WAY,   // a restore, its swap or its clean-up holds the restore lock
+    };
+
+    DeviceWriteGuard(const EarlierDeviceWrite& earlierWrite, const DeviceState& device,
+                     QObject* pParent = nullptr);
+
+    Busy busy() const;
+    // The box that tells a job refused for busy why it waits; "" for FREE.
+    QString refusal(Busy busy) const;
+    // The device's hardware name, for the texts.
+    QString deviceName() const;
+    bool isHoldingForEarlierWrite() const { return m_hold.isHeld(); }
+
+private:
+    void earlierWriteChanged();
+    void earlierWriteCut();
+
+    const EarlierDeviceWrite& m_earlierWrite;
+    const DeviceState& m_device;
+    DeviceWriteHold m_hold;
+};
