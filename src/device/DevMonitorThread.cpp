@@ -1,9 +1,9 @@
 #include "DevMonitorThread.h"
 
 #include "ComDevice.h"
-#include "DriveIdentity.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "platform/DetachedThread.h"
 #include "platform/DeviceCall.h"
 #include "platform/DeviceNoticeRules.h"
 #include "platform/DevicePath.h"
@@ -12,13 +12,12 @@
 #include "platform/VolumeInfo.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace
 {
 const int SERIAL_READ_PAUSE_MS = 50;
 const int SERIAL_BUSY_PAUSE_MS = 250;
-// A pass over the volumes pauses as long as a pass over the nineteen candidate drive letters used to.
-const int PAUSES_PER_PASS = 20;
 } // namespace
 
 DevMonitorThread::DevMonitorThread(QObject* pParent)
@@ -40,10 +39,12 @@ DevMonitorThread::DevMonitorThread(VolumeInfo* pVolumes, SerialPorts* pPorts, Se
 DevMonitorThread::~DevMonitorThread()
 {
     if (!stopMonitor()) {
-        // A thread may not be destroyed while it runs. Only a check wedged in the system itself (a volume
-        // that no longer answers) gets here; the agent's own quit stops the monitor without deleting it.
-        writeLog(1, "[DevMonitorThread][~DevMonitorThread] waiting for the monitor thread");
+        // A thread may not be destroyed while it runs, nor the monitor while an identification uses it.
+        // Only a check wedged in the system itself (a volume that no longer answers) gets here; the agent's
+        // own quit stops the monitor without deleting it.
+        writeLog(1, "[DevMonitorThread][~DevMonitorThread] waiting for the monitor's threads");
         wait();
+        waitForProbes(QDeadlineTimer(QDeadlineTimer::Forever));
     }
 }
 
@@ -55,9 +56,11 @@ bool DevMonitorThread::stopMonitor(int nWaitMs)
         m_pauseWake.wakeAll();
     }
     quit();
-    if (wait(ulong(qMax(nWaitMs, 0))))
+    const QDeadlineTimer deadline(qMax(nWaitMs, 0));
+    const bool bEnded = wait(deadline);
+    if (bEnded && waitForProbes(deadline))
         return true;
-    writeLog(1, "[DevMonitorThread][stopMonitor] the monitor thread did not end within %d ms", nWaitMs);
+    writeLog(1, "[DevMonitorThread][stopMonitor] the monitor's threads did not end within %d ms", nWaitMs);
     return false;
 }
 
@@ -74,6 +77,10 @@ void DevMonitorThread::run()
     writeLog(1, "[DevMonitorThread][RUN]Current Thread %lld",
              static_cast<long long>(quintptr(currentThreadId())));
     QObject context;
+    QTimer retryTimer;
+    retryTimer.setInterval(DriveProbe::passPauseMs());
+    connect(&retryTimer, &QTimer::timeout, &context, [this] { retrySilentDrives(); });
+    m_pRetryTimer = &retryTimer;
     {
         QMutexLocker lock(&m_queueMutex);
         m_pContext = &context;
@@ -91,6 +98,7 @@ void DevMonitorThread::run()
         QMutexLocker lock(&m_queueMutex);
         m_pContext = nullptr;
     }
+    m_pRetryTimer = nullptr;
     writeLog(1, "[DevMonitorThread][RUN][End]");
 }
 
@@ -98,12 +106,12 @@ void DevMonitorThread::scanAtStart(const QStringList& lstSkipped)
 {
     if (checkWendo100Dev())
         return;
+    // Every volume at once, each on a thread of its own: the first device identified is reported.
     const QStringList lstRoots = m_pVolumes->volumeRoots();
     for (const QString& sRoot : lstRoots) {
-        if (lstSkipped.contains(sRoot))
-            continue;
-        if (m_bStopping || checkWendo500Dev(UsbNotification::USBNOTIFYINFO{sRoot, true}))
-            return;
+        const QString sKey = DevicePath::normalizeRoot(sRoot);
+        if (!lstSkipped.contains(sKey))
+            startProbe(sKey);
     }
 }
 
@@ -127,7 +135,7 @@ void DevMonitorThread::procNotice(const UsbNotification::USBNOTIFYINFO& notice)
     if (notice.sPath == QLatin1String(SERIAL_PORT_PATH))
         checkWendo100Dev();
     else
-        checkWendo500Dev(notice);
+        procDriveNotice(notice);
     if (m_nNoticesSent != nNoticesBefore && !m_bLastArrival && !m_bStopping)
         lookAgainAfterRemoval();
     m_lstGoneRoots.clear();
@@ -327,74 +335,30 @@ void DevMonitorThread::reportSerialRemoval()
 
 // ---- drive family ----
 
-// The label is read from the volume's block device. One that stopped answering holds that read until the
-// kernel gives up on it, and the watch of every other device with it: the read has the bound of every call
-// into a device, and one left unanswered reads as no label (the drive's own files then tell, bounded too).
 QString DevMonitorThread::getVolumeLabel(const QString& sRoot) const
 {
-    const VolumeInfo* pVolumes = m_pVolumes; // the system's, which lives as long as the program
-    const std::function<QString()> read = [pVolumes, sRoot] { return pVolumes->volumeLabel(sRoot); };
-    QString sLabel;
-    if (!DeviceCall::run(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), read, &sLabel)) {
-        writeLog(1, "[DevMonitorThread][getVolumeLabel] %s does not answer", qUtf8Printable(sRoot));
-        return QString();
-    }
-    return sLabel.trimmed();
+    return DriveProbe::labelOf(m_pVolumes, sRoot);
 }
 
-bool DevMonitorThread::isSystemDrive(const QString& sRoot)
+DriveProbe DevMonitorThread::makeProbe()
 {
-    const QString sLabel = getVolumeLabel(sRoot).toUpper();
-    if (sLabel == "ZEQ_SYSTEM" || sLabel == "QRV_SYSTEM")
-        return true;
-    bool bAnswered = true;
-    return DriveIdentity::hasFile(sRoot, "device.xml", AgentTiming::ms(AgentTiming::DEVICE_CALL), &bAnswered);
+    return DriveProbe(m_pVolumes, &m_held, [this](int nMs) { return pause(nMs); });
 }
 
-bool DevMonitorThread::isDataDrive(const QString& sRoot, bool* pbSilent)
-{
-    const QString sLabel = getVolumeLabel(sRoot).toUpper();
-    if (sLabel == "ZEQ_DATA" || sLabel == "QRV_DATA")
-        return true;
-    bool bAnswered = true;
-    const bool bFile =
-        DriveIdentity::hasFile(sRoot, "user.xml", AgentTiming::ms(AgentTiming::DEVICE_CALL), &bAnswered);
-    if (pbSilent)
-        *pbSilent = !bAnswered;
-    return bFile;
-}
-
-QString DevMonitorThread::findSystemDrive()
-{
-    const QStringList lstRoots = m_pVolumes->volumeRoots();
-    for (const QString& sRoot : lstRoots) {
-        if (isSystemDrive(sRoot))
-            return sRoot;
-    }
-    return QString();
-}
-
-bool DevMonitorThread::checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotifyinfo)
+bool DevMonitorThread::takeDriveNotice(const QString& sRoot, bool bArrival, bool* pbReported)
 {
     QMutexLocker lock(&m_mutex);
-    const QString sRoot = DevicePath::normalizeRoot(usbnotifyinfo.sPath);
     writeLog(1, "[DevMonitorThread][checkWendo500Dev][Entry]");
-    writeLog(1, "[DevMonitorThread][checkWendo500Dev] drive:%s %s arrival:%d", qUtf8Printable(sRoot),
-             qUtf8Printable(getVolumeLabel(sRoot).toUpper()), int(usbnotifyinfo.bArrival));
-    switch (m_presence.driveAction(sRoot, usbnotifyinfo.bArrival)) {
+    writeLog(1, "[DevMonitorThread][checkWendo500Dev] drive:%s arrival:%d", qUtf8Printable(sRoot),
+             int(bArrival));
+    switch (m_presence.driveAction(sRoot, bArrival)) {
     case DevicePresence::ACTION_REMOVE:
     case DevicePresence::ACTION_REMOVE_AND_IDENTIFY:
         reportDriveRemoval();
+        *pbReported = true;
+        return false;
+    case DevicePresence::ACTION_IDENTIFY:
         return true;
-    case DevicePresence::ACTION_IDENTIFY: {
-        // The data drive may be mounted before the system drive: then the system drive is looked for.
-        QString sSystemRoot = isSystemDrive(sRoot) ? sRoot : QString();
-        if (sSystemRoot.isEmpty() && isDataDrive(sRoot))
-            sSystemRoot = findSystemDrive();
-        if (!sSystemRoot.isEmpty() && identifyDrive(sSystemRoot))
-            return true;
-        break;
-    }
     case DevicePresence::ACTION_NOTHING:
         break;
     }
@@ -402,67 +366,198 @@ bool DevMonitorThread::checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotify
     return false;
 }
 
-bool DevMonitorThread::identifyDrive(const QString& sRoot)
+bool DevMonitorThread::checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotifyinfo)
 {
-    // The recovery test belongs to the plug-time reads: the pages read it from the record, never from the
-    // drive.
-    DriveIdentity::Reading reading;
-    if (!DriveIdentity::readBounded(sRoot, AgentTiming::ms(AgentTiming::DEVICE_CALL), &reading) ||
-        !reading.bDevice) {
-        writeLog(1, "[DevMonitorThread][checkWendo500Dev] no identity in %s", qUtf8Printable(sRoot));
+    const QString sRoot = DevicePath::normalizeRoot(usbnotifyinfo.sPath);
+    bool bReported = false;
+    if (!takeDriveNotice(sRoot, usbnotifyinfo.bArrival, &bReported))
+        return bReported;
+    m_held.beginProbe(sRoot);
+    const DriveProbe::Outcome outcome = makeProbe().identify(sRoot);
+    const bool bReportedDevice = takeOutcome(outcome);
+    m_held.endProbe(sRoot);
+    return bReportedDevice;
+}
+
+void DevMonitorThread::procDriveNotice(const UsbNotification::USBNOTIFYINFO& notice)
+{
+    const QString sRoot = DevicePath::normalizeRoot(notice.sPath);
+    if (m_lstProbing.contains(sRoot)) {
+        writeLog(1, "[DevMonitorThread][notifyDev] %s is being identified: its notice waits",
+                 qUtf8Printable(sRoot));
+        m_mapHeldNotices[sRoot].append(notice);
+        return;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        // A removal ends the drive's plug; an arrival looks at it again now, silent or not.
+        if (notice.bArrival)
+            m_silences.stopWaiting(sRoot);
+        else
+            m_silences.forget(sRoot);
+        m_silences.forgetUnmounted(m_pVolumes->volumeRoots());
+        publishSilences();
+    }
+    bool bReported = false;
+    if (takeDriveNotice(sRoot, notice.bArrival, &bReported))
+        startProbe(sRoot);
+}
+
+void DevMonitorThread::startProbe(const QString& sRoot)
+{
+    if (m_bStopping || m_lstProbing.contains(sRoot))
+        return;
+    m_lstProbing.append(sRoot);
+    m_held.beginProbe(sRoot);
+    {
+        std::lock_guard<std::mutex> lock(m_probeMutex);
+        ++m_nProbes;
+    }
+    if (DetachedThread::start([this, sRoot] { runProbe(sRoot); }))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_probeMutex);
+        --m_nProbes;
+    }
+    // No thread for it now: the drive is looked at again later, as a silent one is.
+    writeLog(1, "[DevMonitorThread][startProbe] no thread to identify %s", qUtf8Printable(sRoot));
+    DriveProbe::Outcome outcome;
+    outcome.eKind = DriveProbe::Outcome::SILENT;
+    outcome.sStartRoot = sRoot;
+    outcome.sSilentRoot = sRoot;
+    probeEnded(outcome);
+}
+
+// On the identification's own thread. The monitor waits for it before it goes (waitForProbes).
+void DevMonitorThread::runProbe(const QString& sRoot)
+{
+    const DriveProbe::Outcome outcome = makeProbe().identify(sRoot);
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_pContext)
+            QMetaObject::invokeMethod(
+                m_pContext, [this, outcome]() { probeEnded(outcome); }, Qt::QueuedConnection);
+    }
+    std::lock_guard<std::mutex> lock(m_probeMutex);
+    --m_nProbes;
+    m_probesEnded.notify_all();
+}
+
+void DevMonitorThread::probeEnded(const DriveProbe::Outcome& outcome)
+{
+    const QString sRoot = outcome.sStartRoot;
+    m_lstProbing.removeAll(sRoot);
+    // The drive counts as silent (takeOutcome) before it stops counting as being identified, so that no
+    // other identification looks into it meanwhile.
+    takeOutcome(outcome);
+    m_held.endProbe(sRoot);
+    const QList<UsbNotification::USBNOTIFYINFO> lstNotices = m_mapHeldNotices.take(sRoot);
+    for (const UsbNotification::USBNOTIFYINFO& notice : lstNotices)
+        procNotice(notice);
+}
+
+bool DevMonitorThread::takeOutcome(const DriveProbe::Outcome& outcome)
+{
+    QMutexLocker lock(&m_mutex);
+    switch (outcome.eKind) {
+    case DriveProbe::Outcome::DEVICE:
+        return reportDrive(outcome);
+    case DriveProbe::Outcome::SILENT:
+        noteSilence(outcome);
+        return false;
+    case DriveProbe::Outcome::NO_DEVICE:
+    case DriveProbe::Outcome::GONE:
+    case DriveProbe::Outcome::STOPPED:
+        break;
+    }
+    return false;
+}
+
+bool DevMonitorThread::reportDrive(const DriveProbe::Outcome& outcome)
+{
+    for (const QString& sRoot : outcome.lstDrive)
+        m_silences.stopWaiting(sRoot);
+    m_silences.stopWaiting(outcome.sStartRoot);
+    publishSilences();
+    const QString sSystemRoot = outcome.lstDrive.value(0);
+    if (m_presence.drivePresent()) {
+        // One device at a time: another one was identified first.
+        writeLog(1, "[DevMonitorThread][checkWendo500Dev] %s is not shown: another device is",
+                 qUtf8Printable(sSystemRoot));
+        return false;
+    }
+    if (!DriveProbe::mountedRoots(m_pVolumes).contains(sSystemRoot)) {
+        writeLog(1, "[DevMonitorThread][checkWendo500Dev] %s went away", qUtf8Printable(sSystemRoot));
         return false;
     }
     DRIVEDEVINFO info;
-    static_cast<Worker::DEVINFO&>(info) = reading.info;
-    info.bNeedsRecovery = !reading.bSoftwareFolder;
-    info.lstDrive.append(sRoot);
-    QString sDataRoot;
-    if (!findDataDrive(sRoot, &sDataRoot))
-        return false;
-    if (!sDataRoot.isEmpty())
-        info.lstDrive.append(sDataRoot);
+    static_cast<Worker::DEVINFO&>(info) = outcome.info;
+    info.bNeedsRecovery = outcome.bNeedsRecovery;
+    info.lstDrive = outcome.lstDrive;
     m_driveDevInfo = info;
     m_presence.setDrivePresent(info.lstDrive);
     writeLog(1,
              "[DevMonitorThread][checkWendo500Dev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, Zeq_sys:%s "
              "Zeq_data:%s",
              qUtf8Printable(info.sUUID), qUtf8Printable(info.sFirmware), qUtf8Printable(info.sSkuID),
-             qUtf8Printable(info.sHWName), qUtf8Printable(sRoot), qUtf8Printable(sDataRoot));
+             qUtf8Printable(info.sHWName), qUtf8Printable(sSystemRoot),
+             qUtf8Printable(info.lstDrive.value(1)));
     emitNotice(true, Worker::FAMILY_DRIVE);
     writeLog(1, "[DevMonitorThread][checkWendo500Dev][Plug-in]");
     return true;
 }
 
-bool DevMonitorThread::findDataDrive(const QString& sSystemRoot, QString* pDataRoot)
+// The rider is told once per plug of a device whose drive does not answer (a drive not known as a
+// device's may be any drive, and is only logged); either way the identification waits for that drive.
+void DevMonitorThread::noteSilence(const DriveProbe::Outcome& outcome)
 {
-    const int nPasses = AgentTiming::ms(AgentTiming::DRIVE_PASSES);
-    const int nPause = AgentTiming::ms(AgentTiming::DRIVE_PASS_PAUSE) * PAUSES_PER_PASS;
-    bool bSilentCandidate = false;
-    for (int nPass = 0; nPass < nPasses; ++nPass) {
-        const QStringList lstRoots = m_pVolumes->volumeRoots();
-        if (!lstRoots.contains(sSystemRoot)) {
-            writeLog(1, "[DevMonitorThread][checkWendo500Dev] %s went away", qUtf8Printable(sSystemRoot));
-            return false;
-        }
-        for (const QString& sCandidate : lstRoots) {
-            bool bSilent = false;
-            if (sCandidate != sSystemRoot && isDataDrive(sCandidate, &bSilent)) {
-                *pDataRoot = sCandidate;
-                return true;
-            }
-            bSilentCandidate = bSilentCandidate || bSilent;
-        }
-        if (nPass + 1 < nPasses && !pause(nPause))
-            return false;
+    if (!outcome.sDeviceRoot.isEmpty() && m_silences.firstTelling(outcome.sDeviceRoot)) {
+        writeLog(1, "[DevMonitorThread][checkWendo500Dev] the device on %s does not answer: told",
+                 qUtf8Printable(outcome.sDeviceRoot));
+        emit driveSilent(outcome.info.sHWName);
     }
-    if (bSilentCandidate) {
-        // The silent drive may well be the data drive: shown without it, the device would offer a sync
-        // that cannot run. Unplugged and plugged in again, it is looked for anew.
-        writeLog(1, "[DevMonitorThread][checkWendo500Dev] a drive does not answer: no device reported");
-        return false;
+    m_silences.wait(outcome.sStartRoot, outcome.sSilentRoot, outcome.eSilentKind);
+    publishSilences();
+    if (m_pRetryTimer && QThread::currentThread() == this && !m_pRetryTimer->isActive())
+        m_pRetryTimer->start();
+}
+
+void DevMonitorThread::retrySilentDrives()
+{
+    const QStringList lstMounted = m_pVolumes->volumeRoots();
+    QStringList lstAgain;
+    bool bPresent = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        lstAgain = m_silences.takeAnswered(lstMounted, &DeviceCall::isStuck);
+        publishSilences();
+        if (!m_silences.isWaiting())
+            m_pRetryTimer->stop();
+        bPresent = m_presence.drivePresent();
     }
-    pDataRoot->clear();
-    return true;
+    for (const QString& sRoot : lstAgain) {
+        writeLog(1, "[DevMonitorThread][retrySilentDrives] %s: the drive it waited for answers",
+                 qUtf8Printable(sRoot));
+        // One device at a time: with another one shown, the removal of that one looks again.
+        if (!bPresent)
+            startProbe(sRoot);
+    }
+}
+
+void DevMonitorThread::publishSilences()
+{
+    m_held.setSilent(m_silences.silentRoots());
+}
+
+bool DevMonitorThread::waitForProbes(QDeadlineTimer deadline)
+{
+    std::unique_lock<std::mutex> lock(m_probeMutex);
+    if (deadline.isForever()) {
+        m_probesEnded.wait(lock, [this] { return m_nProbes == 0; });
+        return true;
+    }
+    return m_probesEnded.wait_for(lock, std::chrono::milliseconds(qMax<qint64>(deadline.remainingTime(), 0)),
+                                  [this] { return m_nProbes == 0; });
 }
 
 void DevMonitorThread::reportDriveRemoval()

@@ -1,19 +1,27 @@
 #pragma once
 
 #include "DevicePresence.h"
+#include "DriveProbe.h"
+#include "DriveSilences.h"
+#include "HeldDrives.h"
 #include "UsbNotification.h"
 #include "core/Worker.h"
 #include "platform/SerialLink.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class ComDevice;
+class QTimer;
 class SerialPorts;
 class VolumeInfo;
 
@@ -26,6 +34,11 @@ class VolumeInfo;
 // of the other. After a removal it looks again for a device still attached (the other family's, or one
 // more on the volumes), so one of two devices leaving does not leave the agent with none. The record
 // travels by value in the signal; connect it queued (the default across threads).
+//
+// Each drive a notice (or a scan) names is identified on a thread of its own (DriveProbe), so a drive that
+// does not answer holds up no other device. A drive-family device whose drive does not answer while it is
+// identified is told once per plug (driveSilent), and identified again once that drive answers (its stuck
+// call returned) or notices it again; what is kept for that goes with the drive's removal.
 class DevMonitorThread : public QThread
 {
     Q_OBJECT
@@ -50,18 +63,19 @@ public:
                      QObject* pParent = nullptr);
     ~DevMonitorThread() override;
 
-    // How long a stop waits for the thread by default: a check ends at its next pause or file, all of
-    // which are bounded, so this is only reached when the system itself does not answer.
+    // How long a stop waits for the threads by default: a check ends at its next pause or file, all of
+    // which are bounded, so this is only reached when a device itself does not answer.
     enum { STOP_WAIT_MS = 5000 };
 
-    // Ends a running search, quits the event loop and waits for the thread at most nWaitMs. True when the
-    // thread has ended; false (logged) when it still runs, so that quitting never hangs on the monitor.
-    // The destructor stops too, and then waits for as long as it takes.
+    // Ends running searches, quits the event loop and waits for the thread and the identifications' threads
+    // at most nWaitMs in all. True when they have ended; false (logged) when one still runs, so that
+    // quitting never hangs on the monitor. The destructor stops too, and then waits as long as it takes.
     bool stopMonitor(int nWaitMs = STOP_WAIT_MS);
 
     // The serial family's check: true when it reported a plug-in or plug-off.
     bool checkWendo100Dev();
-    // The drive family's check of one volume root: true when it reported a plug-in or plug-off.
+    // The drive family's check of one volume root, identifying on the calling thread: true when it reported
+    // a plug-in or plug-off. (Notices given to notifyDev are identified on threads of their own.)
     bool checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotifyinfo);
     // Every serial port's name, in the system's order.
     QStringList getComPortList();
@@ -85,6 +99,10 @@ signals:
     // Emitted in the monitor thread the first time the device's port sPort cannot be opened because the
     // user may not use it; later refusals of the same port are only logged.
     void serialPortRefused(QString sPort);
+    // Emitted once per plug when a drive of a drive-family device did not answer while the device was
+    // identified; sDeviceName is its hardware name, "" when the drive did not tell it before. The device is
+    // reported by notityWendoDev once the drive answers.
+    void driveSilent(QString sDeviceName);
 
 protected:
     void run() override;
@@ -104,13 +122,23 @@ private:
     bool readSerialField(ComDevice& device, bool (ComDevice::*pGetter)(QString&), bool bPauseBeforeRetry,
                          QString* pValue);
     void reportSerialRemoval();
-    // Each file look below is bounded (DeviceCall): a drive that does not answer is no drive of a device,
-    // and *pbSilent (where given) tells so.
-    bool isSystemDrive(const QString& sRoot);
-    bool isDataDrive(const QString& sRoot, bool* pbSilent = nullptr);
-    QString findSystemDrive();
-    bool identifyDrive(const QString& sRoot);
-    bool findDataDrive(const QString& sSystemRoot, QString* pDataRoot);
+    void procDriveNotice(const UsbNotification::USBNOTIFYINFO& notice);
+    // What a drive notice means for the drive family; reports a removal itself (*pbReported). True when
+    // the root is to be identified.
+    bool takeDriveNotice(const QString& sRoot, bool bArrival, bool* pbReported);
+    DriveProbe makeProbe();
+    // Identifies sRoot on a thread of its own; its outcome comes back to probeEnded in the monitor thread.
+    void startProbe(const QString& sRoot);
+    void runProbe(const QString& sRoot);
+    void probeEnded(const DriveProbe::Outcome& outcome);
+    // True when it reported the device.
+    bool takeOutcome(const DriveProbe::Outcome& outcome);
+    bool reportDrive(const DriveProbe::Outcome& outcome);
+    void noteSilence(const DriveProbe::Outcome& outcome);
+    // Identifies again the devices whose silent drive answers now.
+    void retrySilentDrives();
+    void publishSilences();
+    bool waitForProbes(QDeadlineTimer deadline);
     void reportDriveRemoval();
     void emitNotice(bool bArrival, Worker::DeviceFamily family);
     // A pause that a stop ends early; false when the monitor is stopping.
@@ -127,7 +155,20 @@ private:
     int m_nNoticesSent = 0;        // written under m_mutex, read in the monitor thread
     bool m_bLastArrival = false;   // the flag of the last notice sent
     QStringList m_lstGoneRoots;    // the drives of a drive device whose removal the notice in hand reported
-    QMutex m_mutex;                // held for each check
+    QMutex m_mutex;                // held for each check, and for m_silences
+    HeldDrives m_held;
+    DriveSilences m_silences;
+
+    // Monitor thread only: the roots being identified on a thread of their own, and the notices about
+    // such a root, checked once its identification has ended (as they would have been behind it).
+    QStringList m_lstProbing;
+    QHash<QString, QList<UsbNotification::USBNOTIFYINFO>> m_mapHeldNotices;
+    QTimer* m_pRetryTimer = nullptr; // lives in the monitor thread while it runs
+
+    // The identifications' threads still running: a stop waits for them.
+    std::mutex m_probeMutex;
+    std::condition_variable m_probesEnded;
+    int m_nProbes = 0;
 
     QMutex m_queueMutex;
     QObject* m_pContext = nullptr; // lives in the monitor thread while it runs

@@ -20,10 +20,16 @@ public:
     // Fills pInfo from the system drive at sRoot; false (pInfo holds what "device.xml" gave) when the file
     // names no UUID, SKU id or hardware name: the drive is then no device.
     static bool read(const QString& sRoot, Worker::DEVINFO* pInfo);
-    // read() and the software folder's test, on a thread of their own for at most nBoundMs (DeviceCall).
-    // False when the drive did not answer within it (pReading untouched).
+    // read() and the software folder's test, in two calls on threads of their own, each for at most
+    // nBoundMs (DeviceCall, keyed by the drive root): first "device.xml", then the versions and the folder.
+    // False when the drive did not answer within a bound; pReading then holds what the first call read
+    // when only the second went unanswered (bDevice and the description), else nothing.
     static bool readBounded(const QString& sRoot, int nBoundMs, Reading* pReading);
     // True when sRelative (a file, any letter case) exists below the drive root sRoot, asked within nBoundMs;
     // *pbAnswered false when the drive did not answer (the result is then false).
     static bool hasFile(const QString& sRoot, const QString& sRelative, int nBoundMs, bool* pbAnswered);
+
+private:
+    // The description in "device.xml" alone; false as read() is.
+    static bool readDescription(const QString& sRoot, Worker::DEVINFO* pInfo);
 };

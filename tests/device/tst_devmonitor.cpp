@@ -680,8 +680,7 @@ void TestDevMonitor::stopIsBoundedWhenACheckHangs()
     QVERIFY2(HangGuard::finishes([pRaw, pbStopped]() { *pbStopped = pRaw->stopMonitor(100); }),
              "stopping the monitor did not return");
     QVERIFY(!*pbStopped);
-    QVERIFY(pMonitor->isRunning());
-    // Once the volume answers, the monitor ends.
+    // Once the volume answers, the identification and the monitor end.
     volumes.release();
     QVERIFY(pMonitor->stopMonitor());
     QVERIFY(pMonitor->isFinished());

@@ -70,6 +70,14 @@ bool FuseDrive::mount(QString* pWhy)
         args << "--hold-past" << QString::number(m_nHoldPast) << "--hold-while" << m_sHoldWhile;
     if (m_bRecording)
         args << "--record" << m_recordDir.filePath("calls");
+    if (!m_sSilentOn.isEmpty()) {
+        QFile silence(m_silenceDir.filePath("silent"));
+        if (!silence.open(QIODevice::WriteOnly)) {
+            *pWhy = "the silence's file cannot be made: " + silence.errorString();
+            return false;
+        }
+        args << "--silent-on" << m_sSilentOn << "--silent-while" << silence.fileName();
+    }
     m_program.start(sProgram, args);
     if (!m_program.waitForStarted()) {
         *pWhy = "wendo-fuse-drive does not start: " + m_program.errorString();
@@ -98,6 +106,17 @@ bool FuseDrive::holding()
 {
     m_output += m_program.readAll();
     return m_output.contains("holding\n");
+}
+
+bool FuseDrive::silent()
+{
+    m_output += m_program.readAll();
+    return m_output.contains("silent\n");
+}
+
+void FuseDrive::answer()
+{
+    QFile::remove(m_silenceDir.filePath("silent"));
 }
 
 void FuseDrive::unmount()

@@ -31,6 +31,9 @@ public:
     // Before mount(): the nCall-th call (counting from 1, as calls() lists them) and every call after it
     // hang, as setBlockAfter does.
     void setSilentAt(qint64 nCall) { m_nSilentAt = nCall; }
+    // Before mount(): the first call on sPath (a path on the drive as calls() gives it, e.g. "/device.xml")
+    // and every call after it wait until answer(), as a device that stops answering for a while.
+    void setSilentOn(const QString& sPath) { m_sSilentOn = sPath; }
     // Before mount(): every write takes nMicroseconds longer, as on a slow drive.
     void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }
     // Before mount(): every rename takes nMicroseconds longer (it is recorded before it is made).
@@ -59,6 +62,10 @@ public:
     bool blocked();
     // True once a write waited for the hold (setHoldWrites).
     bool holding();
+    // True once the call on the silent path arrived (setSilentOn): the drive holds it and every later one.
+    bool silent();
+    // Ends the silence: the held call and those behind it are answered, and so is every later call.
+    void answer();
     // Ends the program (calls waiting on the drive fail) and detaches the mount.
     void unmount();
 
@@ -75,6 +82,7 @@ private:
     QTemporaryDir m_mountDir;
     QProcess m_program;
     QTemporaryDir m_recordDir;
+    QTemporaryDir m_silenceDir; // holds the file whose presence keeps the drive silent
     QByteArray m_output;
     int m_nSlowCloseMs = 0;
     int m_nSlowCloses = -1;
@@ -84,6 +92,7 @@ private:
     int m_nRenameDelayUs = 0;
     qint64 m_nHoldPast = -1;
     QString m_sHoldWhile;
+    QString m_sSilentOn;
     bool m_bRecording = false;
     bool m_bMounted = false;
 };

@@ -2,7 +2,7 @@
 // folder) and can behave like a device that is slow or that stops answering.
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS [--slow-closes N]] [--block-after BYTES]
 //                    [--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]
-//                    [--hold-past BYTES --hold-while FILE]
+//                    [--hold-past BYTES --hold-while FILE] [--silent-on PATH --silent-while FILE]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed; with --slow-closes N, only the first N do.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
@@ -17,6 +17,10 @@
 // --hold-past BYTES --hold-while FILE: a write that reaches past BYTES into its file waits while FILE
 //   exists, as a device busy with a large file does; "holding" is printed on standard output when one
 //   first waits. Every other call is answered meanwhile, so another program can still read the drive.
+// --silent-on PATH --silent-while FILE: the first call on PATH (as --record writes it, e.g. /device.xml)
+//   and every call after it wait while FILE exists, as a device that stops answering for a while and then
+//   answers again; "silent" is printed on standard output when that call arrives. Once FILE is gone the
+//   drive answers as before, also on PATH.
 // Runs in the foreground, one call at a time: one call that does not answer holds every other, as a
 // device does (only a held write lets the others pass). Killing the program ends the connection; the
 // kernel then fails every waiting call.
@@ -57,6 +61,9 @@ long g_renameDelayUs = 0;
 long long g_holdPast = -1;
 std::string g_holdWhile;
 std::atomic<bool> g_toldHolding{false};
+std::string g_silentOn;
+std::string g_silentWhile;
+bool g_silenceOver = false;
 // One call at a time, also when the program runs a thread per waiting call (--hold-while).
 std::mutex g_callLock;
 
@@ -77,6 +84,18 @@ void blockForever()
         ::pause();
 }
 
+// The first call on the silent path waits, holding every call after it, until the silence's file is gone.
+void waitWhileSilent(const char* path)
+{
+    if (g_silenceOver || g_silentOn.empty() || !path || g_silentOn != path)
+        return;
+    std::printf("silent\n");
+    std::fflush(stdout);
+    while (::access(g_silentWhile.c_str(), F_OK) == 0)
+        ::usleep(10000);
+    g_silenceOver = true;
+}
+
 // Every call but release passes here first: it is counted and recorded, then answered, or never. The
 // call holds the returned lock until it has been answered.
 [[nodiscard]] std::unique_lock<std::mutex> answerOrBlock(const char* call, const char* path)
@@ -89,6 +108,7 @@ void blockForever()
     }
     if (g_blocked || (g_silentAt > 0 && g_calls >= g_silentAt))
         blockForever();
+    waitWhileSilent(path);
     return lock;
 }
 
@@ -337,7 +357,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: %s <backing folder> <mount point> [--slow-close MS] [--block-after BYTES] "
                      "[--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US] "
-                     "[--hold-past BYTES --hold-while FILE]\n",
+                     "[--hold-past BYTES --hold-while FILE] [--silent-on PATH --silent-while FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -364,6 +384,10 @@ int main(int argc, char** argv)
             g_holdPast = std::atoll(argv[i + 1]);
         else if (std::strcmp(argv[i], "--hold-while") == 0)
             g_holdWhile = argv[i + 1];
+        else if (std::strcmp(argv[i], "--silent-on") == 0)
+            g_silentOn = argv[i + 1];
+        else if (std::strcmp(argv[i], "--silent-while") == 0)
+            g_silentWhile = argv[i + 1];
         else if (std::strcmp(argv[i], "--record") == 0 && !(g_record = std::fopen(argv[i + 1], "ae"))) {
             std::perror(argv[i + 1]);
             return 2;

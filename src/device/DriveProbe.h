@@ -1,0 +1,74 @@
+#pragma once
+
+#include "HeldDrives.h"
+#include "core/Worker.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class VolumeInfo;
+
+// The identification of a drive-family device from the one drive root a notice named or a scan found:
+// whether the root is the device's system drive or its data drive, the device's identity and versions
+// from its system drive, and its data drive. Every look into a drive is a bounded call keyed by that
+// drive's root (DeviceCall), so a drive that does not answer costs one bound and then holds one thread;
+// a drive that another identification holds (HeldDrives) is left to it and read from the board instead.
+// identify() may wait several bounds on its caller's thread: the monitor gives each its own thread.
+class DriveProbe
+{
+public:
+    struct Outcome {
+        enum Kind {
+            NO_DEVICE, // the root is no drive of a device, or its device's system drive was not found
+            DEVICE,    // identified: info, lstDrive, bNeedsRecovery
+            SILENT,    // the drive sSilentRoot did not answer; sDeviceRoot is set when the device was known
+            GONE,      // the system drive went away during the search for the data drive
+            STOPPED,   // the monitor stops
+        };
+        Kind eKind = NO_DEVICE;
+        QString sStartRoot;
+        Worker::DEVINFO info; // DEVICE; SILENT: the description when it was read (sHWName), else empty
+        QStringList lstDrive; // DEVICE: the system drive, then the data drive when one was found
+        bool bNeedsRecovery = false;
+        QString sSilentRoot;                                     // SILENT
+        HeldDrives::Kind eSilentKind = HeldDrives::KIND_UNKNOWN; // SILENT: what the silent drive is known as
+        QString sDeviceRoot; // SILENT: the system drive of the device that did not answer; "" when the
+                             // drive is not known as a device's (it may be any drive)
+    };
+
+    // pause waits nMs and answers false once the identification is to end (the monitor stops).
+    DriveProbe(const VolumeInfo* pVolumes, HeldDrives* pHeld, std::function<bool(int)> pause);
+
+    Outcome identify(const QString& sRoot);
+
+    // The mounted volume roots, each as DevicePath::normalizeRoot gives it.
+    static QStringList mountedRoots(const VolumeInfo* pVolumes);
+    // How long the search for a data drive pauses between two passes over the volumes.
+    static int passPauseMs();
+    // The volume's label, trimmed; "" without one, and *pbAnswered false (where given) when its device did
+    // not answer within the device call bound.
+    static QString labelOf(const VolumeInfo* pVolumes, const QString& sRoot, bool* pbAnswered = nullptr);
+
+private:
+    enum Answer { ANSWER_NO, ANSWER_YES, ANSWER_SILENT };
+    enum Search { SEARCH_FOUND, SEARCH_NONE, SEARCH_SILENT, SEARCH_GONE, SEARCH_STOPPED };
+
+    Answer isSystemDrive(const QString& sRoot, const QString& sLabel) const;
+    Answer isDataDrive(const QString& sRoot, const QString& sLabel) const;
+    Answer hasFile(const QString& sRoot, const QString& sRelative) const;
+    // Another mounted drive that answers as a system drive; "" when none does.
+    QString findSystemDrive(const QString& sDataRoot) const;
+    void identifyAt(const QString& sSystemRoot, Outcome* pOutcome);
+    Search findDataDrive(const QString& sSystemRoot, QString* pRoot);
+    // One candidate of the search: ANSWER_SILENT when it did not answer and may be the data drive.
+    Answer isDataCandidate(const QString& sRoot, bool* pbPending) const;
+    void setOutcomeSilent(const QString& sSilentRoot, HeldDrives::Kind eKind, const QString& sDeviceRoot,
+                          Outcome* pOutcome) const;
+
+    const VolumeInfo* m_pVolumes;
+    HeldDrives* m_pHeld;
+    std::function<bool(int)> m_pause;
+    QString m_sStartRoot;
+};

@@ -1,0 +1,197 @@
+#include "core/AgentTiming.h"
+#include "device/DevMonitorThread.h"
+#include "support/DriveTree.h"
+#include "support/FakeSerialPorts.h"
+#include "support/FakeVolumeInfo.h"
+#include "support/FuseDrive.h"
+#include "support/TestFolders.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+// What the monitor tells, received the way the controller does: queued into this thread.
+class SilenceRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<Worker::DEVINFOEX> lstRecords;
+    QStringList lstSilent; // the device names driveSilent told
+
+public slots:
+    void notityWendoDev(Worker::DEVINFOEX devinfo) { lstRecords.append(devinfo); }
+    void driveSilent(QString sDeviceName) { lstSilent.append(sDeviceName); }
+};
+
+// A Wendo 500 whose drive stops answering while it is identified at its plug, on real mounted drives (a
+// user-space file system that holds a chosen call until the test lets it answer): the rider is told once,
+// and the device is shown once the drive answers, without being plugged in again. A healthy device plugged
+// beside a silent one is shown in its usual time.
+class TestSilentDrives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void silentAtPlugThenShown_data();
+    void silentAtPlugThenShown();
+    void healthyDeviceBesideASilentOne();
+
+private:
+    // A drive of the device mounted through the file system program; skips the test where it cannot be.
+    bool mountDrive(FuseDrive* pDrive, QString* pWhy);
+    std::unique_ptr<DevMonitorThread> startMonitor(SilenceRecorder& recorder);
+    static UsbNotification::USBNOTIFYINFO notice(const QString& sRoot, bool bArrival)
+    {
+        return UsbNotification::USBNOTIFYINFO{sRoot, bArrival};
+    }
+    static void fillSystemDrive(DriveTree& tree, const QString& sUuid);
+
+    std::unique_ptr<TestFolders> m_pFolders;
+    FakeVolumeInfo m_volumes;
+    FakeSerialPorts m_ports;
+};
+
+void TestSilentDrives::init()
+{
+    m_pFolders = std::make_unique<TestFolders>(true);
+    m_volumes.clear();
+    AgentTiming::set(AgentTiming::DRIVE_PASSES, 3);
+    AgentTiming::set(AgentTiming::DRIVE_PASS_PAUSE, 1);
+}
+
+void TestSilentDrives::cleanup()
+{
+    m_volumes.clear();
+    AgentTiming::resetDefaults();
+    m_pFolders.reset();
+}
+
+bool TestSilentDrives::mountDrive(FuseDrive* pDrive, QString* pWhy)
+{
+    return pDrive->mount(pWhy);
+}
+
+std::unique_ptr<DevMonitorThread> TestSilentDrives::startMonitor(SilenceRecorder& recorder)
+{
+    auto pMonitor = std::make_unique<DevMonitorThread>(&m_volumes, &m_ports, SerialLinkFactory());
+    connect(pMonitor.get(), &DevMonitorThread::notityWendoDev, &recorder, &SilenceRecorder::notityWendoDev);
+    connect(pMonitor.get(), &DevMonitorThread::driveSilent, &recorder, &SilenceRecorder::driveSilent);
+    pMonitor->start();
+    return pMonitor;
+}
+
+void TestSilentDrives::fillSystemDrive(DriveTree& tree, const QString& sUuid)
+{
+    QVERIFY(tree.writeDeviceXml(sUuid, "SKU-500", "Wendo 500"));
+    QVERIFY(tree.writeVersion("app", "1.2.3;2012-05-01;\n"));
+    QVERIFY(tree.writeVersion("osm", "5.0;2016-06-06;\n"));
+    QVERIFY(tree.writeVersion("map", "3.1;2011-01-01;\n"));
+    QVERIFY(tree.writeVersion("nq", "9.0;2014-02-02;\n"));
+    QVERIFY(tree.writeVersion("cnt", "4\n"));
+    QVERIFY(tree.writeVersion("bm", "7\n"));
+}
+
+void TestSilentDrives::silentAtPlugThenShown_data()
+{
+    QTest::addColumn<bool>("dataDrive"); // the silent drive: the data drive, else the system drive
+    QTest::addColumn<QString>("path");   // the first call that is held
+    QTest::addColumn<QString>("told");   // the name the rider is told ("" when the drive did not tell it)
+    QTest::newRow("system drive: device.xml") << false << "/device.xml"
+                                              << "";
+    for (const char* pExt : {"app", "osm", "map", "nq", "cnt", "bm"})
+        QTest::newRow(qPrintable(QString("system drive: version.%1").arg(pExt)))
+            << false << QString("/KORVO/version.%1").arg(pExt) << "Wendo 500";
+    QTest::newRow("data drive: user.xml") << true << "/user.xml"
+                                          << "Wendo 500";
+}
+
+void TestSilentDrives::silentAtPlugThenShown()
+{
+    QFETCH(bool, dataDrive);
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    DriveTree systemTree;
+    fillSystemDrive(systemTree, "UUID-SILENT");
+    DriveTree dataTree; // no label: only its "user.xml" tells what it is, so it is read
+    QVERIFY(dataTree.writeFile("user.xml", "<user/>"));
+    FuseDrive system(systemTree.root());
+    FuseDrive data(dataTree.root());
+    FuseDrive& silent = dataDrive ? data : system;
+    silent.setSilentOn(path);
+    QString sWhy;
+    if (!mountDrive(&system, &sWhy) || !mountDrive(&data, &sWhy))
+        QSKIP(qPrintable(sWhy));
+    SilenceRecorder recorder;
+    auto pMonitor = startMonitor(recorder);
+    m_volumes.addVolume(system.root(), "ZEQ_SYSTEM");
+    m_volumes.addVolume(data.root(), QString());
+    pMonitor->notifyDev(notice(system.root(), true));
+    pMonitor->notifyDev(notice(data.root(), true));
+
+    QTRY_VERIFY_WITH_TIMEOUT(silent.silent(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstSilent, QStringList{told}, 20000);
+    QCOMPARE(recorder.lstRecords.size(), 0);
+    // The drive's next notice meanwhile is no new plug: no second box.
+    pMonitor->notifyDev(notice(system.root(), true));
+
+    silent.answer();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 20000);
+    const Worker::DEVINFOEX record = recorder.lstRecords.at(0);
+    QVERIFY(record.bArrival);
+    QCOMPARE(record.devInfo.sUUID, QString("UUID-SILENT"));
+    QCOMPARE(record.lstDrive, QStringList({system.root(), data.root()}));
+    QCOMPARE(QStringList({record.devInfo.sAppVer, record.devInfo.sOsmVer, record.devInfo.sTaVer,
+                          record.devInfo.sCountryVer, record.devInfo.sBmVer}),
+             QStringList({"1.2.3", "5.0", "9.0", "4", "7"}));
+    QCOMPARE(recorder.lstSilent, QStringList{told});
+    QVERIFY(pMonitor->stopMonitor());
+}
+
+// The silent device's drive holds its call for longer than the test runs; the healthy one, plugged once
+// that call is known to be held, is shown well within the silence's bound.
+void TestSilentDrives::healthyDeviceBesideASilentOne()
+{
+    const int nBoundMs = 20000;
+    AgentTiming::set(AgentTiming::DEVICE_CALL, nBoundMs);
+    DriveTree silentTree;
+    fillSystemDrive(silentTree, "UUID-SILENT");
+    FuseDrive silent(silentTree.root());
+    silent.setSilentOn("/device.xml");
+    QString sWhy;
+    if (!mountDrive(&silent, &sWhy))
+        QSKIP(qPrintable(sWhy));
+    SilenceRecorder recorder;
+    auto pMonitor = startMonitor(recorder);
+    m_volumes.addVolume(silent.root(), "ZEQ_SYSTEM");
+    pMonitor->notifyDev(notice(silent.root(), true));
+    QTRY_VERIFY_WITH_TIMEOUT(silent.silent(), 20000);
+
+    DriveTree healthy;
+    fillSystemDrive(healthy, "UUID-HEALTHY");
+    DriveTree healthyData;
+    QVERIFY(healthyData.writeFile("Korvo/Tracks/.keep", ""));
+    QElapsedTimer shown;
+    shown.start();
+    m_volumes.addVolume(healthy.root(), "ZEQ_SYSTEM");
+    m_volumes.addVolume(healthyData.root(), "ZEQ_DATA");
+    pMonitor->notifyDev(notice(healthy.root(), true));
+    pMonitor->notifyDev(notice(healthyData.root(), true));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 2 * nBoundMs);
+    QVERIFY2(shown.elapsed() < nBoundMs / 2, qPrintable(QString("shown after %1 ms").arg(shown.elapsed())));
+    QCOMPARE(recorder.lstRecords.at(0).devInfo.sUUID, QString("UUID-HEALTHY"));
+    QCOMPARE(recorder.lstRecords.at(0).lstDrive, QStringList({healthy.root(), healthyData.root()}));
+
+    // The silent one answers: one device at a time, the healthy one stays shown.
+    silent.answer();
+    QVERIFY(pMonitor->stopMonitor());
+    QCOMPARE(recorder.lstRecords.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSilentDrives)
+#include "tst_silentdrives.moc"
