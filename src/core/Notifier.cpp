@@ -34,6 +34,11 @@ int Notifier::askWithCheckBox(const QString& sTitle, const QString& sText, const
     return NO;
 }
 
+int Notifier::safeAnswer(int nButtons)
+{
+    return (nButtons & CANCEL) ? CANCEL : (nButtons & NO) ? NO : OK;
+}
+
 Notifier* Notifier::instance()
 {
     Notifier* pNotifier = g_pNotifier;

@@ -25,6 +25,14 @@ public:
                                 bool* pChecked);
     // A tray balloon with the information icon.
     virtual void showBalloon(const QString& sTitle, const QString& sText) = 0;
+    // The agent ends by a logout's or a terminal's end signal, and nobody may be there to answer a box: from
+    // now on no box waits. What a box would tell goes to the log and to a notice that outlives the agent, a
+    // question gets its safe answer at once, and the boxes already open are closed the same way. There is
+    // no way back. The default opens no box and has nothing to change.
+    virtual void endWithoutBoxes() {}
+
+    // The answer of a box closed without a button: the one that starts nothing.
+    static int safeAnswer(int nButtons);
 
     static Notifier* instance();
     // Takes no ownership; nullptr restores the logging default.

@@ -22,4 +22,7 @@ signals:
     void clicked();
     // A notice could not be shown; sWhy in plain words.
     void refused(const QString& sWhy);
+    // The service took a notice: it shows it, whatever becomes of the agent. Each notice ends in shown() or
+    // refused(), once.
+    void shown();
 };

@@ -92,6 +92,7 @@ void FreedesktopNotifications::send(const Notice& notice, const QStringList& cap
         }
         remember({reply.reply().service(), reply.value()});
         callEnded();
+        emit shown();
     });
 }
 

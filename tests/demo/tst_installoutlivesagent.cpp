@@ -296,8 +296,9 @@ void TestInstallOutlivesAgent::endedMidWrite()
         QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));
         QCOMPARE(deviceVersion(), OLD_VERSION);
         QVERIFY(QFile::remove(m_work.filePath("hold")));
-        // The install's result is shown; the exit follows once the rider has seen it.
-        QVERIFY(answerBox(UPDATED));
+        // Nobody is there to click at a closed terminal: the install's result goes to the log (and a desktop
+        // notice), and the agent ends by itself.
+        QVERIFY(waitForLog("[WidgetNotifier][showMessage] Updates: " + UPDATED));
         QVERIFY(m_pAgent->waitForFinished(180000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);

@@ -2,6 +2,7 @@
 
 #include "ZeqAgentMainDialog.h"
 #include "core/DebugLog.h"
+#include "core/Notifier.h"
 #include "platform/EndSignalWatch.h"
 
 #include <csignal>
@@ -38,6 +39,8 @@ void EndSignalExit::endAsked(int nSignal)
              : nSignal == SIGHUP  ? "SIGHUP"
                                   : "an end signal");
     m_bEndAsked = true;
+    // Nobody may be there to answer a box: the job's result is told in a notice, and nothing holds the end.
+    Notifier::instance()->endWithoutBoxes();
     if (m_pWindow)
         m_pWindow->exitAsked();
 }

@@ -42,6 +42,9 @@ namespace
 {
 // How often an item chosen under a job's result box looks whether the job's dialogs have closed.
 const int UNWIND_PASS_MS = 50;
+// The longest an end signal's Exit waits for its notices: the notification service answers or is given up
+// within two calls' bounds (FreedesktopNotifications), this only guards against a notice never told of.
+const int NOTICE_WAIT_MS = 25000;
 } // namespace
 
 ZeqAgentMainDialog::ZeqAgentMainDialog(QWidget* pParent)
@@ -630,6 +633,9 @@ void ZeqAgentMainDialog::exit()
         }
         return;
     }
+    // Ended now, the agent would take a notice on its way with it: the job's result that no box showed.
+    if (waitForNotices())
+        return;
     if (m_pExitAction)
         m_pExitAction->setEnabled(false);
     closeModalWindows();
@@ -642,6 +648,32 @@ void ZeqAgentMainDialog::exit()
 void ZeqAgentMainDialog::exitAsked()
 {
     writeLog(1, "[ZeqAgentMainDialog][exitAsked]");
+    m_bEndBySignal = true;
+    exit();
+}
+
+bool ZeqAgentMainDialog::waitForNotices()
+{
+    if (!m_bEndBySignal || m_bNoticesDone || !m_pBalloons || !m_pBalloons->isDelivering())
+        return false;
+    if (!m_bNoticesAwaited) {
+        m_bNoticesAwaited = true;
+        writeLog(
+            1, "[ZeqAgentMainDialog][waitForNotices] the exit follows once the notices are with the desktop");
+        connect(m_pBalloons, &Balloons::delivered, this, &ZeqAgentMainDialog::exitAfterNotices,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        QTimer::singleShot(NOTICE_WAIT_MS, this, &ZeqAgentMainDialog::exitAfterNotices);
+    }
+    return true;
+}
+
+void ZeqAgentMainDialog::exitAfterNotices()
+{
+    if (!m_bNoticesAwaited || m_bNoticesDone || m_bExitDone)
+        return;
+    m_bNoticesDone = true;
+    writeLog(1, "[ZeqAgentMainDialog][exitAfterNotices] delivering %d",
+             int(m_pBalloons && m_pBalloons->isDelivering()));
     exit();
 }
 

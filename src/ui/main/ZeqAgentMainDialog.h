@@ -67,6 +67,8 @@ private slots:
     void exit();
     // An Exit chosen while a job that must finish ran: carried out once that job has ended.
     void exitAfterJob();
+    // An end signal's Exit that waited for its notices to reach the desktop: carried out now.
+    void exitAfterNotices();
     // "Check for Updates" or "Sign out" chosen while the job's own result box stood open, or while an
     // update dialog was open: carried out once that box has been answered and every update dialog has closed.
     void itemAfterResultBox();
@@ -85,6 +87,8 @@ private:
     bool titleStripOpensMenu() const;
     // True when a job that must finish runs: its dialog comes forward and says why pItem waits.
     bool waitForJob(const QAction* pItem);
+    // True when an end signal's Exit must wait for a notice on its way to the desktop (a job's result).
+    bool waitForNotices();
     // The topmost modal window (the dialog in the way, or its result box) comes to the front.
     void bringModalWindowForward();
     // True when the open update dialogs are hidden below a result box of their own: their work is over.
@@ -145,6 +149,11 @@ private:
     bool m_bExitDone = false;
     // Exit was chosen while a job that must finish ran.
     bool m_bExitWaits = false;
+    // The Exit came from an end signal (a logout, a terminal): nobody is there to click.
+    bool m_bEndBySignal = false;
+    // Such an Exit waits for its notices; once they are with the desktop (or the bound is over) it no longer.
+    bool m_bNoticesAwaited = false;
+    bool m_bNoticesDone = false;
     // The item chosen while the job's result box stood open, or nullptr.
     const QAction* m_pItemAfterBox = nullptr;
 };
