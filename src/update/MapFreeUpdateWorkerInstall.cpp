@@ -432,7 +432,17 @@ void MapFreeUpdateWorker::startUnpack()
 void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eExitStatus)
 {
     writeLog(1, "[MapFreeUpdateWorker][slotProcFinish][Entry] nExitCode :%d", nExitCode);
+    // A write whose record could not be made never began: the computer's disk, or a folder of ours, is
+    // the cause, and the install tells that, as for a download that found no room.
+    const QString sNotRecorded =
+        nExitCode == UnzipJob::NOT_RECORDED && m_pThread ? m_pThread->failureResult("true") : QString();
     dropThread();
+    if (nExitCode == UnzipJob::NOT_RECORDED) {
+        writeLog(1, "[MapFreeUpdateWorker][slotProcFinish] %s: the device write was not recorded",
+                 qUtf8Printable(m_sFileName));
+        finish(MAP_REQUESTERROR, sNotRecorded.isEmpty() ? QString("true") : sNotRecorded);
+        return;
+    }
     // A program that moved nothing for the watchdog's bound: most likely the device stopped answering.
     if (nExitCode == UnzipJob::NO_PROGRESS) {
         failItem("E07", "no progress", DeviceSilence::RESULT);
