@@ -336,22 +336,30 @@ void TestDeviceWriteGuard::earlierWriteThatDoesNotEndIsTold()
 }
 
 // A record whose process is not the archive program's unpack it names (another program of the rider's
-// with its real start time, or the unpack of a boot before) is dropped: nothing is ended, nothing refused.
+// with its real start time, or the unpack of a boot before), or that names too little to tell (an older
+// agent's), is dropped: nothing is ended, nothing refused.
 void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing_data()
 {
-    QTest::addColumn<bool>("bOtherBoot");
-    QTest::newRow("another program") << false;
-    QTest::newRow("a record from another boot") << true;
+    QTest::addColumn<QString>("sRecord");
+    QTest::newRow("another program") << "another program";
+    QTest::newRow("a record from another boot") << "another boot";
+    QTest::newRow("an older agent's record of pid, start time and drive") << "older agent";
 }
 
 void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing()
 {
-    QFETCH(bool, bOtherBoot);
+    QFETCH(QString, sRecord);
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 200);
     AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 200);
     LeftProcess* pNamed = &m_earlier;
-    if (bOtherBoot) {
+    if (sRecord == "older agent") {
+        QVERIFY(startEarlierWrite(g_sSystemRoot, "sleep 600", false));
+        const QByteArray record = QByteArray::number(m_earlier.pid()) + '\n' +
+                                  QByteArray::number(RunningProcess::startTime(m_earlier.pid())) + '\n' +
+                                  g_sSystemRoot.toUtf8() + '\n';
+        QVERIFY(TestFolders::writeFile(DeviceWriteRecord::path(), record));
+    } else if (sRecord == "another boot") {
         QVERIFY(startEarlierWrite(g_sSystemRoot, "sleep 600"));
         QByteArray record = TestFolders::readFile(DeviceWriteRecord::path());
         const QByteArray bootId = RunningProcess::bootId();
