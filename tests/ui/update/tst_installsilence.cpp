@@ -75,6 +75,8 @@ private slots:
     void noDeviceCallOnTheWindowsThread();
     void offerAsksOffTheWindowsThread_data();
     void offerAsksOffTheWindowsThread();
+    void offerOnASilentDriveHoldsOneThread();
+    void freeSpacePollOnASilentDriveHoldsOneThread();
     void silenceAtEveryStep();
 
 private:
@@ -85,6 +87,8 @@ private:
     // from it once the drive stopped answering.
     Run runInstall(FuseDrive& drive, bool bExit);
     static QStringList onMainThread(const QList<FuseDrive::Call>& calls);
+    // The threads of this process now.
+    static int threadCount();
     static QList<Step> stepsOf(const QList<FuseDrive::Call>& calls);
 
     std::unique_ptr<UiFixture> m_pUi;
@@ -110,6 +114,9 @@ void TestInstallSilence::initTestCase()
     m_map = map.bytes();
     QVERIFY(m_server.start());
     m_server.setHandler([this](const TestHttpServer::Request& request) {
+        // A package whose download never gets an answer holds the install before anything is written.
+        if (request.path().endsWith("held.zip"))
+            return TestHttpServer::Answer::stall();
         return TestHttpServer::fileAnswer(request, request.path().endsWith("App_1.zip") ? m_app : m_map);
     });
 }
@@ -318,6 +325,74 @@ void TestInstallSilence::offerAsksOffTheWindowsThread()
     QVERIFY(!calls.isEmpty());
     const QStringList lstMain = onMainThread(calls);
     QVERIFY2(lstMain.isEmpty(), qPrintable(lstMain.join(", ")));
+}
+
+int TestInstallSilence::threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Check for Updates, then Later, 200 times on a drive that stopped answering while idle: the first offer's
+// question leaves one thread inside the drive, and no later offer adds one (each waits for that thread
+// and goes with its offer, or hears at once that the device does not answer).
+void TestInstallSilence::offerOnASilentDriveHoldsOneThread()
+{
+    DriveTree tree;
+    QVERIFY(prepare(&tree));
+    FuseDrive drive(tree.root());
+    drive.setSilentAt(1);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    plug(drive);
+    const auto checkForUpdates = [] {
+        NewUpdateAvailableDialog offer(false, true, nullptr);
+        offer.show();
+    };
+    // The first offer's question goes into the drive (and the agent's other threads have started).
+    checkForUpdates();
+    QVERIFY(MachineLoad::waitFor([&drive] { return drive.blocked(); }, 5000));
+    const int nThreads = threadCount();
+    for (int i = 0; i < 199; ++i)
+        checkForUpdates();
+    QVERIFY2(threadCount() <= nThreads + 2,
+             qPrintable(
+                 QString("%1 threads after the first offer, %2 after 200").arg(nThreads).arg(threadCount())));
+    drive.unmount();
+}
+
+// The install dialog's free-space poll while a package unpacks onto a drive that stopped answering: 200
+// ticks (each giving up the question under way for a new one) leave one thread inside the drive.
+void TestInstallSilence::freeSpacePollOnASilentDriveHoldsOneThread()
+{
+    QDir(AgentFolders::tempDir()).removeRecursively();
+    QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
+    QVERIFY(
+        WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                            {{"APPLICATION", "2026-01-02", "103", "1000", m_server.url("/held.zip"), "n"}}));
+    FuseDrive drive;
+    drive.setSilentAt(1);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    plug(drive);
+    // The free space is the drive's own (statvfs), which it no longer answers.
+    ControllerTestDevices::install()->m_volumes.setRealFreeSpace(true);
+    const int nRequests = m_server.requests().size();
+    InstallUpdateDialog dialog(false, false, nullptr);
+    dialog.show();
+    QVERIFY(m_server.waitForRequests(nRequests + 1)); // the device part's download is held
+    const int nThreads = threadCount();
+    // The unpack of a map starts: the dialog asks the archive's size and the drive's free space.
+    ZeqAgentCtrlMgr::getInstance()->slotHandleResults(MAP_INSTALLPROCESS,
+                                                      R"({"file":"b_OSM.zip","unzip":"0"})");
+    QVERIFY(MachineLoad::waitFor([&drive] { return drive.blocked(); }, 5000));
+    for (int i = 0; i < 200; ++i)
+        dialog.updateInstallUI();
+    QVERIFY2(threadCount() <= nThreads + 2,
+             qPrintable(QString("%1 threads before, %2 after").arg(nThreads).arg(threadCount())));
+    ControllerTestDevices::install()->m_volumes.setRealFreeSpace(false);
+    drive.unmount();
 }
 
 // A first run records the install's calls into the drive; then, for each step (the first call of each
