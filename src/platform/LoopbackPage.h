@@ -1,30 +1,29 @@
 #pragma once
 
-#include <QByteArray>
-#include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
 #include <QString>
-#include <QTcpServer>
-#include <QTimer>
 
-class QTcpSocket;
+class LoopbackListener;
+class QThread;
 
 // Serves one page that carries the account to the user's browser once, over loopback, without a file
 // and without a command line holding it: it listens on 127.0.0.1 on a port of the system's choosing, and
 // the desktop is handed only handedAddress(), "http://127.0.0.1:<port>/<token>" with a new random token of
 // 256 bits, which holds nothing of the account. The first request for that token from an established
 // connection of this same user is answered with a redirect (303, not to be kept, no referrer) to the page's
-// address; the token is spent then and the listener closes. The connection's owner is asked of the kernel
-// by the connection's ends (SocketOwner) on a thread of its own (OwnerLookup), one request at a time, while
-// the request waits: this thread never reads a kernel table. A connection of another user, one whose owner
+// address; the token is spent then and the listener closes. A connection of another user, one whose owner
 // cannot be found (closed meanwhile), another path or method, or a request after the one answered gets a
 // plain refusal (403, 404, 400) and nothing of the account; a refused owner's request leaves the token for
 // the user's own.
 //
-// Bounded: at most OPEN_LIMIT connections at once (a new one beyond that drops the oldest), a request head
-// of at most HEAD_LIMIT bytes that must arrive within the request time, and the listener closes after
-// the wait in any case. ended() says once why it ended; the object deletes itself soon after.
+// The listener (LoopbackListener) accepts, reads, answers and asks the kernel for the connections' owners on
+// a thread of the page's own, so another user's flood of connections never holds the thread that serves the
+// page (the window's); this object only hears the outcome, queued. The thread ends with the page.
+//
+// Bounded: at most OPEN_LIMIT connections of one user at once (a new one beyond that drops that user's
+// oldest), a request head of at most HEAD_LIMIT bytes that must arrive within the request time, and the
+// listener closes after the wait in any case. ended() says once why it ended; the object deletes itself
+// soon after, once its thread has ended.
 class LoopbackPage : public QObject
 {
     Q_OBJECT
@@ -43,46 +42,27 @@ public:
     // Listens for sAddress (fully encoded); null with *pWhy saying why when it cannot. nWaitMs: the
     // listener's life; nRequestMs: the time a connection has for its request head.
     static LoopbackPage* serve(const QString& sAddress, int nWaitMs, int nRequestMs, QString* pWhy);
+    // Ends the listener's thread (an agent that ends while a page waits) and waits for it: the thread
+    // only ever waits for the kernel within SocketOwner's bound.
     ~LoopbackPage() override;
 
     QString handedAddress() const;
-    // Ends it now, unfetched (CLOSED), with sWhy for ended(); nothing once it has ended.
+    // Ends it soon, unfetched (CLOSED), with sWhy for ended(), unless the browser's request has been
+    // answered meanwhile (FETCHED then); nothing once it has ended.
     void close(const QString& sWhy);
 
 signals:
     void ended(LoopbackPage::End eEnd, const QString& sWhat);
 
 private:
-    LoopbackPage(const QByteArray& address, int nWaitMs, int nRequestMs);
+    LoopbackPage(LoopbackListener* pListener, QThread* pThread, const QString& sHandedAddress);
 
-    void accept();
-    void readFrom(QTcpSocket* pSocket);
-    void answer(QTcpSocket* pSocket, const QByteArray& head);
-    void lookUpNextOwner();
-    void ownerAnswered(bool bFound, uint nUid);
-    bool awaitsOwner(QTcpSocket* pSocket) const;
-    void forget(QTcpSocket* pSocket);
-    void drop(QTcpSocket* pSocket);
-    void endWaiting();
-    void refuse(QTcpSocket* pSocket, const QByteArray& status);
-    void send(QTcpSocket* pSocket, const QByteArray& status, const QByteArray& extraHeaders);
-    void dropOldest();
-    void finish(End eEnd, const QString& sWhat);
+    void listenerEnded(LoopbackPage::End eEnd, const QString& sWhat);
+    void threadEnded();
 
-    QTcpServer m_server;
-    QByteArray m_baAddress;
-    QByteArray m_baPath; // "/" and the token
-    int m_nRequestMs;
-    QTimer m_wait;
-    QHash<QTcpSocket*, QByteArray> m_heads;  // open connections and what each sent so far
-    QHash<QTcpSocket*, qint64> m_acceptedAt; // for dropping the oldest
-    QElapsedTimer m_clock;
-    // Requests for the page whose connection's owner is still to be asked, oldest first, and the one
-    // being asked about (null once it is gone; the lookup's answer then has no one to go to).
-    QList<QTcpSocket*> m_lstAwaitingOwner;
-    QTcpSocket* m_pOwnerAsked = nullptr;
-    bool m_bAskingOwner = false;
-    int m_nRefused = 0;
-    int m_nPageRefused = 0; // of those, requests for the page itself
+    LoopbackListener* m_pListener; // lives on m_pThread; deleted there when the thread ends
+    QThread* m_pThread;
+    QString m_sHandedAddress;
+    bool m_bClosing = false;
     bool m_bEnded = false;
 };

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
@@ -21,10 +22,29 @@ namespace
 // Answers read for one question at most: the kernel sends one, and anything else is not ours.
 constexpr int ANSWERS_READ = 8;
 
+// A dump's answer comes in parts of up to this size (the kernel sizes them to the reader's buffer).
+constexpr int DUMP_PART_LIMIT = 32768;
+
 struct Request {
     nlmsghdr header;
     inet_diag_req_v2 request;
 };
+
+// The kernel's filter for a dump: two comparisons (remote port >= and <= the port), each an operation and
+// its operand. A comparison that fails jumps past the program's end, which rejects the entry; running off
+// the end accepts it.
+struct PortFilter {
+    nlattr attribute;
+    inet_diag_bc_op program[4];
+};
+
+struct DumpRequest {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+    PortFilter filter;
+};
+static_assert(sizeof(DumpRequest) == NLMSG_LENGTH(sizeof(inet_diag_req_v2)) + sizeof(PortFilter),
+              "the filter follows the request without padding");
 
 bool isIPv4(const QHostAddress& address)
 {
@@ -164,6 +184,98 @@ bool SocketOwner::readAnswer(int nSocket, quint32 nSequence, const QHostAddress&
         }
     }
     return false;
+}
+
+bool SocketOwner::connectingTo(QAbstractSocket::NetworkLayerProtocol eFamily, const QHostAddress& listening,
+                               quint16 nPort, QVector<ConnectingEnd>* pEnds)
+{
+    static std::atomic<quint32> s_nSequence{0};
+    const Descriptor netlink(
+        ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG));
+    if (netlink.fd() < 0)
+        return false;
+    const quint32 nSequence = ++s_nSequence;
+    const int nFamily = eFamily == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
+    return askForAll(netlink.fd(), nFamily, nPort, nSequence) &&
+           readConnections(netlink.fd(), nSequence, listening, nPort, pEnds);
+}
+
+// A dump of the established sockets of one family, filtered by the kernel to those whose remote port is
+// nPort: the table's other entries never leave the kernel.
+bool SocketOwner::askForAll(int nSocket, int nFamily, quint16 nPort, quint32 nSequence)
+{
+    DumpRequest message;
+    std::memset(&message, 0, sizeof(message));
+    message.header.nlmsg_len = sizeof(message);
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.header.nlmsg_seq = nSequence;
+    message.request.sdiag_family = quint8(nFamily);
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = 1U << TCP_ESTABLISHED;
+    message.filter.attribute.nla_len = sizeof(PortFilter);
+    message.filter.attribute.nla_type = INET_DIAG_REQ_BYTECODE;
+    inet_diag_bc_op* pProgram = message.filter.program;
+    const int nOp = sizeof(inet_diag_bc_op);
+    const int nLength = 4 * nOp;
+    pProgram[0] = {INET_DIAG_BC_D_GE, quint8(2 * nOp), quint16(nLength + 4)};
+    pProgram[1] = {0, 0, nPort};
+    pProgram[2] = {INET_DIAG_BC_D_LE, quint8(2 * nOp), quint16(2 * nOp + 4)};
+    pProgram[3] = {0, 0, nPort};
+    sockaddr_nl kernel;
+    std::memset(&kernel, 0, sizeof(kernel));
+    kernel.nl_family = AF_NETLINK;
+    return ::sendto(nSocket, &message, sizeof(message), 0, reinterpret_cast<const sockaddr*>(&kernel),
+                    sizeof(kernel)) == ssize_t(sizeof(message));
+}
+
+// Reads the dump to its end within the time bound, keeping the connections to listening:nPort; an error,
+// a part from anyone but the kernel or longer than the size bound, or more entries than any listener holds
+// ends it unanswered.
+bool SocketOwner::readConnections(int nSocket, quint32 nSequence, const QHostAddress& listening,
+                                  quint16 nPort, QVector<ConnectingEnd>* pEnds)
+{
+    std::vector<char> buffer(DUMP_PART_LIMIT);
+    QElapsedTimer clock;
+    clock.start();
+    int nEntries = 0;
+    for (;;) {
+        const qint64 nLeftMs = TIME_BOUND_MS - clock.elapsed();
+        if (nLeftMs <= 0)
+            return false;
+        pollfd wait = {nSocket, POLLIN, 0};
+        const int nReady = ::poll(&wait, 1, int(nLeftMs));
+        if (nReady < 0 && errno == EINTR)
+            continue;
+        if (nReady <= 0)
+            return false;
+        sockaddr_nl sender;
+        socklen_t nSenderSize = sizeof(sender);
+        const ssize_t nSize = ::recvfrom(nSocket, buffer.data(), buffer.size(), MSG_TRUNC,
+                                         reinterpret_cast<sockaddr*>(&sender), &nSenderSize);
+        if (nSize < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (nSize < 0 || nSize > ssize_t(buffer.size()) || sender.nl_pid != 0)
+            return false;
+        int nLeft = int(nSize);
+        for (const nlmsghdr* pHeader = reinterpret_cast<const nlmsghdr*>(buffer.data());
+             NLMSG_OK(pHeader, nLeft); pHeader = NLMSG_NEXT(pHeader, nLeft)) {
+            if (pHeader->nlmsg_seq != nSequence)
+                continue;
+            if (pHeader->nlmsg_type == NLMSG_DONE)
+                return true;
+            if (pHeader->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
+                pHeader->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)) || ++nEntries > CONNECTIONS_READ)
+                return false;
+            const auto* pEntry = static_cast<const inet_diag_msg*>(NLMSG_DATA(pHeader));
+            if (pEntry->idiag_state != TCP_ESTABLISHED ||
+                qFromBigEndian<quint16>(pEntry->id.idiag_dport) != nPort ||
+                !sameAddress(takeAddress(pEntry->idiag_family, pEntry->id.idiag_dst), listening))
+                continue;
+            pEnds->append({takeAddress(pEntry->idiag_family, pEntry->id.idiag_src),
+                           qFromBigEndian<quint16>(pEntry->id.idiag_sport), pEntry->idiag_uid});
+        }
+    }
 }
 
 bool SocketOwner::isTheConnection(const inet_diag_msg& entry, const QHostAddress& local, quint16 nLocalPort,

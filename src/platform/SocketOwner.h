@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QHostAddress>
+#include <QVector>
 
 struct inet_diag_msg;
 
@@ -14,19 +16,40 @@ struct inet_diag_msg;
 // Only an established connection has an owner: one whose program has closed it (FIN_WAIT2, TIME_WAIT...)
 // is nobody's, whatever its entry says (the kernel gives such an entry to uid 0). Blocks its caller for at
 // most TIME_BOUND_MS, reading at most ANSWER_LIMIT bytes of each answer: never call it on the window's
-// thread (OwnerLookup runs it on a thread of its own).
+// thread.
+//
+// connectingTo() answers for every connection to one listener at once: one look at the kernel's table, in
+// which the kernel itself keeps only the established connections whose remote end is the listener's, so the
+// answer holds no more entries than that listener has connections, however many other sockets there are.
 class SocketOwner
 {
 public:
     static constexpr int TIME_BOUND_MS = 2000;
     static constexpr int ANSWER_LIMIT = 8192;
+    // Entries of connectingTo()'s answer that are read at most; a listener holds far fewer connections.
+    static constexpr int CONNECTIONS_READ = 65536;
+
+    // One connecting end and its owner.
+    struct ConnectingEnd {
+        QHostAddress address;
+        quint16 nPort = 0;
+        uint nUid = 0;
+    };
 
     // The owner of the established connection with that local and remote end; false when there is none
     // (it has closed meanwhile, or never was), it is not established, or the kernel did not answer in time.
     static bool find(const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
                      quint16 nRemotePort, uint* pUid);
+    // The established connections of eFamily's sockets (an IPv6 socket may reach an IPv4 listener) whose
+    // remote end is listening:nPort, with their owners; false when the kernel did not answer whole in time
+    // (*pEnds then holds what was read).
+    static bool connectingTo(QAbstractSocket::NetworkLayerProtocol eFamily, const QHostAddress& listening,
+                             quint16 nPort, QVector<ConnectingEnd>* pEnds);
 
 private:
+    static bool askForAll(int nSocket, int nFamily, quint16 nPort, quint32 nSequence);
+    static bool readConnections(int nSocket, quint32 nSequence, const QHostAddress& listening, quint16 nPort,
+                                QVector<ConnectingEnd>* pEnds);
     static bool ask(int nSocket, const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
                     quint16 nRemotePort, quint32 nSequence);
     static bool readAnswer(int nSocket, quint32 nSequence, const QHostAddress& local, quint16 nLocalPort,

@@ -1,8 +1,10 @@
 #include "platform/LoopbackPage.h"
+#include "support/AnotherUsersFlood.h"
 #include "support/CrowdedSocketTable.h"
 #include "support/MachineLoad.h"
 #include "support/WindowHeartbeat.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -112,20 +114,35 @@ void startAsNobody(QProcess* pProcess, const QString& sScript, quint16 nPort, co
                      QString::fromLatin1(path)});
 }
 
-// Whether the kernel's table holds a connection to nPort on 127.0.0.1 that its program has closed and the
-// other end has acknowledged (FIN_WAIT2): the entry then no longer names its program's user.
-bool hasClosedConnectionTo(quint16 nPort)
+int threadCount()
 {
-    QFile table("/proc/net/tcp");
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray remote = "0100007F:" + QByteArray::number(nPort, 16).toUpper().rightJustified(4, '0');
-    for (const QByteArray& line : table.read(16 * 1024 * 1024).split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields.at(2) == remote && fields.at(3) == "05")
-            return true;
-    }
-    return false;
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 where there is none.
+qint64 statusKb(const QByteArray& name)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name + ":"))
+            return line.mid(name.size() + 1).simplified().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The process's peak resident memory since now (the kernel's high-water mark, set back to what it holds
+// now); false where the kernel does not set it back.
+bool resetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+// A flood of another user's: asking for the handed path, or for the site's root.
+QByteArray floodRequest(const LoopbackPage& page, bool bWithToken)
+{
+    return get(bWithToken ? pathOf(page) : QByteArray("/"));
 }
 
 } // namespace
@@ -148,6 +165,10 @@ private slots:
     void anotherUserFirst();
     void closedByAnotherUser();
     void floodOfAnotherUser();
+    void servedDuringFlood_data();
+    void servedDuringFlood();
+    void endsDuringFlood_data();
+    void endsDuringFlood();
     void secondRequest();
     void flood();
     void silentConnectionDropped();
@@ -273,12 +294,14 @@ void TestLoopbackPage::anotherUserFirst()
     QCOMPARE(pEnded->size(), 1);
 }
 
-// Another user's program asks for the handed address and closes its connection at once: the connection's
-// entry lingers, closed, and with no program left the kernel gives it to root. Nobody's: with the agent run
-// as root too, the request is not taken for its own, the token stays, and the user's own browser asking
-// after it is sent on.
+// Another user's program asks for the handed address and closes its connection at once, over and over:
+// whether the page learns the connection's owner before the close or after it (its entry then lingers,
+// closed, and with no program left the kernel gives it to root), it is not the user's. With the agent run
+// as root too, no such request is taken for its own, the token stays, and the user's own browser asking
+// after them is sent on.
 void TestLoopbackPage::closedByAnotherUser()
 {
+    constexpr int REQUESTS = 50;
     QString sWhy;
     if (!canRunAsAnotherUser(&sWhy))
         QSKIP(qPrintable(sWhy));
@@ -287,19 +310,17 @@ void TestLoopbackPage::closedByAnotherUser()
     const auto pEnded = endSpy(pPage);
     const quint16 nPort = portOf(*pPage);
     QProcess other;
-    startAsNobody(
-        &other,
-        "exec 3<>/dev/tcp/127.0.0.1/$1 && printf 'GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n' \"$2\" >&3",
-        nPort, pathOf(*pPage));
-    // Without handling events meanwhile: the page reads the request once the program has closed and its
-    // entry is the closed one.
+    startAsNobody(&other,
+                  QString("for i in $(seq %1); do\n"
+                          "  exec 3<>/dev/tcp/127.0.0.1/$1 || exit 1\n"
+                          "  printf 'GET %s HTTP/1.1\\r\\nHost: 127.0.0.1\\r\\n\\r\\n' \"$2\" >&3\n"
+                          "  exec 3>&-\n"
+                          "done\n")
+                      .arg(REQUESTS),
+                  nPort, pathOf(*pPage));
     QVERIFY(other.waitForFinished(MachineLoad::guardMs(60000)));
     QCOMPARE(other.exitCode(), 0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!hasClosedConnectionTo(nPort) && waited.elapsed() < MachineLoad::guardMs(60000))
-        QThread::msleep(10);
-    QVERIFY(hasClosedConnectionTo(nPort));
+    QCOMPARE(pEnded->size(), 0);
     QVERIFY(ask(nPort, get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
     QCOMPARE(pEnded->size(), 1);
     QCOMPARE(pEnded->at(0).at(0).value<LoopbackPage::End>(), LoopbackPage::FETCHED);
@@ -359,6 +380,112 @@ void TestLoopbackPage::floodOfAnotherUser()
     QCOMPARE(pEnded->size(), 0);
     QVERIFY(ask(nPort, get(pathOf(*pPage))).startsWith("HTTP/1.1 303 See Other\r\n"));
     QCOMPARE(pEnded->size(), 1);
+}
+
+// Another user floods the page's port with connections, as fast as the machine lets it, asking for the
+// handed address or for another, in a network namespace of the test's own whose socket table is crowded as
+// a busy computer's; meanwhile the user's own browser asks. It is sent on while the flood still runs, this
+// thread (the window's in the agent) never stands still long enough to be seen frozen, the agent's memory
+// stays bounded, and once the page has ended no thread of it is left.
+void TestLoopbackPage::servedDuringFlood_data()
+{
+    QTest::addColumn<bool>("withToken");
+    QTest::newRow("with the token") << true;
+    QTest::newRow("without the token") << false;
+}
+
+void TestLoopbackPage::servedDuringFlood()
+{
+    QFETCH(bool, withToken);
+    constexpr int SOCKETS = 24009;
+    constexpr int FLOOD_BEFORE = 20000; // connections the flood has made before the browser asks
+    constexpr qint64 MEMORY_GROWTH_KB = 64 * 1024;
+    QString sWhy;
+    if (!AnotherUsersFlood::isPossible(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    CrowdedSocketTable table;
+    if (!table.fill(SOCKETS, &sWhy))
+        QSKIP(qPrintable("no network namespace of the test's own here: " + sWhy));
+    const int nThreads = threadCount();
+    LoopbackPage* pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+    QVERIFY2(pPage, qUtf8Printable(sWhy));
+    const auto pEnded = endSpy(pPage);
+    const quint16 nPort = portOf(*pPage);
+    const bool bPeakKnown = resetPeakMemory();
+    const qint64 nMemoryBeforeKb = statusKb("VmRSS");
+    AnotherUsersFlood flood;
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
+    QVERIFY2(
+        flood.start(nPort, floodRequest(*pPage, withToken), 1000000, MachineLoad::guardMs(120000), &sWhy),
+        qUtf8Printable(sWhy));
+    QVERIFY2(flood.waitForConnections(FLOOD_BEFORE, 60000),
+             qPrintable(QString("the flood made %1 connections").arg(flood.connections())));
+    const QByteArray answer = ask(nPort, get(pathOf(*pPage)));
+    const bool bFloodRan = flood.isRunning();
+    heartbeat.stop();
+    flood.stop();
+    const qint64 nMemoryAfterKb = statusKb(bPeakKnown ? "VmHWM" : "VmRSS");
+    QVERIFY2(answer.startsWith("HTTP/1.1 303 See Other\r\n"), answer.constData());
+    QVERIFY(bFloodRan);
+    QVERIFY2(heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
+             qPrintable(QString("the thread stood still for %1 ms").arg(heartbeat.longestGapMs())));
+    QCOMPARE(pEnded->size(), 1);
+    QCOMPARE(pEnded->at(0).at(0).value<LoopbackPage::End>(), LoopbackPage::FETCHED);
+    if (withToken)
+        QVERIFY2(
+            flood.forbidden() > 0,
+            qPrintable(
+                QString("%1 of %2 answered, none refused").arg(flood.answered()).arg(flood.connections())));
+    QVERIFY2(nMemoryAfterKb - nMemoryBeforeKb < MEMORY_GROWTH_KB,
+             qPrintable(QString("%1 kB before, %2 kB after").arg(nMemoryBeforeKb).arg(nMemoryAfterKb)));
+    QVERIFY(MachineLoad::waitFor([&] { return threadCount() == nThreads; }, 60000));
+}
+
+// The page ends while another user floods its port: closed (a newer page handed over) it tells so once,
+// and deleted (the agent ends) it ends its thread before it goes; either way no thread of it is left and
+// nothing listens any more.
+void TestLoopbackPage::endsDuringFlood_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("closed") << false;
+    QTest::newRow("deleted with the agent") << true;
+}
+
+void TestLoopbackPage::endsDuringFlood()
+{
+    QFETCH(bool, deleted);
+    constexpr int FLOOD_BEFORE = 2000;
+    QString sWhy;
+    if (!AnotherUsersFlood::isPossible(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    CrowdedSocketTable table;
+    if (!table.fill(0, &sWhy))
+        QSKIP(qPrintable("no network namespace of the test's own here: " + sWhy));
+    const int nThreads = threadCount();
+    QPointer<LoopbackPage> pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+    QVERIFY2(pPage, qUtf8Printable(sWhy));
+    const auto pEnded = endSpy(pPage);
+    const quint16 nPort = portOf(*pPage);
+    AnotherUsersFlood flood;
+    QVERIFY2(flood.start(nPort, floodRequest(*pPage, true), 1000000, MachineLoad::guardMs(120000), &sWhy),
+             qUtf8Printable(sWhy));
+    QVERIFY(flood.waitForConnections(FLOOD_BEFORE, 60000));
+    if (deleted) {
+        delete pPage;
+        // Its thread has returned; the system takes a moment to let go of it.
+        QVERIFY(MachineLoad::waitFor([&] { return threadCount() == nThreads; }, 60000));
+    } else {
+        pPage->close("a newer page");
+        QVERIFY(MachineLoad::waitFor([&] { return !pEnded->isEmpty(); }, 60000));
+        QCOMPARE(pEnded->at(0).at(0).value<LoopbackPage::End>(), LoopbackPage::CLOSED);
+        QCOMPARE(pEnded->at(0).at(1).toString(), QString("a newer page"));
+        QVERIFY(MachineLoad::waitFor([&] { return pPage.isNull() && threadCount() == nThreads; }, 60000));
+    }
+    QVERIFY(flood.isRunning());
+    flood.stop();
+    QVERIFY(refusesConnections(nPort));
+    QCOMPARE(pEnded->size(), deleted ? 0 : 1);
 }
 
 // Two requests for the right address that arrive together: one is sent on, the other refused; none after.

@@ -62,11 +62,30 @@ bool ownerOfPeer(const QTcpSocket& accepted, uint* pUid)
     return SocketOwner::find(accepted.peerAddress(), accepted.peerPort(), accepted.localAddress(),
                              accepted.localPort(), pUid);
 }
+
+// How often the peer of the accepted socket is among the connections to the listener that one look at
+// the table finds (in either family), each with this process's user as its owner.
+int timesFoundConnecting(const QTcpServer& server, const QTcpSocket& accepted)
+{
+    int nFound = 0;
+    for (const auto eFamily : {QAbstractSocket::IPv4Protocol, QAbstractSocket::IPv6Protocol}) {
+        QVector<SocketOwner::ConnectingEnd> ends;
+        if (!SocketOwner::connectingTo(eFamily, server.serverAddress(), server.serverPort(), &ends))
+            return -1;
+        for (const SocketOwner::ConnectingEnd& end : qAsConst(ends))
+            if (end.nPort == accepted.peerPort() &&
+                end.address.isEqual(accepted.peerAddress(), QHostAddress::ConvertV4MappedToIPv4) &&
+                end.nUid == uint(geteuid()))
+                ++nFound;
+    }
+    return nFound;
+}
 } // namespace
 
-// Who owns a TCP connection, asked of the kernel by its ends: an established connection of this process
-// is this process's user's, in either address family and however full the socket table is; a connection
-// closed at its end (its entry then says uid 0, root's) and ends that match nothing have no owner.
+// Who owns a TCP connection, asked of the kernel by its ends or for all connections to a listener at once:
+// an established connection of this process is this process's user's, in either address family and however
+// full the socket table is; a connection closed at its end (its entry then says uid 0, root's) and ends
+// that match nothing have no owner.
 class TestSocketOwner : public QObject
 {
     Q_OBJECT
@@ -118,6 +137,11 @@ void TestSocketOwner::ownConnection()
                                &nUid));
     QVERIFY(!SocketOwner::find(QHostAddress("127.0.0.2"), accepted.peerPort(), accepted.localAddress(),
                                accepted.localPort(), &nUid));
+    // One look for all connections to the listener finds it, once, and nothing of another listener's.
+    QCOMPARE(timesFoundConnecting(server, accepted), 1);
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress(listener), 0));
+    QCOMPARE(timesFoundConnecting(other, accepted), 0);
 }
 
 // The connecting program closes its end: its entry lingers (FIN_WAIT2 while the other end is open,
@@ -143,6 +167,7 @@ void TestSocketOwner::closedConnection()
     const quint16 nLocalPort = accepted.localPort();
     uint nUid = 4711;
     QVERIFY(SocketOwner::find(peer, nPeerPort, local, nLocalPort, &nUid));
+    QCOMPARE(timesFoundConnecting(server, accepted), 1);
     ::close(connection.nClient);
     connection.nClient = -1;
     // The accepted end has seen the close once it reads the end of the stream.
@@ -150,10 +175,12 @@ void TestSocketOwner::closedConnection()
     if (bothClose)
         accepted.close();
     QVERIFY(!SocketOwner::find(peer, nPeerPort, local, nLocalPort, &nUid));
+    QCOMPARE(timesFoundConnecting(server, accepted), 0);
 }
 
 // Another user holds 150,000 listening sockets: the kernel's table is far longer than any bound a reading
-// of the whole table could keep, yet the connection's own entry is found, at once, every time.
+// of the whole table could keep, yet the connection's own entry is found, at once, every time, by its ends
+// and among the listener's connections.
 void TestSocketOwner::crowdedTable()
 {
     constexpr int SOCKETS = 150000;
@@ -172,6 +199,7 @@ void TestSocketOwner::crowdedTable()
         clock.start();
         uint nUid = 4711;
         QVERIFY(ownerOfPeer(*connection.pAccepted, &nUid));
+        QCOMPARE(timesFoundConnecting(server, *connection.pAccepted), 1);
         nLongestMs = qMax(nLongestMs, clock.elapsed());
         QCOMPARE(nUid, uint(geteuid()));
     }
