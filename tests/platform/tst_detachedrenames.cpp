@@ -1,14 +1,21 @@
 #include "platform/DetachedRenames.h"
+#include "platform/HeldInhibitor.h"
 #include "platform/LockFile.h"
 #include "support/AppendOnlyFolder.h"
 #include "support/BackupTestDevice.h"
+#include "support/FuseDrive.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace
 {
@@ -48,6 +55,7 @@ private slots:
     void failedStepUndoesTheOthers();
     void failedUndoLeavesNoOtherStepMade();
     void goesOnWhenTheCallerStops();
+    void holdLastsAsLongAsTheChild();
 
 private:
     QTemporaryDir m_root;
@@ -117,6 +125,54 @@ void TestDetachedRenames::goesOnWhenTheCallerStops()
     QTRY_VERIFY(LockFile(sLock).tryLock());
     QCOMPARE(TestFolders::readFile(m_root.path() + "/old/a.txt"), QByteArray("new"));
     QCOMPARE(TestFolders::readFile(m_root.path() + "/aside/a.txt"), QByteArray("old"));
+}
+
+// The desktop's hold (here a pipe's write end standing for logind's descriptor) is the child's too: the
+// caller that lets go while the child still renames, as an agent that ends, leaves the hold with the child,
+// which lets it go at its own end. The drive's renames are slow, so the child is still at work when the
+// caller lets go.
+void TestDetachedRenames::holdLastsAsLongAsTheChild()
+{
+    FuseDrive drive;
+    drive.setRenameDelay(2000000);
+    drive.setRecording(true);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    const QString sRoot = drive.root() + "swap";
+    QVERIFY(TestFolders::writeFile(sRoot + "/old/a.txt", "old"));
+    QVERIFY(TestFolders::writeFile(sRoot + "/new/a.txt", "new"));
+    int nHold[2];
+    QCOMPARE(::pipe2(nHold, O_CLOEXEC | O_NONBLOCK), 0);
+    HeldInhibitor::set(nHold[1], "Restoring the Wendo 500");
+    const QString sLock = m_root.path() + "/swap.lock";
+    std::unique_ptr<LockFile> pLock(new LockFile(sLock));
+    QVERIFY(pLock->tryLock());
+    const std::atomic<bool> bStop{true};
+    QCOMPARE(DetachedRenames::run(swapIn(sRoot), pLock->descriptor(), 0, &bStop), DetachedRenames::STOPPED);
+    HeldInhibitor::clear(nHold[1]);
+    ::close(nHold[1]);
+    pLock.reset();
+    // Every holder gone ends the hold: the read end then reads the end of the file.
+    const auto isLetGo = [&nHold] {
+        char buffer[8];
+        return ::read(nHold[0], buffer, sizeof buffer) == 0;
+    };
+    // Once the child renames, it has closed every descriptor it was not given.
+    const auto renaming = [&drive] {
+        const QList<FuseDrive::Call> calls = drive.calls();
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const FuseDrive::Call& call) { return call.sKind == "rename"; });
+    };
+    QVERIFY(QTest::qWaitFor(renaming, 60000));
+    const bool bLetGo = isLetGo();
+    // The child still holds the lock it was given: it was at work when the hold was looked at.
+    QVERIFY2(!LockFile(sLock).tryLock(), "the child ended before the hold was looked at");
+    QVERIFY2(!bLetGo, "the hold ended with the caller");
+    QTRY_VERIFY_WITH_TIMEOUT(LockFile(sLock).tryLock(), 60000);
+    QVERIFY(isLetGo());
+    ::close(nHold[0]);
+    QCOMPARE(TestFolders::readFile(sRoot + "/old/a.txt"), QByteArray("new"));
 }
 
 QTEST_GUILESS_MAIN(TestDetachedRenames)
