@@ -5,6 +5,7 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DeviceSilence.h"
 #include "core/WorkFile.h"
 #include "device/DevMonitorThread.h"
 #include "platform/Clock.h"
@@ -19,6 +20,16 @@ DeviceState::DeviceState(bool bQuorvane)
 {
     m_current.type = Worker::FAMILY_DRIVE;
     m_current.devInfo.sSkuID = bQuorvane ? "2" : "1";
+}
+
+void DeviceState::setMonitor(const DevMonitorThread* pMonitor)
+{
+    if (m_pMonitor)
+        QObject::disconnect(m_pMonitor, nullptr, &m_monitorReceiver, nullptr);
+    m_pMonitor = pMonitor;
+    if (pMonitor)
+        QObject::connect(pMonitor, &DevMonitorThread::driveSilent, &m_monitorReceiver,
+                         [](const QString& sDeviceName) { DeviceSilence::tell(sDeviceName); });
 }
 
 bool DeviceState::notice(const Worker::DEVINFOEX& devinfoex)

@@ -2,6 +2,7 @@
 
 #include "core/Worker.h"
 
+#include <QObject>
 #include <QString>
 
 class DevMonitorThread;
@@ -14,8 +15,9 @@ public:
     // Until a device arrives the record is of the drive family and names the brand's default SKU.
     explicit DeviceState(bool bQuorvane);
 
-    // The monitor that answers free-space queries; none: every query answers 0.
-    void setMonitor(const DevMonitorThread* pMonitor) { m_pMonitor = pMonitor; }
+    // The monitor that answers free-space queries; none: every query answers 0. A device the monitor finds
+    // silent at its plug is told to the rider in a box (DeviceSilence) on this object's thread.
+    void setMonitor(const DevMonitorThread* pMonitor);
 
     // Takes one change from the monitor; true when the windows must hear of it. One device at a time: a
     // second arrival, a removal with nothing attached, or the removal of another device changes nothing.
@@ -56,4 +58,5 @@ private:
     int m_nFamily = Worker::FAMILY_DRIVE;
     Worker::DEVINFOEX m_current;
     const DevMonitorThread* m_pMonitor = nullptr;
+    QObject m_monitorReceiver; // receives the monitor's signals in this object's thread
 };

@@ -7,6 +7,8 @@
 #include "support/ControllerTestDevices.h"
 #include "support/DriveTree.h"
 #include "support/FakeClock.h"
+#include "support/FuseDrive.h"
+#include "support/RecordingNotifier.h"
 #include "support/TestFolders.h"
 
 #include <QCryptographicHash>
@@ -27,6 +29,8 @@ private slots:
     void arrivalAndRemovalThroughTheMonitor();
     void twoDriveDevices_data();
     void twoDriveDevices();
+    void silentAtPlugIsToldThenShown_data();
+    void silentAtPlugIsToldThenShown();
     void arrivalWritesTheClocksDate_data();
     void arrivalWritesTheClocksDate();
     void presence_data();
@@ -163,6 +167,75 @@ void TestDeviceChanges::twoDriveDevices()
             m_pDevices->m_volumes.removeVolume(pTree->root());
             m_pDevices->m_pNotices->send(pTree->root(), false);
         }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isDevicePresent(), 10000);
+}
+
+void TestDeviceChanges::silentAtPlugIsToldThenShown_data()
+{
+    QTest::addColumn<bool>("dataDrive"); // the silent drive: the data drive, else the system drive
+    QTest::addColumn<QString>("path");   // the first call that is held
+    QTest::addColumn<QString>("name");   // the device the box names
+    QTest::newRow("system drive, its description") << false << "/device.xml"
+                                                   << "Wendo device";
+    QTest::newRow("system drive, its map version") << false << "/KORVO/version.map"
+                                                   << "Wendo 500";
+    QTest::newRow("data drive") << true << "/user.xml"
+                                << "Wendo 500";
+}
+
+// A Wendo 500 whose drive stops answering at its plug, on real mounted drives: the rider gets one box
+// that the device does not answer, and once the drive answers again the device is shown without being
+// plugged in again.
+void TestDeviceChanges::silentAtPlugIsToldThenShown()
+{
+    QFETCH(bool, dataDrive);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    resetPresence();
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    const auto restoreBound = qScopeGuard([] { AgentTiming::set(AgentTiming::DEVICE_CALL, 60000); });
+    DriveTree systemTree;
+    QVERIFY(systemTree.writeDeviceXml("SILENT-UUID", "SKU-500", "Wendo 500"));
+    QVERIFY(systemTree.writeVersion("app", "1.2.3;2012-05-01;\n"));
+    QVERIFY(systemTree.writeVersion("map", "3.1;2011-01-01;\n"));
+    DriveTree dataTree; // no label: its "user.xml" tells what it is
+    QVERIFY(dataTree.writeFile("user.xml", "<user/>"));
+    FuseDrive system(systemTree.root());
+    FuseDrive data(dataTree.root());
+    FuseDrive& silent = dataDrive ? data : system;
+    silent.setSilentOn(path);
+    QString sWhy;
+    if (!system.mount(&sWhy) || !data.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    RecordingNotifier notifier;
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    QSignalSpy refresh(pCtrl, &ZeqAgentCtrlMgr::devRefresh);
+    m_pDevices->m_volumes.addVolume(system.root(), "ZEQ_SYSTEM");
+    m_pDevices->m_volumes.addVolume(data.root(), QString());
+    m_pDevices->m_pNotices->send(system.root(), true);
+    m_pDevices->m_pNotices->send(data.root(), true);
+
+    QTRY_VERIFY_WITH_TIMEOUT(silent.silent(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 20000);
+    QCOMPARE(notifier.m_notices.at(0).sTitle, QString("Device"));
+    QCOMPARE(notifier.m_notices.at(0).sText,
+             QString("Your %1 does not answer. Please disconnect it from your computer and connect it again, "
+                     "then try again.")
+                 .arg(name));
+    QCOMPARE(refresh.count(), 0);
+
+    silent.answer();
+    QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, 20000);
+    QCOMPARE(refresh.at(0).at(0).toBool(), true);
+    QCOMPARE(pCtrl->currentDevice().devInfo.sUUID, QString("SILENT-UUID"));
+    QCOMPARE(pCtrl->currentDevice().devInfo.sTaVer, QString("3.1"));
+    QCOMPARE(pCtrl->currentDevice().lstDrive, QStringList({system.root(), data.root()}));
+    QCOMPARE(notifier.m_notices.size(), 1);
+
+    for (const QString& sRoot : {system.root(), data.root()}) {
+        m_pDevices->m_volumes.removeVolume(sRoot);
+        m_pDevices->m_pNotices->send(sRoot, false);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isDevicePresent(), 10000);
 }
