@@ -399,7 +399,7 @@ void TestLoopbackPage::servedDuringFlood()
     QFETCH(bool, withToken);
     constexpr int SOCKETS = 24009;
     constexpr int FLOOD_BEFORE = 20000; // connections the flood has made before the browser asks
-    constexpr qint64 MEMORY_GROWTH_KB = 64 * 1024;
+    constexpr qint64 MEMORY_GROWTH_KB = 32 * 1024;
     QString sWhy;
     if (!AnotherUsersFlood::isPossible(&sWhy))
         QSKIP(qPrintable(sWhy));

@@ -13,7 +13,7 @@
 class AnotherUsersFlood
 {
 public:
-    static constexpr int CONCURRENT = 64;
+    static constexpr int CONCURRENT = 256;
     static constexpr int CONNECTION_MS = 2000;
 
     AnotherUsersFlood() = default;
