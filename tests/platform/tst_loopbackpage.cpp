@@ -169,6 +169,7 @@ private slots:
     void servedDuringFlood();
     void endsDuringFlood_data();
     void endsDuringFlood();
+    void pagesLeaveNothing();
     void secondRequest();
     void flood();
     void silentConnectionDropped();
@@ -486,6 +487,34 @@ void TestLoopbackPage::endsDuringFlood()
     flood.stop();
     QVERIFY(refusesConnections(nPort));
     QCOMPARE(pEnded->size(), deleted ? 0 : 1);
+}
+
+// The agent runs for weeks and serves a page at every sign-in: each page, fetched or closed, takes its
+// thread with it, and memory does not grow with the pages served.
+void TestLoopbackPage::pagesLeaveNothing()
+{
+    constexpr int PAGES = 300;
+    constexpr qint64 MEMORY_GROWTH_KB = 16 * 1024;
+    const auto serveAndEnd = [](int nPage) {
+        QString sWhy;
+        QPointer<LoopbackPage> pPage = LoopbackPage::serve(g_sPage, 600000, 600000, &sWhy);
+        if (!pPage)
+            return false;
+        if (nPage % 2 == 0 && !ask(portOf(*pPage), get(pathOf(*pPage))).startsWith("HTTP/1.1 303 "))
+            return false;
+        if (nPage % 2 == 1)
+            pPage->close("a newer page");
+        return MachineLoad::waitFor([&] { return pPage.isNull(); }, 60000);
+    };
+    QVERIFY(serveAndEnd(0)); // what the first page sets up once (the kernel's sockets, the event loop's)
+    const int nThreads = threadCount();
+    const qint64 nMemoryBeforeKb = statusKb("VmRSS");
+    for (int i = 1; i <= PAGES; ++i)
+        QVERIFY2(serveAndEnd(i), qPrintable(QString("page %1").arg(i)));
+    QVERIFY(MachineLoad::waitFor([&] { return threadCount() == nThreads; }, 60000));
+    const qint64 nMemoryAfterKb = statusKb("VmRSS");
+    QVERIFY2(nMemoryAfterKb - nMemoryBeforeKb < MEMORY_GROWTH_KB,
+             qPrintable(QString("%1 kB before, %2 kB after").arg(nMemoryBeforeKb).arg(nMemoryAfterKb)));
 }
 
 // Two requests for the right address that arrive together: one is sent on, the other refused; none after.
