@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -30,20 +31,34 @@ struct Request {
     inet_diag_req_v2 request;
 };
 
-// The kernel's filter for a dump: two comparisons (remote port >= and <= the port), each an operation and
-// its operand. A comparison that fails jumps past the program's end, which rejects the entry; running off
-// the end accepts it.
-struct PortFilter {
+// The kernel's filter for a dump: one condition on the entry's remote end, an IPv4 address (which an IPv6
+// entry's v4-mapped address meets too) and a port. A condition that fails jumps past the program's end,
+// which rejects the entry; running off the end accepts it.
+// inet_diag_hostcond with the one IPv4 address that follows it.
+struct RemoteEnd {
+    quint8 nFamily;
+    quint8 nPrefixBits;
+    int nPort;
+    __be32 address;
+};
+static_assert(offsetof(RemoteEnd, nPort) == offsetof(inet_diag_hostcond, port) &&
+                  offsetof(RemoteEnd, address) == sizeof(inet_diag_hostcond),
+              "the kernel's host condition, address and all");
+
+struct RemoteEndFilter {
     nlattr attribute;
-    inet_diag_bc_op program[4];
+    inet_diag_bc_op condition;
+    RemoteEnd remote;
 };
 
 struct DumpRequest {
     nlmsghdr header;
     inet_diag_req_v2 request;
-    PortFilter filter;
+    RemoteEndFilter filter;
 };
-static_assert(sizeof(DumpRequest) == NLMSG_LENGTH(sizeof(inet_diag_req_v2)) + sizeof(PortFilter),
+static_assert(sizeof(RemoteEndFilter) == sizeof(nlattr) + sizeof(inet_diag_bc_op) + sizeof(RemoteEnd),
+              "the filter's parts follow each other without padding");
+static_assert(sizeof(DumpRequest) == NLMSG_LENGTH(sizeof(inet_diag_req_v2)) + sizeof(RemoteEndFilter),
               "the filter follows the request without padding");
 
 bool isIPv4(const QHostAddress& address)
@@ -196,14 +211,19 @@ bool SocketOwner::connectingTo(QAbstractSocket::NetworkLayerProtocol eFamily, co
         return false;
     const quint32 nSequence = ++s_nSequence;
     const int nFamily = eFamily == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
-    return askForAll(netlink.fd(), nFamily, nPort, nSequence) &&
+    return askForAll(netlink.fd(), nFamily, listening, nPort, nSequence) &&
            readConnections(netlink.fd(), nSequence, listening, nPort, pEnds);
 }
 
-// A dump of the established sockets of one family, filtered by the kernel to those whose remote port is
-// nPort: the table's other entries never leave the kernel.
-bool SocketOwner::askForAll(int nSocket, int nFamily, quint16 nPort, quint32 nSequence)
+// A dump of the established sockets of one family, filtered by the kernel to those whose remote end is
+// listening:nPort: the table's other entries never leave the kernel.
+bool SocketOwner::askForAll(int nSocket, int nFamily, const QHostAddress& listening, quint16 nPort,
+                            quint32 nSequence)
 {
+    bool bIPv4 = false;
+    const quint32 nListening = listening.toIPv4Address(&bIPv4);
+    if (!bIPv4)
+        return false;
     DumpRequest message;
     std::memset(&message, 0, sizeof(message));
     message.header.nlmsg_len = sizeof(message);
@@ -213,15 +233,15 @@ bool SocketOwner::askForAll(int nSocket, int nFamily, quint16 nPort, quint32 nSe
     message.request.sdiag_family = quint8(nFamily);
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = 1U << TCP_ESTABLISHED;
-    message.filter.attribute.nla_len = sizeof(PortFilter);
-    message.filter.attribute.nla_type = INET_DIAG_REQ_BYTECODE;
-    inet_diag_bc_op* pProgram = message.filter.program;
-    const int nOp = sizeof(inet_diag_bc_op);
-    const int nLength = 4 * nOp;
-    pProgram[0] = {INET_DIAG_BC_D_GE, quint8(2 * nOp), quint16(nLength + 4)};
-    pProgram[1] = {0, 0, nPort};
-    pProgram[2] = {INET_DIAG_BC_D_LE, quint8(2 * nOp), quint16(2 * nOp + 4)};
-    pProgram[3] = {0, 0, nPort};
+    RemoteEndFilter& filter = message.filter;
+    filter.attribute.nla_len = sizeof(RemoteEndFilter);
+    filter.attribute.nla_type = INET_DIAG_REQ_BYTECODE;
+    const int nProgram = int(sizeof(RemoteEndFilter) - sizeof(nlattr));
+    filter.condition = {INET_DIAG_BC_D_COND, quint8(nProgram), quint16(nProgram + 4)};
+    filter.remote.nFamily = AF_INET;
+    filter.remote.nPrefixBits = 32;
+    filter.remote.nPort = nPort;
+    filter.remote.address = qToBigEndian<quint32>(nListening);
     sockaddr_nl kernel;
     std::memset(&kernel, 0, sizeof(kernel));
     kernel.nl_family = AF_NETLINK;

@@ -18,9 +18,11 @@ struct inet_diag_msg;
 // most TIME_BOUND_MS, reading at most ANSWER_LIMIT bytes of each answer: never call it on the window's
 // thread.
 //
-// connectingTo() answers for every connection to one listener at once: one look at the kernel's table, in
-// which the kernel itself keeps only the established connections whose remote end is the listener's, so the
-// answer holds no more entries than that listener has connections, however many other sockets there are.
+// connectingTo() answers for every connection to one IPv4 listener at once: one look at the kernel's table,
+// in which the kernel itself keeps only the established connections whose remote end is the listener's
+// address and port, so the answer holds no more entries than that listener has connections, however many
+// other sockets there are (also connections to the same port on another address). It blocks as long and
+// reads at most CONNECTIONS_READ entries.
 class SocketOwner
 {
 public:
@@ -41,13 +43,15 @@ public:
     static bool find(const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,
                      quint16 nRemotePort, uint* pUid);
     // The established connections of eFamily's sockets (an IPv6 socket may reach an IPv4 listener) whose
-    // remote end is listening:nPort, with their owners; false when the kernel did not answer whole in time
+    // remote end is listening:nPort (an IPv4 address), with their owners; false when the kernel did not
+    // answer whole in time
     // (*pEnds then holds what was read).
     static bool connectingTo(QAbstractSocket::NetworkLayerProtocol eFamily, const QHostAddress& listening,
                              quint16 nPort, QVector<ConnectingEnd>* pEnds);
 
 private:
-    static bool askForAll(int nSocket, int nFamily, quint16 nPort, quint32 nSequence);
+    static bool askForAll(int nSocket, int nFamily, const QHostAddress& listening, quint16 nPort,
+                          quint32 nSequence);
     static bool readConnections(int nSocket, quint32 nSequence, const QHostAddress& listening, quint16 nPort,
                                 QVector<ConnectingEnd>* pEnds);
     static bool ask(int nSocket, const QHostAddress& local, quint16 nLocalPort, const QHostAddress& remote,

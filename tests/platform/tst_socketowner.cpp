@@ -137,11 +137,20 @@ void TestSocketOwner::ownConnection()
                                &nUid));
     QVERIFY(!SocketOwner::find(QHostAddress("127.0.0.2"), accepted.peerPort(), accepted.localAddress(),
                                accepted.localPort(), &nUid));
-    // One look for all connections to the listener finds it, once, and nothing of another listener's.
+    // One look for all connections to an IPv4 listener (the page's) finds it, once, and nothing of another
+    // listener's: not on another port, nor on the same port of another address.
+    if (!bIPv4Listener)
+        return;
     QCOMPARE(timesFoundConnecting(server, accepted), 1);
     QTcpServer other;
     QVERIFY(other.listen(QHostAddress(listener), 0));
     QCOMPARE(timesFoundConnecting(other, accepted), 0);
+    QTcpServer samePort;
+    QVERIFY(samePort.listen(QHostAddress("127.0.0.2"), server.serverPort()));
+    Connection toSamePort;
+    QVERIFY(connectByHand(samePort, "127.0.0.2", &toSamePort));
+    QCOMPARE(timesFoundConnecting(server, accepted), 1);
+    QCOMPARE(timesFoundConnecting(samePort, *toSamePort.pAccepted), 1);
 }
 
 // The connecting program closes its end: its entry lingers (FIN_WAIT2 while the other end is open,
