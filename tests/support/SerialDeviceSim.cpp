@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -53,7 +54,14 @@ bool SerialDeviceSim::start()
     ::fcntl(m_nSlave, F_SETFD, FD_CLOEXEC);
     m_sPortName = QString::fromLocal8Bit(szName);
     m_bStop = false;
+    m_bRunning = false;
     m_thread = std::thread([this]() { loop(); });
+    answerPromptly();
+    // The device is on before the agent talks to it: a new thread that a loaded machine lets run only
+    // later would leave the first request unread past its bound.
+    QMutexLocker lock(&m_mutex);
+    while (!m_bRunning)
+        m_running.wait(&m_mutex);
     return true;
 }
 
@@ -215,8 +223,25 @@ bool SerialDeviceSim::sleepMs(int nMs)
     return !m_bStop;
 }
 
+// A device answers in its own time, whatever the computer is busy with: the agent allows a reply
+// FIRST_BYTE_MS to begin. The thread that stands in for it is scheduled before every ordinary thread where
+// the system lets it (as root), so a loaded machine's runnable tasks cannot hold its replies back; it
+// only ever waits in poll() and writes a few bytes, so it takes no time from them.
+void SerialDeviceSim::answerPromptly()
+{
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    // Refused (not root): an ordinary thread, as before.
+    ::pthread_setschedparam(m_thread.native_handle(), SCHED_FIFO, &param);
+}
+
 void SerialDeviceSim::loop()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bRunning = true;
+        m_running.wakeAll();
+    }
     char buffer[4096];
     while (!m_bStop) {
         pollfd fds[2] = {{m_nMaster, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -17,6 +18,9 @@
 // Each command has a handler that turns the request's parameters into the chunks to send back; the
 // identity commands have default handlers built from setIdentity(). Ride commands (ride list, download,
 // laps and points frames, delete, acknowledge) are added later with setHandler().
+//
+// Like a device, it answers whatever the computer is busy with: its thread runs before the machine's
+// ordinary threads where the system allows (as root), and it is running once start() returns.
 class SerialDeviceSim
 {
 public:
@@ -64,6 +68,7 @@ public:
     void clearFrames();
 
 private:
+    void answerPromptly();
     void loop();
     void takeBytes(const QByteArray& bytes);
     void answer(const QByteArray& frame);
@@ -78,6 +83,8 @@ private:
     std::atomic<bool> m_bStop{false};
 
     mutable QMutex m_mutex;
+    QWaitCondition m_running;
+    bool m_bRunning = false; // the thread has begun to answer
     QString m_sUuid = "SIM-UUID-0001";
     QString m_sSkuId = "SKU-100";
     QString m_sHwName = "Wendo 100";
