@@ -174,33 +174,9 @@ void RestoreSwap::planFolder(const QString& sFolder, QSet<QString>* pMadeFolders
     pMadeFolders->insert(sFolder);
 }
 
-bool RestoreSwap::commit()
-{
-    writeLog(1, "[RestoreSwap][commit] %s", qUtf8Printable(m_sDestination));
-    m_committed.clear();
-    QList<DetachedRenames::Step> steps;
-    if (!plan(&steps) || DetachedRenames::run(steps, -1, 0) != DetachedRenames::DONE)
-        return false;
-    m_committed = steps;
-    return true;
-}
-
-void RestoreSwap::rollback()
-{
-    writeLog(1, "[RestoreSwap][rollback] %s", qUtf8Printable(m_sDestination));
-    for (int i = m_committed.size() - 1; i >= 0; --i) {
-        const DetachedRenames::Step& step = m_committed.at(i);
-        const bool bOk = step.bMakeFolder ? QDir().rmdir(step.sTo) : QDir().rename(step.sTo, step.sFrom);
-        if (!bOk)
-            writeLog(1, "[RestoreSwap][rollback] cannot undo the step to %s", qUtf8Printable(step.sTo));
-    }
-    m_committed.clear();
-}
-
 void RestoreSwap::finish()
 {
     writeLog(1, "[RestoreSwap][finish] %s", qUtf8Printable(m_sDestination));
-    m_committed.clear();
     removeTree(m_sOldDir);
     removeTree(m_sExtractDir);
 }

@@ -33,13 +33,9 @@ public:
     // What an earlier restore left beside the destination: whatever an interrupted swap had moved aside
     // goes back where it was missing, and the rest of both side folders is removed. Nothing is created.
     bool clearLeftovers();
-    // Appends the folders to make and the renames that move the extraction into place to pSteps.
+    // Appends the folders to make and the renames that move the extraction into place to pSteps; the
+    // restore carries out both drives' plans as one DetachedRenames run, with the device's bound.
     bool plan(QList<DetachedRenames::Step>* pSteps) const;
-    // plan() carried out at once (DetachedRenames, without a bound); false when nothing changed or
-    // the steps could not all be undone.
-    bool commit();
-    // Undoes a successful commit().
-    void rollback();
     // After the swap: removes what was replaced and what is left of the extraction.
     void finish();
     // Instead of a swap: removes the extraction. Nothing when prepare() never ran: the way to the
@@ -66,6 +62,5 @@ private:
     QString m_sDestination;
     QString m_sExtractDir;
     QString m_sOldDir;
-    QList<DetachedRenames::Step> m_committed; // the steps of the last commit(), for rollback()
     bool m_bPrepared = false;
 };

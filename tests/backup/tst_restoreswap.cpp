@@ -1,3 +1,4 @@
+#include "backup/DeviceStep.h"
 #include "backup/RestoreSwap.h"
 #include "support/BackupTestDevice.h"
 #include "support/TestFolders.h"
@@ -14,7 +15,21 @@ private slots:
     void overlayRollsBackWhenBlocked();
     void replaceRollsBack();
     void preparePutsBackInterruptedReplace();
+
+private:
+    // The swaps' plans carried out as the restore does: one DetachedRenames run with the device's bound.
+    static DetachedRenames::Result swapIn(const QList<RestoreSwap*>& swaps);
 };
+
+DetachedRenames::Result TestRestoreSwap::swapIn(const QList<RestoreSwap*>& swaps)
+{
+    QList<DetachedRenames::Step> steps;
+    for (RestoreSwap* pSwap : swaps) {
+        if (!pSwap->plan(&steps))
+            return DetachedRenames::NOT_STARTED;
+    }
+    return DetachedRenames::run(steps, -1, DeviceStep::boundMs());
+}
 
 void TestRestoreSwap::overlayMatchesExistingSpelling()
 {
@@ -25,7 +40,7 @@ void TestRestoreSwap::overlayMatchesExistingSpelling()
     QVERIFY(swap.prepare());
     QVERIFY(TestFolders::writeFile(swap.extractDir() + "/HDD/APP/USER.DAT", "restored"));
     QVERIFY(TestFolders::writeFile(swap.extractDir() + "/HDD/APP/Favorites/home.xml", "home"));
-    QVERIFY(swap.commit());
+    QCOMPARE(swapIn({&swap}), DetachedRenames::DONE);
     swap.finish();
     QMap<QString, QByteArray> expected;
     expected.insert("hdd", "d");
@@ -50,25 +65,35 @@ void TestRestoreSwap::overlayRollsBackWhenBlocked()
     QVERIFY(TestFolders::writeFile(swap.extractDir() + "/d/c.txt", "new c"));
     // Where replaced entries are moved aside is taken by a file: "a.txt" goes in, then "b.txt" cannot.
     QVERIFY(TestFolders::writeFile(root.path() + "/.wendo_restore_old", "in the way"));
-    QVERIFY(!swap.commit());
+    QCOMPARE(swapIn({&swap}), DetachedRenames::UNDONE);
     swap.discard();
     QFile::remove(root.path() + "/.wendo_restore_old");
     QCOMPARE(BackupTestDevice::snapshot(root.path()), before);
 }
 
+// The data drive's folder is swapped first; the system drive's half then fails: both drives stay as
+// they were.
 void TestRestoreSwap::replaceRollsBack()
 {
     QTemporaryDir root;
+    QTemporaryDir system;
     QVERIFY(TestFolders::writeFile(root.path() + "/Korvo/Tracks/a.gpx", "old"));
+    QVERIFY(TestFolders::writeFile(system.path() + "/b.txt", "old b"));
     const QMap<QString, QByteArray> before = BackupTestDevice::snapshot(root.path());
+    const QMap<QString, QByteArray> systemBefore = BackupTestDevice::snapshot(system.path());
     RestoreSwap swap(root.path() + "/Korvo/Tracks", RestoreSwap::REPLACE);
     QVERIFY(swap.prepare());
     QVERIFY(TestFolders::writeFile(swap.extractDir() + "/b.gpx", "new"));
-    QVERIFY(swap.commit());
-    QCOMPARE(TestFolders::readFile(root.path() + "/Korvo/Tracks/b.gpx"), QByteArray("new"));
-    swap.rollback(); // the other drive's half failed
+    RestoreSwap systemSwap(system.path() + "/", RestoreSwap::OVERLAY);
+    QVERIFY(systemSwap.prepare());
+    QVERIFY(TestFolders::writeFile(systemSwap.extractDir() + "/b.txt", "new b"));
+    QVERIFY(TestFolders::writeFile(system.path() + "/.wendo_restore_old", "in the way"));
+    QCOMPARE(swapIn({&swap, &systemSwap}), DetachedRenames::UNDONE);
     swap.discard();
+    systemSwap.discard();
+    QFile::remove(system.path() + "/.wendo_restore_old");
     QCOMPARE(BackupTestDevice::snapshot(root.path()), before);
+    QCOMPARE(BackupTestDevice::snapshot(system.path()), systemBefore);
 }
 
 void TestRestoreSwap::preparePutsBackInterruptedReplace()
