@@ -145,7 +145,10 @@ void LoopbackListener::accept()
 {
     m_bAcceptQueued = false;
     QList<QTcpSocket*> lstAccepted;
-    lstAccepted.swap(m_lstAccepted);
+    for (const QPointer<QTcpSocket>& pSocket : qAsConst(m_lstAccepted))
+        if (pSocket && pSocket->state() == QAbstractSocket::ConnectedState)
+            lstAccepted.append(pSocket);
+    m_lstAccepted.clear();
     if (lstAccepted.isEmpty() || m_bEnded)
         return;
     const QHash<QTcpSocket*, qint64> owners = ownersOf(lstAccepted);
@@ -191,6 +194,7 @@ void LoopbackListener::hold(QTcpSocket* pSocket, qint64 nOwner)
     pSocket->setReadBufferSize(LoopbackPage::HEAD_LIMIT + 1);
     connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { readFrom(pSocket); });
     connect(pSocket, &QTcpSocket::disconnected, this, [this, pSocket] { m_connections.remove(pSocket); });
+    connect(pSocket, &QObject::destroyed, this, [this, pSocket] { m_connections.remove(pSocket); });
     keepPlaces(nOwner);
 }
 
@@ -353,10 +357,14 @@ void LoopbackListener::finish(LoopbackPage::End eEnd, const QString& sWhat)
     m_pWait->stop();
     m_pRequestTimer->stop();
     m_pServer->close();
-    const QList<QTcpSocket*> lstHeld = m_connections.keys() + m_lstAccepted;
+    QList<QTcpSocket*> lstHeld = m_connections.keys();
+    for (const QPointer<QTcpSocket>& pSocket : qAsConst(m_lstAccepted))
+        if (pSocket)
+            lstHeld.append(pSocket);
     m_connections.clear();
     m_lstAccepted.clear();
-    for (QTcpSocket* pSocket : lstHeld) {
+    for (QTcpSocket* pSocket : qAsConst(lstHeld)) {
+        pSocket->disconnect(this);
         pSocket->abort();
         pSocket->deleteLater();
     }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QTcpServer;
@@ -80,7 +81,7 @@ private:
     QByteArray m_baPath; // "/" and the token
     int m_nWaitMs;
     int m_nRequestMs;
-    QList<QTcpSocket*> m_lstAccepted; // accepted, their owners still to be learnt
+    QList<QPointer<QTcpSocket>> m_lstAccepted; // accepted, their owners still to be learnt (null: gone)
     bool m_bAcceptQueued = false;
     QHash<QTcpSocket*, Connection> m_connections; // held: accepted and not yet answered
     QElapsedTimer m_clock;
