@@ -13,11 +13,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -130,6 +131,9 @@ int runSync(const QString& sDrive, int nRides, int nPoints)
     QString sText;
     auto run = [&](bool bCheck, const QString& sRequest) {
         nFinal = 0;
+        // A loop that sleeps only while nothing is to be done, and ends with the final status: the time is
+        // the sync's.
+        QEventLoop loop;
         auto* pWorker = new SyncWorker(nullptr);
         QObject::connect(pWorker, &SyncWorker::emitStatus, [&, pWorker](ACTION_STATUS e, QString s) {
             server.clearRequests(); // the test server keeps every request otherwise
@@ -137,6 +141,7 @@ int runSync(const QString& sDrive, int nRides, int nPoints)
                 nFinal = int(e);
                 sText = s;
                 pWorker->deleteLater();
+                loop.quit();
             }
         });
         QElapsedTimer timer;
@@ -145,8 +150,12 @@ int runSync(const QString& sDrive, int nRides, int nPoints)
             pWorker->checkSync(sRequest);
         else
             pWorker->synclist(sRequest);
-        if (!QTest::qWaitFor([&] { return nFinal != 0; }, 3600 * 1000))
+        QTimer::singleShot(3600 * 1000, &loop, [&loop, &nFinal] {
             nFinal = -1;
+            loop.quit();
+        });
+        if (nFinal == 0)
+            loop.exec();
         return timer.elapsed() / 1000.0;
     };
     const double dCheck = run(
