@@ -139,6 +139,18 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
 }
 
+// Whether the memory a process holds tells what it keeps: under AddressSanitizer freed memory is held back
+// (its quarantine, up to 256 MB) for a while, so a flood's many short-lived connections show as growth,
+// and the sanitizer's own leak check at the end tells what was kept instead.
+constexpr bool memoryTellsWhatIsKept()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // A flood of another user's: asking for the handed path, or for the site's root.
 QByteArray floodRequest(const LoopbackPage& page, bool bWithToken)
 {
@@ -438,8 +450,9 @@ void TestLoopbackPage::servedDuringFlood()
             flood.forbidden() > 0,
             qPrintable(
                 QString("%1 of %2 answered, none refused").arg(flood.answered()).arg(flood.connections())));
-    QVERIFY2(nMemoryAfterKb - nMemoryBeforeKb < MEMORY_GROWTH_KB,
-             qPrintable(QString("%1 kB before, %2 kB after").arg(nMemoryBeforeKb).arg(nMemoryAfterKb)));
+    if (memoryTellsWhatIsKept())
+        QVERIFY2(nMemoryAfterKb - nMemoryBeforeKb < MEMORY_GROWTH_KB,
+                 qPrintable(QString("%1 kB before, %2 kB after").arg(nMemoryBeforeKb).arg(nMemoryAfterKb)));
     QVERIFY(MachineLoad::waitFor([&] { return threadCount() == nThreads; }, 60000));
 }
 
