@@ -11,6 +11,7 @@
 #include "support/FakeArchivePrograms.h"
 #include "support/HeardStatus.h"
 #include "support/LiveWorkers.h"
+#include "support/OfferedInstall.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
 #include "support/TestFolders.h"
@@ -292,26 +293,8 @@ bool TestRunningJobByHand::makeGoodBackup()
 
 bool TestRunningJobByHand::prepareInstall(DriveTree& drive, TestHttpServer& server)
 {
-    BackupDialogFixture::unplug();
-    if (!drive.writeVersion("osm", "1.0;old;1;") || !QDir().mkpath(drive.root() + "KORVO/Map"))
+    if (!OfferedInstall::prepare(drive, server, program()))
         return false;
-    ControllerTestDevices::install()->m_volumes.addVolume(drive.root(), "ZEQ_SYSTEM");
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root(), drive.root() + "data/"});
-    ZipBuilder zip;
-    zip.addFile("KORVO/Program/program.bin", program());
-    const QByteArray package = zip.bytes();
-    if (!server.start())
-        return false;
-    server.setHandler([package](const TestHttpServer::Request& request) {
-        return TestHttpServer::fileAnswer(request, package);
-    });
-    QDir(AgentFolders::tempDir()).removeRecursively();
-    if (!QDir().mkpath(AgentFolders::tempDir()) ||
-        !WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
-                             {{"APPLICATION", "2026-01-02", "103", QString::number(package.size()),
-                               server.url("/App_1.zip"), "notes"}}))
-        return false;
-    AgentTiming::set(AgentTiming::DOWNLOAD_PROGRESS, 0);
     m_pUi->m_platform.setArchiveProgram(gatedArchiveProgram(true));
     return true;
 }
