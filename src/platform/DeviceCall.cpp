@@ -362,6 +362,8 @@ private:
 void DeviceCall::askFor(QObject* pReceiver, const QStringList& lstKeys, int nBoundMs,
                         std::function<void()> call, std::function<void(bool)> told)
 {
+    if (!pReceiver)
+        return; // nobody to tell
     auto pMeeting = std::make_shared<Meeting>();
     pMeeting->lstKeys = spelled(lstKeys);
     auto* pRelay = new AskRelay(pReceiver, std::move(told), pMeeting, nBoundMs);
@@ -385,10 +387,12 @@ void DeviceCall::askFor(QObject* pReceiver, const QStringList& lstKeys, int nBou
             },
             Qt::QueuedConnection);
     };
+    bool bHeld = false;
     bool bWaits = false;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (isHeld(pMeeting->lstKeys)) {
+        bHeld = isHeld(pMeeting->lstKeys);
+        if (bHeld) {
             pMeeting->eState = Meeting::DROPPED;
         } else {
             pMeeting->lastProgress = Clock::now();
@@ -399,7 +403,7 @@ void DeviceCall::askFor(QObject* pReceiver, const QStringList& lstKeys, int nBou
                 goInside(pMeeting, Meeting::WAITED);
         }
     }
-    if (pMeeting->eState == Meeting::DROPPED) {
+    if (bHeld) {
         silentNow();
         return;
     }
