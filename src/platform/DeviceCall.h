@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,6 +29,11 @@
 //
 // A call's function owns what it uses (captures by value): it may outlive the caller's frame. A call for
 // which no thread can be made (the system's limit reached) is silent.
+//
+// Its roads: the install dialog, the offer, the map page and the install's workers ask; a backup's steps
+// wait or ask (DeviceStep, with ticks and the job's stop); the device watch runs; a sync asks and leaves;
+// the desktop's tools are asked keyed by the tool. Beneath them a volume's free space (VolumeQuery) shares
+// one statvfs question per volume among every caller that asks meanwhile.
 class DeviceCall
 {
 public:

@@ -4,6 +4,7 @@
 #include "support/NoThreadsChild.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -293,7 +294,10 @@ void TestDeviceCall::waitingPastTheBoundIsSilenceForAll()
     QTRY_COMPARE(told, QList<bool>{false});
     QVERIFY(DeviceCall::isStuck(sKey));
     int nAnswer = 0;
-    QVERIFY(!DeviceCall::run<int>(sKey, 60000, counted, &nAnswer)); // at once, not after its bound
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!DeviceCall::run<int>(sKey, 60000, counted, &nAnswer));
+    QVERIFY2(clock.elapsed() < 60000 / 4, qPrintable(QString("%1 ms").arg(clock.elapsed()))); // not its bound
     pGate->bOpen = true;
     QTRY_VERIFY(!DeviceCall::isStuck(sKey));
     QCOMPARE(pRan->load(), 0);

@@ -119,7 +119,7 @@ void TestVolumeQuery::healthyVolumeAtOnce()
 // (the first question), not one for each question.
 void TestVolumeQuery::silentVolume()
 {
-    constexpr int BOUND_MS = 1000;
+    constexpr int BOUND_MS = 2000;
     FuseDrive drive;
     drive.setBlockAfter(0);
     QString sWhy;
@@ -157,8 +157,8 @@ void TestVolumeQuery::sharedQuestionEndsAtTheFirstBound_data()
 {
     QTest::addColumn<int>("firstBoundMs");
     QTest::addColumn<int>("secondBoundMs");
-    QTest::newRow("the long bound asks first") << 60000 << 1000;
-    QTest::newRow("the short bound asks first") << 1000 << 60000;
+    QTest::newRow("the long bound asks first") << 60000 << 2000;
+    QTest::newRow("the short bound asks first") << 2000 << 60000;
 }
 
 void TestVolumeQuery::sharedQuestionEndsAtTheFirstBound()
