@@ -193,7 +193,8 @@ void TestDeviceChanges::silentAtPlugIsToldThenShown()
     QFETCH(QString, path);
     QFETCH(QString, name);
     resetPresence();
-    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    // Long enough that no healthy call of a loaded machine counts as silence.
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 3000);
     const auto restoreBound = qScopeGuard([] { AgentTiming::set(AgentTiming::DEVICE_CALL, 60000); });
     DriveTree systemTree;
     QVERIFY(systemTree.writeDeviceXml("SILENT-UUID", "SKU-500", "Wendo 500"));

@@ -1,5 +1,6 @@
 #include "core/AgentTiming.h"
 #include "device/DevMonitorThread.h"
+#include "platform/DeviceCall.h"
 #include "support/DriveTree.h"
 #include "support/FakeSerialPorts.h"
 #include "support/FakeVolumeInfo.h"
@@ -98,24 +99,31 @@ void TestSilentDrives::fillSystemDrive(DriveTree& tree, const QString& sUuid)
 
 void TestSilentDrives::silentAtPlugThenShown_data()
 {
-    QTest::addColumn<bool>("dataDrive"); // the silent drive: the data drive, else the system drive
-    QTest::addColumn<QString>("path");   // the first call that is held
-    QTest::addColumn<QString>("told");   // the name the rider is told ("" when the drive did not tell it)
-    QTest::newRow("system drive: device.xml") << false << "/device.xml"
-                                              << "";
+    QTest::addColumn<bool>("dataDrive");   // the silent drive: the data drive, else the system drive
+    QTest::addColumn<QString>("label");    // the system drive's label
+    QTest::addColumn<QString>("path");     // the first call that is held
+    QTest::addColumn<QStringList>("told"); // the names the rider is told ("" when the drive did not tell it)
+    QTest::newRow("system drive: device.xml") << false << "ZEQ_SYSTEM"
+                                              << "/device.xml" << QStringList{""};
     for (const char* pExt : {"app", "osm", "map", "nq", "cnt", "bm"})
         QTest::newRow(qPrintable(QString("system drive: version.%1").arg(pExt)))
-            << false << QString("/KORVO/version.%1").arg(pExt) << "Wendo 500";
-    QTest::newRow("data drive: user.xml") << true << "/user.xml"
-                                          << "Wendo 500";
+            << false << "ZEQ_SYSTEM" << QString("/KORVO/version.%1").arg(pExt) << QStringList{"Wendo 500"};
+    QTest::newRow("data drive: user.xml") << true << "ZEQ_SYSTEM"
+                                          << "/user.xml" << QStringList{"Wendo 500"};
+    // Without a label, a drive silent before it shows its "device.xml" may be any drive: nobody is told,
+    // and it is looked at again all the same.
+    QTest::newRow("unlabelled system drive: device.xml") << false << ""
+                                                         << "/device.xml" << QStringList();
 }
 
 void TestSilentDrives::silentAtPlugThenShown()
 {
     QFETCH(bool, dataDrive);
+    QFETCH(QString, label);
     QFETCH(QString, path);
-    QFETCH(QString, told);
-    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    QFETCH(QStringList, told);
+    // Long enough that no healthy call of a loaded machine counts as silence.
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 3000);
     DriveTree systemTree;
     fillSystemDrive(systemTree, "UUID-SILENT");
     DriveTree dataTree; // no label: only its "user.xml" tells what it is, so it is read
@@ -129,13 +137,15 @@ void TestSilentDrives::silentAtPlugThenShown()
         QSKIP(qPrintable(sWhy));
     SilenceRecorder recorder;
     auto pMonitor = startMonitor(recorder);
-    m_volumes.addVolume(system.root(), "ZEQ_SYSTEM");
+    m_volumes.addVolume(system.root(), label);
     m_volumes.addVolume(data.root(), QString());
     pMonitor->notifyDev(notice(system.root(), true));
     pMonitor->notifyDev(notice(data.root(), true));
 
     QTRY_VERIFY_WITH_TIMEOUT(silent.silent(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstSilent, QStringList{told}, 20000);
+    // Past the bound: the call is given up (told, where the drive is known as the device's).
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceCall::isStuck(silent.root()), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstSilent, told, 20000);
     QCOMPARE(recorder.lstRecords.size(), 0);
     // The drive's next notice meanwhile is no new plug: no second box.
     pMonitor->notifyDev(notice(system.root(), true));
@@ -149,7 +159,7 @@ void TestSilentDrives::silentAtPlugThenShown()
     QCOMPARE(QStringList({record.devInfo.sAppVer, record.devInfo.sOsmVer, record.devInfo.sTaVer,
                           record.devInfo.sCountryVer, record.devInfo.sBmVer}),
              QStringList({"1.2.3", "5.0", "9.0", "4", "7"}));
-    QCOMPARE(recorder.lstSilent, QStringList{told});
+    QCOMPARE(recorder.lstSilent, told);
     QVERIFY(pMonitor->stopMonitor());
 }
 
