@@ -78,7 +78,7 @@ void DevMonitorThread::run()
              static_cast<long long>(quintptr(currentThreadId())));
     QObject context;
     QTimer retryTimer;
-    retryTimer.setInterval(DriveProbe::passPauseMs());
+    retryTimer.setInterval(DriveProbe::answerPollMs());
     connect(&retryTimer, &QTimer::timeout, &context, [this] { retrySilentDrives(); });
     m_pRetryTimer = &retryTimer;
     {

@@ -11,6 +11,9 @@ namespace
 {
 // A pass over the volumes pauses as long as a pass over the nineteen candidate drive letters used to.
 const int PAUSES_PER_PASS = 20;
+// The shortest pause of a wait for another thread (a drive's own identification, a call's return): a
+// pause of 0 (tests) would have the waiting thread spin.
+const int SHORTEST_WAIT_MS = 10;
 
 bool isSystemLabel(const QString& sLabel)
 {
@@ -47,6 +50,11 @@ DriveProbe::DriveProbe(const VolumeInfo* pVolumes, HeldDrives* pHeld, std::funct
 int DriveProbe::passPauseMs()
 {
     return AgentTiming::ms(AgentTiming::DRIVE_PASS_PAUSE) * PAUSES_PER_PASS;
+}
+
+int DriveProbe::answerPollMs()
+{
+    return qMax(passPauseMs(), SHORTEST_WAIT_MS);
 }
 
 // The label is read from the volume's block device. One that stopped answering holds that read until the
@@ -212,7 +220,7 @@ DriveProbe::Search DriveProbe::findDataDrive(const QString& sSystemRoot, QString
         // within its first looks (a silent one within one call's bound), so the pass does not count.
         if (!bPending && ++nPass >= nPasses)
             break;
-        if (!m_pause(passPauseMs()))
+        if (!m_pause(bPending ? qMax(passPauseMs(), SHORTEST_WAIT_MS) : passPauseMs()))
             return SEARCH_STOPPED;
     }
     pRoot->clear();

@@ -47,6 +47,8 @@ public:
     static QStringList mountedRoots(const VolumeInfo* pVolumes);
     // How long the search for a data drive pauses between two passes over the volumes.
     static int passPauseMs();
+    // How often the monitor looks whether a silent drive answers again.
+    static int answerPollMs();
     // The volume's label, trimmed; "" without one, and *pbAnswered false (where given) when its device did
     // not answer within the device call bound.
     static QString labelOf(const VolumeInfo* pVolumes, const QString& sRoot, bool* pbAnswered = nullptr);
