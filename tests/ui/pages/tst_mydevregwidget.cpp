@@ -1,5 +1,7 @@
 #include "core/AgentFolders.h"
 #include "core/DeviceWriteRecord.h"
+#include "platform/ArchiveTool.h"
+#include "support/FakeArchivePrograms.h"
 #include "support/RegisterInfoParent.h"
 #include "support/TestDeviceRecord.h"
 #include "support/UiFixture.h"
@@ -7,16 +9,17 @@
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/MyDevRegWidget.h"
 #include "ui/pages/PageLoops.h"
-#include "ui/pages/TextFit.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 // The registration box of the device page on real widgets: states, the registration button, the backup
@@ -58,6 +61,7 @@ private:
     };
     static Box makeBox(int nState);
     static QString orange(const QString& sText);
+    static bool heldWhole(const QLabel* pLabel, const QString& sText);
 
     std::unique_ptr<UiFixture> m_pFixture;
 };
@@ -93,6 +97,21 @@ TestMyDevRegWidget::Box TestMyDevRegWidget::makeBox(int nState)
     box.pBackupLine = box.pBox->findChild<QLabel*>("label_backup");
     box.pDevice = box.pBox->findChild<QLabel*>("label_devinfo");
     return box;
+}
+
+// The text as the label lays it out, judged without the page's own fit: wrapped at the label's width in its
+// font, every row lies within the label's room, and the label itself asks no more height than it has.
+bool TestMyDevRegWidget::heldWhole(const QLabel* pLabel, const QString& sText)
+{
+    const QRect room = pLabel->contentsRect();
+    const QRect used =
+        QFontMetrics(pLabel->font())
+            .boundingRect(QRect(0, 0, room.width(), 100 * room.height()), Qt::TextWordWrap, sText);
+    qInfo("%d pt: %d x %d of %d x %d; the label asks %d of %d", pLabel->font().pointSize(), used.width(),
+          used.height(), room.width(), room.height(), pLabel->heightForWidth(pLabel->width()),
+          pLabel->height());
+    return used.width() <= room.width() && used.height() <= room.height() &&
+           pLabel->heightForWidth(pLabel->width()) <= pLabel->height();
 }
 
 QString TestMyDevRegWidget::orange(const QString& sText)
@@ -329,18 +348,28 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     UiFixture::setValue("0123456789ABCDEF", "backuptime", "2026/12/01");
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     Box box = makeBox(0);
+    // The archive program's unpack to the device as an install starts it, left by an earlier run: no
+    // child of this one.
+    FakeArchivePrograms programs;
+    const QString sProgram = programs.script("7z", "while :; do sleep 1; done");
+    m_pFixture->m_platform.setArchiveProgram(sProgram);
     QProcess earlier;
-    earlier.start("sleep", {"600"});
-    QVERIFY(earlier.waitForStarted());
+    earlier.setProgram(sProgram);
+    earlier.setArguments(ArchiveTool::extractArgs(programs.dir() + "/App_1.zip", "/media/ZEQ_SYSTEM/"));
+    earlier.setStandardOutputFile(QProcess::nullDevice());
+    earlier.setStandardErrorFile(QProcess::nullDevice());
+    qint64 nEarlier = 0;
+    QVERIFY(earlier.startDetached(&nEarlier));
+    auto ender = qScopeGuard([nEarlier] { ::kill(pid_t(nEarlier), SIGKILL); });
     QVERIFY(AgentFolders::makeOwnDir(AgentFolders::tempDir()));
-    QVERIFY(DeviceWriteRecord::write(earlier.processId(), "/media/ZEQ_SYSTEM/"));
+    QVERIFY(DeviceWriteRecord::write(nEarlier, "/media/ZEQ_SYSTEM/"));
     pCtrl->lookForEarlierDeviceWrite();
     const QString sLine =
         "WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Updates and "
         "restores are possible again once it has finished.";
     QTRY_COMPARE(box.pBackupLine->text(), orange(sLine));
     // Read whole: the line's two rows hold it, in a smaller font.
-    QVERIFY(TextFit::fits(box.pBackupLine->font(), box.pBackupLine->contentsRect().size(), sLine));
+    QVERIFY(heldWhole(box.pBackupLine, sLine));
     QVERIFY(box.pBackupLine->font().pointSize() < 12);
 
     QTest::mouseClick(box.pRestore, Qt::LeftButton);
@@ -354,10 +383,11 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     for (QWidget* pWidget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<BackupRestoreDailog*>(pWidget));
 
-    earlier.kill();
-    QVERIFY(earlier.waitForFinished());
+    ender.dismiss();
+    QCOMPARE(::kill(pid_t(nEarlier), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     QCOMPARE(box.pBackupLine->text(), QString("Last backup: 2026/12/01"));
     QCOMPARE(box.pBackupLine->font().pointSize(), 12);
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    m_pFixture->m_platform.setArchiveProgram(QString());
 }
