@@ -56,7 +56,8 @@ public:
     // The agent's own folder that stood in the way of the request or download (its answer or file could
     // not be made), or "". Set before netFinish is sent.
     QString refusedFolder() const { return m_sRefusedFolder; }
-    // The result text of a failed transfer: the refused folder's, else the full disk's, else sOther.
+    // The result text of a failed transfer, or of an unpack that could not begin (its record could not be
+    // written): the refused folder's, else the full disk's, else sOther.
     QString failureResult(const QString& sOther) const;
 
 signals:
