@@ -9,6 +9,7 @@
 #include "support/AgentHome.h"
 #include "support/DriveTree.h"
 #include "support/FuseDrive.h"
+#include "support/SessionScope.h"
 #include "support/TestFolders.h"
 #include "ui/main/XDisplayWithManager.h"
 
@@ -28,8 +29,10 @@
 // Wendo 500 whose system drive is slow: its update's software holds a 12 MB file, and the drive holds the
 // write of that file once 1 MiB of it is on the device, as long as the test wants. The agent is ended in
 // the middle of that write as a rider's desktop or terminal ends it: its display gone, its terminal closed
-// (SIGHUP to its group), or a stop that gives up after the polite signal (SIGTERM, then SIGKILL). Clicks
-// are real (XTest) on the windows the agent shows.
+// (SIGHUP to its group), a stop that gives up after the polite signal (SIGTERM, then SIGKILL), or the
+// session's end, which a desktop's service manager carries out as SIGTERM to every process of the session's
+// scope, the archive program included, then SIGKILL to what is left once its stop time-out has passed.
+// Clicks are real (XTest) on the windows the agent shows.
 //
 // Whatever ended it, the file ends whole on the device. An agent that died leaves the device's version
 // files as they were, so its next start offers the update again; while the earlier write still runs, that
@@ -260,15 +263,23 @@ void TestInstallOutlivesAgent::endedMidWrite_data()
     QTest::newRow("display gone") << "display";
     QTest::newRow("terminal closed") << "hangup";
     QTest::newRow("SIGTERM then SIGKILL") << "kill";
+    QTest::newRow("session ended") << "session";
 }
 
 void TestInstallOutlivesAgent::endedMidWrite()
 {
     QFETCH(QString, sEnd);
     const QByteArray whole = DemoServices::blob(BLOB_BYTES);
+    SessionScope scope;
+    QString sNoScope;
+    if (sEnd == "session" && !scope.make(&sNoScope))
+        QSKIP(qPrintable("No control group for the session here: " + sNoScope));
 
     // ---- the offer's Update clicked; the large file's write held at 1 MiB ----
     m_pAgent = startAgent();
+    // In the session's scope before it starts anything: what it starts stays there.
+    if (sEnd == "session")
+        QVERIFY(TestFolders::writeFile(scope.procsFile(), QByteArray::number(m_pAgent->processId())));
     QVERIFY(clickUpdateOnOffer());
     // The archive program's record, written before its first byte, names it.
     DeviceWriteRecord::Entry entry;
@@ -302,6 +313,26 @@ void TestInstallOutlivesAgent::endedMidWrite()
         QVERIFY(m_pAgent->waitForFinished(180000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);
+        QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
+        QVERIFY(deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
+        QVERIFY(!DeviceWriteRecord::read(&entry));
+        return;
+    }
+    if (sEnd == "session") {
+        // Every process of the scope is told to end; the agent waits for the install as for an Exit, the
+        // archive program does not take the signal. The drive then lets the write go on, and what is left
+        // once the stop time-out (the service manager's default, 90 s) has passed is killed.
+        QVERIFY(!scope.processes().isEmpty());
+        scope.signalAll(SIGTERM);
+        QVERIFY(waitForLog("[EndSignalExit][endAsked] SIGTERM"));
+        QVERIFY(QFile::remove(m_work.filePath("hold")));
+        const bool bEnded = QTest::qWaitFor([&] { return scope.processes().isEmpty(); }, 90000);
+        scope.signalAll(SIGKILL);
+        QVERIFY2(bEnded, "the session's programs did not end before its stop time-out");
+        QVERIFY(m_pAgent->waitForFinished(60000));
+        QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_pAgent->exitCode(), 0);
+        QVERIFY(logSinceStart().contains("Updates: " + UPDATED));
         QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
         QVERIFY(deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
         QVERIFY(!DeviceWriteRecord::read(&entry));
