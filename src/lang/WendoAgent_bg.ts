@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Вашият %1 не отговаря. Моля, изключете го от компютъра и го свържете отново, след което опитайте пак.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>уред Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent все още завършва по-ранна актуализация на вашето %1. Моля, изчакайте да приключи и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent все още завършва възстановяване на вашето %1. Моля, изчакайте да приключи и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>По-ранна актуализация на вашето %1 не беше завършена. Потърсете обновления, за да я инсталирате отново.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>El vostre %1 no respon. Desconnecteu-lo de l&apos;ordinador i torneu-lo a connectar; després torneu-ho a provar.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>dispositiu Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>El WendoAgent encara està acabant una actualització anterior del vostre %1. Espereu que acabi i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>El WendoAgent encara està acabant una restauració del vostre %1. Espereu que acabi i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Una actualització anterior del vostre %1 no es va acabar. Cerqueu actualitzacions per tornar-la a instal·lar.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Vaše zařízení %1 neodpovídá. Odpojte je od počítače, znovu je připojte a pak to zkuste znovu.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent ještě dokončuje dřívější aktualizaci vašeho zařízení %1. Počkejte, až skončí, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ještě dokončuje obnovení vašeho zařízení %1. Počkejte, až skončí, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Dřívější aktualizace vašeho zařízení %1 nebyla dokončena. Vyhledejte aktualizace a nainstalujte ji znovu.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Din %1 svarer ikke. Kobl den fra computeren, og tilslut den igen, og prøv derefter igen.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-enhed</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent er stadig ved at afslutte en tidligere opdatering af din %1. Vent, til den er færdig, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent er stadig ved at afslutte en gendannelse af din %1. Vent, til den er færdig, og prøv så igen.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>En tidligere opdatering af din %1 blev ikke færdig. Tjek for opdateringer for at installere den igen.</translation>
     </message>
 </context>
 <context>

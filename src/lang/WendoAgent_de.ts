@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Ihr %1 antwortet nicht. Trennen Sie es vom Computer, schließen Sie es wieder an und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-Gerät</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent schließt noch ein früheres Update auf Ihrem %1 ab. Bitte warten Sie, bis es fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent schließt noch eine Wiederherstellung auf Ihrem %1 ab. Bitte warten Sie, bis sie fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Ein früheres Update Ihres %1 wurde nicht abgeschlossen. Suchen Sie nach Updates, um es erneut zu installieren.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Η συσκευή %1 δεν αποκρίνεται. Αποσυνδέστε την από τον υπολογιστή και συνδέστε την ξανά, και μετά δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>Το WendoAgent ολοκληρώνει ακόμη μια προηγούμενη ενημέρωση στο %1 σας. Περιμένετε να ολοκληρωθεί και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>Το WendoAgent ολοκληρώνει ακόμη μια επαναφορά στο %1 σας. Περιμένετε να ολοκληρωθεί και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Μια προηγούμενη ενημέρωση στο %1 σας δεν ολοκληρώθηκε. Κάντε έλεγχο εκδόσεων για να την εγκαταστήσετε ξανά.</translation>
     </message>
 </context>
 <context>

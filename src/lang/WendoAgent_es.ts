@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Su %1 no responde. Desconéctelo del ordenador y vuelva a conectarlo; después inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>dispositivo Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent todavía está terminando una actualización anterior de su %1. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent todavía está terminando una restauración de su %1. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Una actualización anterior de su %1 no se completó. Compruebe la versión para volver a instalarla.</translation>
     </message>
 </context>
 <context>

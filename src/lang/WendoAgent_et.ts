@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Teie %1 ei vasta. Eemaldage see arvutist, ühendage uuesti ja proovige siis uuesti.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo seade</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent lõpetab veel varasemat uuendust teie seadmes %1. Oodake, kuni see lõpeb, ja proovige siis uuesti.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent lõpetab veel taastamist teie seadmes %1. Oodake, kuni see lõpeb, ja proovige siis uuesti.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Varasem uuendus teie seadmes %1 jäi lõpetamata. Otsige värskendusi, et see uuesti installida.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>%1 ei vastaa. Irrota laite tietokoneesta, liitä se uudelleen ja yritä sitten uudelleen.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-laite</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent viimeistelee vielä aiempaa päivitystä laitteeseesi %1. Odota, kunnes se on valmis, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent viimeistelee vielä palautusta laitteeseesi %1. Odota, kunnes se on valmis, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Aiempi päivitys laitteeseesi %1 jäi kesken. Hae päivitykset asentaaksesi sen uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Votre %1 ne répond pas. Débranchez-le de l&apos;ordinateur, rebranchez-le, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>appareil Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -923,11 +927,19 @@
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
-        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Les mises à jour et les restaurations seront de nouveau possibles dès qu'elle sera terminée.</translation>
+        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Les mises à jour et les restaurations seront de nouveau possibles dès qu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
-        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Veuillez attendre qu'elle soit terminée, puis réessayez.</translation>
+        <translation>WendoAgent termine encore une mise à jour précédente de votre %1. Veuillez attendre qu&apos;elle soit terminée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent termine encore une restauration de votre %1. Veuillez attendre qu&apos;elle soit terminée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Une mise à jour précédente de votre %1 ne s&apos;est pas terminée. Vérifiez la version pour la réinstaller.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Vaš %1 ne odgovara. Odspojite ga s računala, ponovno ga spojite i zatim pokušajte ponovno.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>uređaj Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent još dovršava raniju nadogradnju na vašem uređaju %1. Pričekajte da završi, a zatim pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent još dovršava vraćanje na vašem uređaju %1. Pričekajte da završi, a zatim pokušajte ponovno.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Ranija nadogradnja na vašem uređaju %1 nije dovršena. Potražite ažuriranja kako biste je ponovno instalirali.</translation>
     </message>
 </context>
 <context>

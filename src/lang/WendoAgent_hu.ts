@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>A(z) %1 nem válaszol. Válassza le a számítógépről, csatlakoztassa újra, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo eszköz</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>A WendoAgent még befejez egy korábbi frissítést a(z) %1 eszközön. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>A WendoAgent még befejez egy visszaállítást a(z) %1 eszközön. Várja meg, amíg befejeződik, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Egy korábbi frissítés a(z) %1 eszközön nem fejeződött be. Keressen frissítést az újratelepítéséhez.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Il tuo %1 non risponde. Scollegalo dal computer, ricollegalo e poi riprova.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>dispositivo Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent sta ancora completando un aggiornamento precedente del tuo %1. Attendi che termini, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent sta ancora completando un ripristino del tuo %1. Attendi che termini, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Un aggiornamento precedente del tuo %1 non è stato completato. Controlla la versione per installarlo di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Jūsų %1 neatsako. Atjunkite jį nuo kompiuterio, vėl prijunkite ir bandykite dar kartą.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo įrenginys</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent dar baigia ankstesnį jūsų %1 naujinimą. Palaukite, kol jis baigsis, ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent dar baigia jūsų %1 atkūrimą. Palaukite, kol jis baigsis, ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Ankstesnis jūsų %1 naujinimas nebuvo baigtas. Ieškokite naujinių, kad jį įdiegtumėte iš naujo.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Jūsu %1 neatbild. Atvienojiet to no datora, pievienojiet atkārtoti un pēc tam mēģiniet vēlreiz.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo ierīce</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent vēl pabeidz iepriekšēju jūsu %1 atjaunināšanu. Lūdzu, uzgaidiet, līdz tā beidzas, un mēģiniet vēlreiz.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent vēl pabeidz jūsu %1 atjaunošanu. Lūdzu, uzgaidiet, līdz tā beidzas, un mēģiniet vēlreiz.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Iepriekšēja jūsu %1 atjaunināšana netika pabeigta. Pārbaudiet versiju, lai to instalētu vēlreiz.</translation>
     </message>
 </context>
 <context>

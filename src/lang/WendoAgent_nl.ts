@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Uw %1 reageert niet. Koppel het los van de computer, sluit het opnieuw aan en probeer het daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-apparaat</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent rondt nog een eerdere update van uw %1 af. Wacht tot deze klaar is en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent rondt nog een herstelactie van uw %1 af. Wacht tot deze klaar is en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Een eerdere update van uw %1 is niet voltooid. Zoek naar updates om deze opnieuw te installeren.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>%1 svarer ikke. Koble den fra datamaskinen og koble den til igjen, og prøv deretter på nytt.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-enheten</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent fullfører fortsatt en tidligere oppdatering av din %1. Vent til den er ferdig, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent fullfører fortsatt en gjenoppretting av din %1. Vent til den er ferdig, og prøv deretter igjen.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>En tidligere oppdatering av din %1 ble ikke fullført. Finn oppdateringer for å installere den på nytt.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Urządzenie %1 nie odpowiada. Odłącz je od komputera, podłącz ponownie, a następnie spróbuj jeszcze raz.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent wciąż kończy wcześniejszą aktualizację urządzenia %1. Poczekaj, aż się zakończy, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent wciąż kończy przywracanie urządzenia %1. Poczekaj, aż się zakończy, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Wcześniejsza aktualizacja urządzenia %1 nie została ukończona. Wyszukaj aktualizacje, aby zainstalować ją ponownie.</translation>
     </message>
 </context>
 <context>

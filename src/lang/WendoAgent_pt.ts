@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>O seu %1 não responde. Desligue-o do computador, volte a ligá-lo e tente novamente.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>dispositivo Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>O WendoAgent ainda está a concluir uma atualização anterior do seu %1. Aguarde até terminar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>O WendoAgent ainda está a concluir um restauro do seu %1. Aguarde até terminar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Uma atualização anterior do seu %1 não foi concluída. Verifique a versão para a instalar novamente.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Dispozitivul %1 nu răspunde. Deconectați-l de la computer, conectați-l din nou, apoi încercați din nou.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent încă finalizează o actualizare anterioară pe %1. Așteptați să se termine, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent încă finalizează o restaurare pe %1. Așteptați să se termine, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>O actualizare anterioară pe %1 nu s-a terminat. Căutați actualizări pentru a o instala din nou.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Устройство %1 не отвечает. Отключите его от компьютера, подключите снова и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent ещё завершает предыдущее обновление вашего %1. Дождитесь его окончания и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ещё завершает восстановление вашего %1. Дождитесь его окончания и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Предыдущее обновление вашего %1 не было завершено. Выполните поиск обновлений, чтобы установить его снова.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Vaše zariadenie %1 neodpovedá. Odpojte ho od počítača, znova ho pripojte a potom to skúste znova.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent ešte dokončuje skoršiu aktualizáciu vášho zariadenia %1. Počkajte, kým sa skončí, a potom to skúste znova.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent ešte dokončuje obnovenie vášho zariadenia %1. Počkajte, kým sa skončí, a potom to skúste znova.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Skoršia aktualizácia vášho zariadenia %1 sa nedokončila. Vyhľadajte aktualizácie a nainštalujte ju znova.</translation>
     </message>
 </context>
 <context>

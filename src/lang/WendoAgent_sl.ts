@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Vaša naprava %1 se ne odziva. Odklopite jo z računalnika, jo znova priklopite in poskusite znova.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent še zaključuje prejšnjo posodobitev vaše naprave %1. Počakajte, da se konča, nato poskusite znova.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent še zaključuje obnovitev vaše naprave %1. Počakajte, da se konča, nato poskusite znova.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Prejšnja posodobitev vaše naprave %1 se ni končala. Poiščite posodobitve, da jo znova namestite.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Ваш %1 не одговара. Искључите га са рачунара, поново га прикључите, а затим покушајте поново.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>uređaj Wendo</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent još završava ranije ažuriranje vašeg uređaja %1. Sačekajte da se završi, a zatim pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent još završava vraćanje vašeg uređaja %1. Sačekajte da se završi, a zatim pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>Ranije ažuriranje vašeg uređaja %1 nije završeno. Proverite ažuriranja da biste ga ponovo instalirali.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>Din %1 svarar inte. Koppla bort den från datorn, anslut den igen och försök sedan på nytt.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo-enhet</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent slutför fortfarande en tidigare uppdatering av din %1. Vänta tills den är klar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent slutför fortfarande en återställning av din %1. Vänta tills den är klar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>En tidigare uppdatering av din %1 slutfördes inte. Sök uppdateringar för att installera den igen.</translation>
     </message>
 </context>
 <context>

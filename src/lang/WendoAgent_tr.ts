@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>%1 yanıt vermiyor. Lütfen bilgisayarınızdan çıkarıp yeniden takın, ardından tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo cihazınız</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent, %1 cihazınızdaki önceki bir güncellemeyi hâlâ tamamlıyor. Lütfen bitmesini bekleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent, %1 cihazınızdaki bir geri yüklemeyi hâlâ tamamlıyor. Lütfen bitmesini bekleyin, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>%1 cihazınızdaki önceki bir güncelleme tamamlanmadı. Yeniden yüklemek için güncellemeleri arayın.</translation>
     </message>
 </context>
 <context>

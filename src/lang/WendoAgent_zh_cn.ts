@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>您的 %1 没有响应。请将其从计算机上断开并重新连接，然后重试。</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo 设备</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent 仍在完成您的 %1 上之前的更新。请等待其完成，然后重试。</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上的恢复。请等待其完成，然后重试。</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>您的 %1 上之前的更新未完成。请检查更新以重新安装。</translation>
     </message>
 </context>
 <context>

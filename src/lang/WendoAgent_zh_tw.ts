@@ -135,6 +135,10 @@
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
         <translation>您的 %1 沒有回應。請將其從電腦中斷連線並重新連接，然後再試一次。</translation>
     </message>
+    <message>
+        <source>Wendo device</source>
+        <translation>Wendo 裝置</translation>
+    </message>
 </context>
 <context>
     <name>DiskFailure</name>
@@ -928,6 +932,14 @@
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>
         <translation>WendoAgent 仍在完成您的 %1 上先前的更新。請等待其完成，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>WendoAgent is still finishing a restore on your %1. Please wait until it has finished, then try again.</source>
+        <translation>WendoAgent 仍在完成您的 %1 上的還原。請等待其完成，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>An earlier update of your %1 did not finish. Check for updates to install it again.</source>
+        <translation>您的 %1 上先前的更新未完成。請檢查更新以重新安裝。</translation>
     </message>
 </context>
 <context>
