@@ -1,22 +1,11 @@
-#include "DemoAccount.h"
-#include "DemoDevices.h"
 #include "DemoServices.h"
-#include "controller/RememberedSignIn.h"
-#include "core/AgentFolders.h"
-#include "core/AgentSettings.h"
+#include "SlowDriveInstall.h"
 #include "core/DeviceWriteRecord.h"
 #include "platform/RunningProcess.h"
-#include "support/AgentHome.h"
-#include "support/DriveTree.h"
-#include "support/FuseDrive.h"
 #include "support/SessionScope.h"
 #include "support/TestFolders.h"
-#include "ui/main/XDisplayWithManager.h"
 
-#include <QDate>
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -49,58 +38,25 @@ private slots:
     void endedMidWrite();
 
 private:
-    class GroupLeader;
-    std::unique_ptr<QProcess> startAgent();
-    // Waits for the start's offer and clicks its Update button; false when no offer came.
-    bool clickUpdateOnOffer();
     // Waits for the box that says sText and answers it with Return, as a rider does; false without it.
     bool answerBox(const QByteArray& sText);
-    unsigned long shownUpdatesWindow();
-    QByteArray logSinceStart() const { return m_home->log().mid(m_nLogStart); }
-    bool waitForLog(const QByteArray& line, int nTimeoutMs = 180000);
-    QString systemFile(const QString& sRelative) const { return m_pSystem->backing() + "/" + sRelative; }
-    QByteArray deviceVersion() const { return TestFolders::readFile(systemFile("Korvo/version.app")); }
-    void screenshot(const QString& sName);
+    // An agent with nothing under way ends as its Exit does.
     bool endAgent(QProcess* pAgent);
 
-    std::unique_ptr<AgentHome> m_home;
-    std::unique_ptr<DemoServices> m_pServices;
-    QTemporaryDir m_work;
-    std::unique_ptr<DriveTree> m_pSystemTree;
-    std::unique_ptr<DriveTree> m_pDataTree;
-    std::unique_ptr<FuseDrive> m_pSystem;
-    std::unique_ptr<FuseDrive> m_pData;
-    std::unique_ptr<XDisplayWithManager> m_pDisplay;
+    std::unique_ptr<SlowDriveInstall> m_pRun;
     std::unique_ptr<QProcess> m_pAgent;
-    int m_nLogStart = 0;
-    int m_nOffersClicked = 0;
 };
 
 namespace
 {
 const qint64 BLOB_BYTES = 12000000;
-const qint64 HOLD_PAST = 1024 * 1024;
-const QString BLOB = "Korvo/App/blob.bin";
 const QByteArray OLD_VERSION = "1.2.3;2012-05-01;1;";
-// Where the offer's Update button is in its window (its form places it there).
-const QPoint UPDATE_BUTTON(330 + 65, 270 + 22);
 const QByteArray STILL_RUNS = "[EarlierWriteWatch][begin] an earlier run's write to ";
 const QByteArray REFUSED = "[EarlierWriteNotice][refuses]";
 const QByteArray INSTALL_OPENED = "[InstallUpdateDialog][InstallUpdateDialog][Entry]";
 const QByteArray UPDATED = "Update successfully.";
 const QByteArray EARLIER_ENDED = "[EarlierWriteWatch][slotPoll] the earlier write has ended";
 } // namespace
-
-// The agent as a shell's job: a group of its own, the system's own handling of SIGHUP.
-class TestInstallOutlivesAgent::GroupLeader : public QProcess
-{
-protected:
-    void setupChildProcess() override
-    {
-        ::setpgid(0, 0);
-        ::signal(SIGHUP, SIG_DFL);
-    }
-};
 
 void TestInstallOutlivesAgent::initTestCase()
 {
@@ -112,144 +68,40 @@ void TestInstallOutlivesAgent::initTestCase()
 
 void TestInstallOutlivesAgent::init()
 {
-    QVERIFY(m_work.isValid());
-    m_home.reset(new AgentHome);
-    QVERIFY(m_home->prepare());
-    m_nLogStart = 0;
-    m_nOffersClicked = 0;
-
-    // The device: a system drive that holds the large file's write while the hold file exists, and a data
-    // drive with a ride, both where only this test's agent looks for volumes.
-    m_pSystemTree.reset(new DriveTree);
-    m_pDataTree.reset(new DriveTree);
-    QVERIFY(DemoDevices::writeSystemDrive(m_pSystemTree.get()));
-    QVERIFY(DemoDevices::writeDataDrive(m_pDataTree.get()));
-    QVERIFY(TestFolders::writeFile(m_work.filePath("hold"), "held\n"));
-    m_pSystem.reset(new FuseDrive(m_pSystemTree->root()));
-    m_pSystem->setHoldWrites(HOLD_PAST, m_work.filePath("hold"));
-    m_pData.reset(new FuseDrive(m_pDataTree->root()));
+    m_pRun.reset(new SlowDriveInstall("installcut"));
     QString sWhy;
-    if (!m_pSystem->mount(&sWhy) || !m_pData->mount(&sWhy))
-        QSKIP(qPrintable("No FUSE drive here: " + sWhy));
-
-    m_pServices.reset(new DemoServices(m_work.filePath("record.txt")));
-    m_pServices->setDeviceSoftwareBlob(BLOB_BYTES);
-    QVERIFY2(m_pServices->start(QString(), &sWhy), qPrintable(sWhy));
-    const QString sAdded = QDate::currentDate().addDays(-200).toString("yyyy-MM-dd");
-    m_pServices->account().addDevice({DemoDevices::DRIVE_UUID, "SKU-500", "Wendo 500", sAdded});
-
-    // The agent's settings point it at the stand-ins and remember the demo account, as the demo writes them.
-    AgentFolders::setDataDir(m_home->dataDir());
-    {
-        AgentSettings settings;
-        for (const auto& url : m_pServices->urlSettings())
-            settings.setValue("URL", url.first, url.second);
-    }
-    RememberedSignIn::write(DemoAccount::USER, DemoAccount::PASSWORD);
-
-    m_pDisplay.reset(new XDisplayWithManager);
-    switch (m_pDisplay->start()) {
-    case XDisplayWithManager::NO_XVFB:
-        QSKIP("no Xvfb here");
-    case XDisplayWithManager::NO_OPENBOX:
-        QSKIP("no openbox here");
-    case XDisplayWithManager::FAILED:
-        QFAIL("the display or its window manager did not start");
-    case XDisplayWithManager::READY:
+    switch (m_pRun->set(BLOB_BYTES, &sWhy)) {
+    case SlowDriveInstall::SKIPPED:
+        QSKIP(qPrintable(sWhy));
+    case SlowDriveInstall::FAILED:
+        QFAIL(qPrintable(sWhy));
+    case SlowDriveInstall::READY:
         break;
     }
 }
 
 void TestInstallOutlivesAgent::cleanup()
 {
-    if (m_pAgent && m_pAgent->state() != QProcess::NotRunning) {
-        ::kill(-pid_t(m_pAgent->processId()), SIGKILL);
-        m_pAgent->waitForFinished(30000);
-    }
+    if (m_pRun)
+        m_pRun->tearDown(m_pAgent.get(), QTest::currentTestFailed());
     m_pAgent.reset();
-    // A write the agent left behind is let go, then its program ended, before its drive goes.
-    QFile::remove(m_work.filePath("hold"));
-    DeviceWriteRecord::Entry entry;
-    if (DeviceWriteRecord::read(&entry) && RunningProcess::isRunning(entry.nPid, entry.nStartTime))
-        RunningProcess::killGroup(entry.nPid);
-    if (QTest::currentTestFailed())
-        qWarning("the agent's log:\n%s", m_home->log().right(6000).constData());
-    m_pDisplay.reset();
-    m_pServices.reset();
-    m_pSystem.reset();
-    m_pData.reset();
-    m_pSystemTree.reset();
-    m_pDataTree.reset();
-    m_home.reset();
-}
-
-std::unique_ptr<QProcess> TestInstallOutlivesAgent::startAgent()
-{
-    m_nLogStart = m_home->log().size();
-    QProcessEnvironment env = m_home->environment();
-    env.insert("DISPLAY", m_pDisplay->display());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("WENDO_VOLUMES_BELOW",
-               QDir::cleanPath(m_pSystem->root()) + ":" + QDir::cleanPath(m_pData->root()));
-    // No desktop session around it, and none of the machine's own services.
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
-    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + m_work.filePath("no-system-bus"));
-    std::unique_ptr<QProcess> pAgent(new GroupLeader);
-    m_home->start(*pAgent, env);
-    if (!pAgent->waitForStarted(60000))
-        qWarning("the agent did not start: %s", qPrintable(pAgent->errorString()));
-    return pAgent;
-}
-
-bool TestInstallOutlivesAgent::waitForLog(const QByteArray& line, int nTimeoutMs)
-{
-    if (QTest::qWaitFor([&] { return logSinceStart().contains(line); }, nTimeoutMs))
-        return true;
-    qWarning("not logged: %s", line.constData());
-    return false;
-}
-
-unsigned long TestInstallOutlivesAgent::shownUpdatesWindow()
-{
-    const unsigned long nWindow = m_pDisplay->screen().findShown("Updates");
-    return nWindow && m_pDisplay->screen().wmState(nWindow) == 1 ? nWindow : 0;
-}
-
-bool TestInstallOutlivesAgent::clickUpdateOnOffer()
-{
-    // The offer follows the sign-in, the sync and the version check: the guard only ends a wait for an
-    // offer that never comes.
-    if (!waitForLog("[NewUpdateAvailableDialog][NewUpdateAvailableDialog]"))
-        return false;
-    unsigned long nOffer = 0;
-    if (!QTest::qWaitFor([&] { return (nOffer = shownUpdatesWindow()) != 0; }, 60000))
-        return false;
-    screenshot(QString("offer-%1").arg(++m_nOffersClicked));
-    const QPoint at = m_pDisplay->screen().screenPosition(nOffer) + UPDATE_BUTTON;
-    return m_pDisplay->screen().clickAt(at) && waitForLog("[NewUpdateAvailableDialog][slotInstallUpdate]");
+    m_pRun.reset();
 }
 
 bool TestInstallOutlivesAgent::answerBox(const QByteArray& sText)
 {
-    if (!waitForLog("[WidgetNotifier][showMessage] Updates: " + sText))
+    if (!m_pRun->waitForLog("[WidgetNotifier][showMessage] Updates: " + sText))
         return false;
     unsigned long nBox = 0;
-    XTopWindows& screen = m_pDisplay->screen();
-    if (!QTest::qWaitFor([&] { return (nBox = shownUpdatesWindow()) != 0 && screen.hasFocus(nBox); }, 60000))
+    XTopWindows& screen = m_pRun->display()->screen();
+    if (!QTest::qWaitFor([&] { return (nBox = m_pRun->shownUpdatesWindow()) != 0 && screen.hasFocus(nBox); },
+                         60000))
         return false;
-    screenshot(QString("box-%1").arg(QString::fromUtf8(sText.left(20))));
-    return screen.pressKey(XK_Return) && QTest::qWaitFor([&] { return shownUpdatesWindow() != nBox; }, 60000);
+    m_pRun->screenshot(QString("box-%1").arg(QString::fromUtf8(sText.left(20))));
+    return screen.pressKey(XK_Return) &&
+           QTest::qWaitFor([&] { return m_pRun->shownUpdatesWindow() != nBox; }, 60000);
 }
 
-void TestInstallOutlivesAgent::screenshot(const QString& sName)
-{
-    if (m_pDisplay)
-        m_pDisplay->screenshot(QString("installcut-%1-%2")
-                                   .arg(QString::fromLatin1(QTest::currentDataTag()), sName)
-                                   .replace(' ', '-'));
-}
-
-// An agent with nothing under way ends as its Exit does.
 bool TestInstallOutlivesAgent::endAgent(QProcess* pAgent)
 {
     ::kill(pid_t(pAgent->processId()), SIGTERM);
@@ -270,24 +122,24 @@ void TestInstallOutlivesAgent::endedMidWrite()
 {
     QFETCH(QString, sEnd);
     const QByteArray whole = DemoServices::blob(BLOB_BYTES);
+    const QString sBlobFile = m_pRun->systemFile(SlowDriveInstall::blobPath());
     SessionScope scope;
     QString sNoScope;
     if (sEnd == "session" && !scope.make(&sNoScope))
         QSKIP(qPrintable("No control group for the session here: " + sNoScope));
 
     // ---- the offer's Update clicked; the large file's write held at 1 MiB ----
-    m_pAgent = startAgent();
+    m_pAgent = m_pRun->startAgent();
     // In the session's scope before it starts anything: what it starts stays there.
     if (sEnd == "session")
         QVERIFY(TestFolders::writeFile(scope.procsFile(), QByteArray::number(m_pAgent->processId())));
-    QVERIFY(clickUpdateOnOffer());
-    // The archive program's record, written before its first byte, names it.
+    QVERIFY(m_pRun->clickUpdateOnOffer());
     DeviceWriteRecord::Entry entry;
-    QVERIFY(QTest::qWaitFor([&] { return m_pSystem->holding() && DeviceWriteRecord::read(&entry); }, 180000));
+    QVERIFY(m_pRun->waitForHeldWrite(&entry.nPid, &entry.nStartTime));
     QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));
-    const qint64 nCutAt = QFileInfo(systemFile(BLOB)).size();
-    QVERIFY2(nCutAt > 0 && nCutAt <= HOLD_PAST, qPrintable(QString::number(nCutAt)));
-    screenshot("writing");
+    const qint64 nCutAt = QFileInfo(sBlobFile).size();
+    QVERIFY2(nCutAt > 0 && nCutAt <= SlowDriveInstall::holdPast(), qPrintable(QString::number(nCutAt)));
+    m_pRun->screenshot("writing");
 
     // ---- the agent ended in the middle of it ----
     const pid_t nAgent = pid_t(m_pAgent->processId());
@@ -295,26 +147,26 @@ void TestInstallOutlivesAgent::endedMidWrite()
         // Its terminal closed: the shell hands SIGHUP to the job's group. It is an Exit, which waits for
         // the job and says so in a line that the install's window grows for; the write goes on, and the
         // agent ends once the install has.
-        const unsigned long nInstall = shownUpdatesWindow();
+        const unsigned long nInstall = m_pRun->shownUpdatesWindow();
         QVERIFY(nInstall);
-        const int nHeight = m_pDisplay->screen().size(nInstall).height();
+        const int nHeight = m_pRun->display()->screen().size(nInstall).height();
         QCOMPARE(::kill(-nAgent, SIGHUP), 0);
-        QVERIFY(waitForLog("[EndSignalExit][endAsked] SIGHUP"));
-        QVERIFY(
-            QTest::qWaitFor([&] { return m_pDisplay->screen().size(nInstall).height() > nHeight; }, 60000));
-        screenshot("exit-waits");
+        QVERIFY(m_pRun->waitForLog("[EndSignalExit][endAsked] SIGHUP"));
+        QVERIFY(QTest::qWaitFor([&] { return m_pRun->display()->screen().size(nInstall).height() > nHeight; },
+                                60000));
+        m_pRun->screenshot("exit-waits");
         QCOMPARE(m_pAgent->state(), QProcess::Running);
         QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));
-        QCOMPARE(deviceVersion(), OLD_VERSION);
-        QVERIFY(QFile::remove(m_work.filePath("hold")));
+        QCOMPARE(m_pRun->deviceVersion(), OLD_VERSION);
+        QVERIFY(m_pRun->releaseDrive());
         // Nobody is there to click at a closed terminal: the install's result goes to the log (and a desktop
         // notice), and the agent ends by itself.
-        QVERIFY(waitForLog("[WidgetNotifier][showMessage] Updates: " + UPDATED));
+        QVERIFY(m_pRun->waitForLog("[WidgetNotifier][showMessage] Updates: " + UPDATED));
         QVERIFY(m_pAgent->waitForFinished(180000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);
-        QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
-        QVERIFY(deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
+        QVERIFY(TestFolders::readFile(sBlobFile) == whole);
+        QVERIFY(m_pRun->deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
         QVERIFY(!DeviceWriteRecord::read(&entry));
         return;
     }
@@ -324,68 +176,69 @@ void TestInstallOutlivesAgent::endedMidWrite()
         // once the stop time-out (the service manager's default, 90 s) has passed is killed.
         QVERIFY(!scope.processes().isEmpty());
         scope.signalAll(SIGTERM);
-        QVERIFY(waitForLog("[EndSignalExit][endAsked] SIGTERM"));
-        QVERIFY(QFile::remove(m_work.filePath("hold")));
+        QVERIFY(m_pRun->waitForLog("[EndSignalExit][endAsked] SIGTERM"));
+        QVERIFY(m_pRun->releaseDrive());
         const bool bEnded = QTest::qWaitFor([&] { return scope.processes().isEmpty(); }, 90000);
         scope.signalAll(SIGKILL);
         QVERIFY2(bEnded, "the session's programs did not end before its stop time-out");
         QVERIFY(m_pAgent->waitForFinished(60000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);
-        QVERIFY(logSinceStart().contains("Updates: " + UPDATED));
-        QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
-        QVERIFY(deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
+        QVERIFY(m_pRun->logSinceStart().contains("Updates: " + UPDATED));
+        QVERIFY(TestFolders::readFile(sBlobFile) == whole);
+        QVERIFY(m_pRun->deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
         QVERIFY(!DeviceWriteRecord::read(&entry));
         return;
     }
     if (sEnd == "display") {
-        m_pDisplay->killDisplay();
+        m_pRun->killDisplay();
     } else {
         // A stop that gives up on the Exit it asked for: SIGKILL once the agent has said it waits.
         QCOMPARE(::kill(nAgent, SIGTERM), 0);
-        QVERIFY(waitForLog("[EndSignalExit][endAsked] SIGTERM"));
+        QVERIFY(m_pRun->waitForLog("[EndSignalExit][endAsked] SIGTERM"));
         QCOMPARE(::kill(nAgent, SIGKILL), 0);
     }
     QVERIFY(m_pAgent->waitForFinished(60000));
     QVERIFY(m_pAgent->exitStatus() == QProcess::CrashExit || m_pAgent->exitCode() != 0);
     // The archive program lives on, holding its place in the file; the device's versions are as they were.
     QVERIFY(RunningProcess::isRunning(entry.nPid, entry.nStartTime));
-    QCOMPARE(QFileInfo(systemFile(BLOB)).size(), nCutAt);
-    QCOMPARE(deviceVersion(), OLD_VERSION);
+    QCOMPARE(QFileInfo(sBlobFile).size(), nCutAt);
+    QCOMPARE(m_pRun->deviceVersion(), OLD_VERSION);
 
     // ---- the next start: offered the update again, it starts no second write while the first runs ----
     if (sEnd == "display") {
-        m_pDisplay.reset(new XDisplayWithManager);
-        QCOMPARE(int(m_pDisplay->start()), int(XDisplayWithManager::READY));
+        QString sWhy;
+        QVERIFY2(m_pRun->startDisplay(&sWhy) == SlowDriveInstall::READY, qPrintable(sWhy));
     }
-    m_pAgent = startAgent();
-    QVERIFY(waitForLog(STILL_RUNS));
-    QVERIFY(clickUpdateOnOffer());
-    QVERIFY(waitForLog(REFUSED));
+    m_pAgent = m_pRun->startAgent();
+    QVERIFY(m_pRun->waitForLog(STILL_RUNS));
+    QVERIFY(m_pRun->clickUpdateOnOffer());
+    QVERIFY(m_pRun->waitForLog(REFUSED));
     QVERIFY(answerBox("WendoAgent is still finishing an earlier update on your Wendo 500. Please wait"));
-    QVERIFY(!logSinceStart().contains(INSTALL_OPENED));
+    QVERIFY(!m_pRun->logSinceStart().contains(INSTALL_OPENED));
     DeviceWriteRecord::Entry still;
     QVERIFY(DeviceWriteRecord::read(&still));
     QCOMPARE(still.nPid, entry.nPid);
-    QCOMPARE(QFileInfo(systemFile(BLOB)).size(), nCutAt);
+    QCOMPARE(QFileInfo(sBlobFile).size(), nCutAt);
 
     // ---- the device lets the write go on: it ends whole, and the agent notices ----
-    QVERIFY(QFile::remove(m_work.filePath("hold")));
-    QVERIFY(waitForLog(EARLIER_ENDED));
-    QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
+    QVERIFY(m_pRun->releaseDrive());
+    QVERIFY(m_pRun->waitForLog(EARLIER_ENDED));
+    QVERIFY(TestFolders::readFile(sBlobFile) == whole);
     QVERIFY(!DeviceWriteRecord::read(&still));
     // No agent finished that install: the versions still name the old software, so it stays offered.
-    QCOMPARE(deviceVersion(), OLD_VERSION);
+    QCOMPARE(m_pRun->deviceVersion(), OLD_VERSION);
     QVERIFY(endAgent(m_pAgent.get()));
 
     // ---- the start after it: the install completes ----
-    m_pAgent = startAgent();
-    QVERIFY(clickUpdateOnOffer());
-    QVERIFY(waitForLog(INSTALL_OPENED));
+    m_pAgent = m_pRun->startAgent();
+    QVERIFY(m_pRun->clickUpdateOnOffer());
+    QVERIFY(m_pRun->waitForLog(INSTALL_OPENED));
     QVERIFY(QTest::qWaitFor(
-        [this] { return deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"); }, 180000));
+        [this] { return m_pRun->deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"); },
+        180000));
     QVERIFY(answerBox(UPDATED));
-    QVERIFY(TestFolders::readFile(systemFile(BLOB)) == whole);
+    QVERIFY(TestFolders::readFile(sBlobFile) == whole);
     QVERIFY(endAgent(m_pAgent.get()));
     QVERIFY(!DeviceWriteRecord::read(&still));
 }
