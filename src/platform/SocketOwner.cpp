@@ -58,6 +58,35 @@ struct DumpRequest {
 };
 static_assert(sizeof(RemoteEndFilter) == sizeof(nlattr) + sizeof(inet_diag_bc_op) + sizeof(RemoteEnd),
               "the filter's parts follow each other without padding");
+
+// Waits, until clock has run for nBoundMs, for the next answer on the netlink socket nSocket and reads it
+// into pBuffer (nBufferSize bytes): its size, or -1 once the bound has passed, the socket failed or the
+// answer did not fit. *pFromKernel: the answer is the kernel's own, not another process's.
+ssize_t nextAnswer(int nSocket, char* pBuffer, size_t nBufferSize, const QElapsedTimer& clock, int nBoundMs,
+                   bool* pFromKernel)
+{
+    for (;;) {
+        const qint64 nLeftMs = nBoundMs - clock.elapsed();
+        if (nLeftMs <= 0)
+            return -1;
+        pollfd wait = {nSocket, POLLIN, 0};
+        const int nReady = ::poll(&wait, 1, int(nLeftMs));
+        if (nReady < 0 && errno == EINTR)
+            continue;
+        if (nReady <= 0)
+            return -1;
+        sockaddr_nl sender;
+        socklen_t nSenderSize = sizeof(sender);
+        const ssize_t nSize = ::recvfrom(nSocket, pBuffer, nBufferSize, MSG_TRUNC,
+                                         reinterpret_cast<sockaddr*>(&sender), &nSenderSize);
+        if (nSize < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (nSize < 0 || nSize > ssize_t(nBufferSize))
+            return -1;
+        *pFromKernel = sender.nl_pid == 0;
+        return nSize;
+    }
+}
 static_assert(sizeof(DumpRequest) == NLMSG_LENGTH(sizeof(inet_diag_req_v2)) + sizeof(RemoteEndFilter),
               "the filter follows the request without padding");
 
@@ -162,26 +191,12 @@ bool SocketOwner::readAnswer(int nSocket, quint32 nSequence, const QHostAddress&
     alignas(nlmsghdr) char buffer[ANSWER_LIMIT];
     QElapsedTimer clock;
     clock.start();
-    for (int nRead = 0; nRead < ANSWERS_READ;) {
-        const qint64 nLeftMs = TIME_BOUND_MS - clock.elapsed();
-        if (nLeftMs <= 0)
+    for (int nRead = 0; nRead < ANSWERS_READ; ++nRead) {
+        bool bFromKernel = false;
+        const ssize_t nSize = nextAnswer(nSocket, buffer, sizeof(buffer), clock, TIME_BOUND_MS, &bFromKernel);
+        if (nSize < 0)
             return false;
-        pollfd wait = {nSocket, POLLIN, 0};
-        const int nReady = ::poll(&wait, 1, int(nLeftMs));
-        if (nReady < 0 && errno == EINTR)
-            continue;
-        if (nReady <= 0)
-            return false;
-        sockaddr_nl sender;
-        socklen_t nSenderSize = sizeof(sender);
-        const ssize_t nSize = ::recvfrom(nSocket, buffer, sizeof(buffer), MSG_TRUNC,
-                                         reinterpret_cast<sockaddr*>(&sender), &nSenderSize);
-        if (nSize < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        ++nRead;
-        if (nSize < 0 || nSize > ssize_t(sizeof(buffer)))
-            return false;
-        if (sender.nl_pid != 0)
+        if (!bFromKernel)
             continue;
         int nLeft = int(nSize);
         for (const nlmsghdr* pHeader = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(pHeader, nLeft);
@@ -260,22 +275,10 @@ bool SocketOwner::readConnections(int nSocket, quint32 nSequence, const QHostAdd
     clock.start();
     int nEntries = 0;
     for (;;) {
-        const qint64 nLeftMs = TIME_BOUND_MS - clock.elapsed();
-        if (nLeftMs <= 0)
-            return false;
-        pollfd wait = {nSocket, POLLIN, 0};
-        const int nReady = ::poll(&wait, 1, int(nLeftMs));
-        if (nReady < 0 && errno == EINTR)
-            continue;
-        if (nReady <= 0)
-            return false;
-        sockaddr_nl sender;
-        socklen_t nSenderSize = sizeof(sender);
-        const ssize_t nSize = ::recvfrom(nSocket, buffer.data(), buffer.size(), MSG_TRUNC,
-                                         reinterpret_cast<sockaddr*>(&sender), &nSenderSize);
-        if (nSize < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (nSize < 0 || nSize > ssize_t(buffer.size()) || sender.nl_pid != 0)
+        bool bFromKernel = false;
+        const ssize_t nSize =
+            nextAnswer(nSocket, buffer.data(), buffer.size(), clock, TIME_BOUND_MS, &bFromKernel);
+        if (nSize < 0 || !bFromKernel)
             return false;
         int nLeft = int(nSize);
         for (const nlmsghdr* pHeader = reinterpret_cast<const nlmsghdr*>(buffer.data());
