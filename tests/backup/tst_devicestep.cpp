@@ -95,12 +95,10 @@ void TestDeviceStep::backupThenCancelOnASilentDevice()
 {
     QFETCH(bool, bWorker);
     FuseDrive drive;
-    drive.setBlockAfter(0);
-    QString sWhy;
-    if (!drive.mount(&sWhy))
-        QSKIP(qPrintable(sWhy));
     QProcess writer;
-    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QString sWhy;
+    if (!drive.mountSilent(&writer, &sWhy))
+        QSKIP(qPrintable(sWhy));
     QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
     QTemporaryDir data;
     const QStringList lstDrive{drive.root(), data.path() + "/"};

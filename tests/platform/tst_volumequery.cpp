@@ -121,12 +121,10 @@ void TestVolumeQuery::silentVolume()
 {
     constexpr int BOUND_MS = 2000;
     FuseDrive drive;
-    drive.setBlockAfter(0);
-    QString sWhy;
-    if (!drive.mount(&sWhy))
-        QSKIP(qPrintable(sWhy));
     QProcess writer;
-    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QString sWhy;
+    if (!drive.mountSilent(&writer, &sWhy))
+        QSKIP(qPrintable(sWhy));
     QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
     const int nThreadsBefore = threadCount();
     Asked healthy;
@@ -168,12 +166,10 @@ void TestVolumeQuery::sharedQuestionEndsAtTheFirstBound()
     const int nShortMs = qMin(firstBoundMs, secondBoundMs);
     const int nLongMs = qMax(firstBoundMs, secondBoundMs);
     FuseDrive drive;
-    drive.setBlockAfter(0);
-    QString sWhy;
-    if (!drive.mount(&sWhy))
-        QSKIP(qPrintable(sWhy));
     QProcess writer;
-    writer.start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(drive.root())});
+    QString sWhy;
+    if (!drive.mountSilent(&writer, &sWhy))
+        QSKIP(qPrintable(sWhy));
     QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 60000);
     const int nThreadsBefore = threadCount();
     const QString sRoot = drive.root();

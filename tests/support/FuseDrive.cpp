@@ -96,6 +96,15 @@ bool FuseDrive::mount(QString* pWhy)
     return true;
 }
 
+bool FuseDrive::mountSilent(QProcess* pWriter, QString* pWhy)
+{
+    setBlockAfter(0);
+    if (!mount(pWhy))
+        return false;
+    pWriter->start("/bin/sh", {"-c", QString("echo x > '%1f'").arg(root())});
+    return true;
+}
+
 bool FuseDrive::blocked()
 {
     m_output += m_program.readAll();

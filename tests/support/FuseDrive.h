@@ -58,6 +58,9 @@ public:
     QList<Call> calls() const;
 
     bool mount(QString* pWhy);
+    // Mounts a drive that stops answering at its first call, and makes that call with pWriter's shell, which
+    // then waits inside it (blocked() tells when). False (with the reason) when no drive could be mounted.
+    bool mountSilent(QProcess* pWriter, QString* pWhy);
     // True once the drive stopped answering (setBlockAfter).
     bool blocked();
     // True once a write waited for the hold (setHoldWrites).
