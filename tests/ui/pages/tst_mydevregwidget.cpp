@@ -1,7 +1,6 @@
 #include "core/AgentFolders.h"
 #include "core/DeviceWriteRecord.h"
-#include "platform/ArchiveTool.h"
-#include "support/FakeArchivePrograms.h"
+#include "support/EarlierUnpack.h"
 #include "support/RegisterInfoParent.h"
 #include "support/TestDeviceRecord.h"
 #include "support/UiFixture.h"
@@ -13,13 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 
 // The registration box of the device page on real widgets: states, the registration button, the backup
@@ -348,21 +344,9 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     UiFixture::setValue("0123456789ABCDEF", "backuptime", "2026/12/01");
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     Box box = makeBox(0);
-    // The archive program's unpack to the device as an install starts it, left by an earlier run: no
-    // child of this one.
-    FakeArchivePrograms programs;
-    const QString sProgram = programs.script("7z", "while :; do sleep 1; done");
-    m_pFixture->m_platform.setArchiveProgram(sProgram);
-    QProcess earlier;
-    earlier.setProgram(sProgram);
-    earlier.setArguments(ArchiveTool::extractArgs(programs.dir() + "/App_1.zip", "/media/ZEQ_SYSTEM/"));
-    earlier.setStandardOutputFile(QProcess::nullDevice());
-    earlier.setStandardErrorFile(QProcess::nullDevice());
-    qint64 nEarlier = 0;
-    QVERIFY(earlier.startDetached(&nEarlier));
-    auto ender = qScopeGuard([nEarlier] { ::kill(pid_t(nEarlier), SIGKILL); });
     QVERIFY(AgentFolders::makeOwnDir(AgentFolders::tempDir()));
-    QVERIFY(DeviceWriteRecord::write(nEarlier, "/media/ZEQ_SYSTEM/"));
+    EarlierUnpack earlier;
+    QVERIFY(earlier.start("/media/ZEQ_SYSTEM/"));
     pCtrl->lookForEarlierDeviceWrite();
     const QString sLine =
         "WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Updates and "
@@ -383,11 +367,9 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     for (QWidget* pWidget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<BackupRestoreDailog*>(pWidget));
 
-    ender.dismiss();
-    QCOMPARE(::kill(pid_t(nEarlier), SIGKILL), 0);
+    QVERIFY(earlier.end());
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     QCOMPARE(box.pBackupLine->text(), QString("Last backup: 2026/12/01"));
     QCOMPARE(box.pBackupLine->font().pointSize(), 12);
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
-    m_pFixture->m_platform.setArchiveProgram(QString());
 }

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "support/DesktopHandlerStub.h"
 #include "support/DriveTree.h"
+#include "support/EarlierUnpack.h"
 #include "support/FakeArchivePrograms.h"
 #include "support/FakeInstallerLauncher.h"
 #include "support/LiveWorkers.h"
@@ -26,7 +27,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -736,10 +736,8 @@ void TestInstallRoad::earlierWriteHoldsTheInstall()
     const Rows devices{deviceRow("APPLICATION", "App_1.zip", "2.0.1")};
     QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"), devices));
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
-    QProcess earlier;
-    earlier.start("sleep", {"600"});
-    QVERIFY(earlier.waitForStarted());
-    QVERIFY(DeviceWriteRecord::write(earlier.processId(), pCtrl->currentDrive()));
+    EarlierUnpack earlier;
+    QVERIFY(earlier.start(pCtrl->currentDrive()));
     pCtrl->lookForEarlierDeviceWrite();
     QTRY_VERIFY(pCtrl->isEarlierDeviceWriteRunning());
 
@@ -753,8 +751,7 @@ void TestInstallRoad::earlierWriteHoldsTheInstall()
     QVERIFY(WorkFile::readRows(AgentFolders::tempPath("Update.script"), &rows));
     QCOMPARE(rows.size(), 1);
 
-    earlier.kill();
-    QVERIFY(earlier.waitForFinished());
+    QVERIFY(earlier.end());
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
 }
