@@ -133,7 +133,7 @@
     <name>DeviceSilence</name>
     <message>
         <source>Your %1 does not answer. Please disconnect it from your computer and connect it again, then try again.</source>
-        <translation>Ваш %1 не одговара. Искључите га са рачунара, поново га прикључите, а затим покушајте поново.</translation>
+        <translation>Vaš %1 ne odgovara. Isključite ga sa računara, ponovo ga priključite, a zatim pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Wendo device</source>
@@ -144,22 +144,22 @@
     <name>DiskFailure</name>
     <message>
         <source>Computer&apos;s disk</source>
-        <translation>Диск рачунара</translation>
+        <translation>Disk računara</translation>
     </message>
     <message>
         <source>The computer&apos;s disk is full or cannot be written to. Free some space or make the disk writable, and try again.</source>
-        <translation>Диск рачунара је пун или се на њега не може писати. Ослободите простор или омогућите писање на диск и покушајте поново.</translation>
+        <translation>Disk računara je pun ili se na njega ne može pisati. Oslobodite prostor ili omogućite pisanje na disk i pokušajte ponovo.</translation>
     </message>
 </context>
 <context>
     <name>FolderFailure</name>
     <message>
         <source>WendoAgent&apos;s folder</source>
-        <translation>Фасцикла програма WendoAgent</translation>
+        <translation>Fascikla programa WendoAgent</translation>
     </message>
     <message>
         <source>WendoAgent cannot use one of its own folders: something that is not a folder stands in its place. Move it away and try again. The folder:</source>
-        <translation>WendoAgent не може да користи једну од својих фасцикли: на њеном месту налази се нешто што није фасцикла. Преместите то и покушајте поново. Фасцикла:</translation>
+        <translation>WendoAgent ne može da koristi jednu od svojih fascikli: na njenom mestu nalazi se nešto što nije fascikla. Premestite to i pokušajte ponovo. Fascikla:</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Updates and restores are possible again once it has finished.</source>
-        <translation>WendoAgent još završava raniје ažuriranje vašeg uređaja %1. Ažuriranja i vraćanja biće ponovo moguća kada se završi.</translation>
+        <translation>WendoAgent još završava ranije ažuriranje vašeg uređaja %1. Ažuriranja i vraćanja biće ponovo moguća kada se završi.</translation>
     </message>
     <message>
         <source>WendoAgent is still finishing an earlier update on your %1. Please wait until it has finished, then try again.</source>

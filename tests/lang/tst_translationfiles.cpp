@@ -13,6 +13,7 @@
 
 // The language files as a translator leaves them: every entry translated, its placeholders, markup,
 // entities and line breaks those of the English text, and the compiled file loadable by the program.
+// A translation's letters are those of its language's script, or Latin ones for names.
 // One row per language; a failing row lists every faulty entry of that language at once.
 //
 // Texts the user sees side by side, or one in place of the other, must also stay told apart in every
@@ -177,6 +178,27 @@ QString unbalancedTag(const QString& sText)
     return open.isEmpty() ? QString() : "<" + open.last() + "> not closed";
 }
 
+// The languages written in a script other than Latin; every other language is written in Latin letters.
+// Besides its own script a language may use Latin letters only (names such as WendoAgent and ROM), so a
+// text left in another script shows up (Serbian, written in Latin, once had a few texts in Cyrillic).
+const QMap<QString, QChar::Script> OWN_SCRIPT = {
+    {"bg", QChar::Script_Cyrillic}, {"ru", QChar::Script_Cyrillic}, {"el", QChar::Script_Greek},
+    {"zh-cn", QChar::Script_Han},   {"zh-tw", QChar::Script_Han},
+};
+
+// The letters of sText in neither Latin nor the language's own script, each once.
+QString foreignLetters(const QString& sCode, const QString& sText)
+{
+    const QChar::Script ownScript = OWN_SCRIPT.value(sCode, QChar::Script_Latin);
+    QString sForeign;
+    for (const QChar c : sText) {
+        if (c.isLetter() && c.script() != QChar::Script_Latin && c.script() != ownScript &&
+            !sForeign.contains(c))
+            sForeign.append(c);
+    }
+    return sForeign;
+}
+
 // What is wrong with one translation of an entry, or nothing.
 QStringList faults(const QString& sCode, const Entry& entry, const QString& sTranslation)
 {
@@ -200,6 +222,9 @@ QStringList faults(const QString& sCode, const Entry& entry, const QString& sTra
                      entities(entry.sSource).join(' '));
     if (sTranslation.count('\n') != entry.sSource.count('\n'))
         found.append("line breaks differ");
+    const QString sForeign = foreignLetters(sCode, sTranslation);
+    if (!sForeign.isEmpty())
+        found.append("letters of another script: " + sForeign);
     return found;
 }
 } // namespace
