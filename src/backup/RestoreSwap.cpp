@@ -71,8 +71,9 @@ bool RestoreSwap::isReserved(const QString& sPath) const
 bool RestoreSwap::prepare()
 {
     m_bPrepared = true;
-    clearLeftovers();
-    return AgentFolders::makeOwnDir(m_sExtractDir);
+    // Rides an earlier restore set aside and that cannot be put back keep their side folder: a swap that
+    // set more aside beside them could not be told apart from them, so no restore starts there.
+    return clearLeftovers() && AgentFolders::makeOwnDir(m_sExtractDir);
 }
 
 bool RestoreSwap::clearLeftovers()
@@ -88,7 +89,13 @@ bool RestoreSwap::clearLeftovers()
             bOk = move(m_sOldDir, m_sDestination);
         else if (m_mode == OVERLAY)
             bOk = putBack(m_sOldDir, m_sDestination);
-        removeTree(m_sOldDir);
+        // What is left is only what the restore replaced, once everything else is back in place; where
+        // something could not be moved back, all of it stays for a later clean-up to put back.
+        if (bOk)
+            removeTree(m_sOldDir);
+        else
+            writeLog(1, "[RestoreSwap][clearLeftovers] %s stays: not all of it is back in place",
+                     qUtf8Printable(m_sOldDir));
     }
     return bOk && !present(m_sExtractDir) && !present(m_sOldDir);
 }

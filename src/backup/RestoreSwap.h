@@ -28,10 +28,12 @@ public:
     QString extractDir() const { return m_sExtractDir; }
 
     // Clears what an interrupted earlier restore left beside the destination and creates the empty
-    // extraction folder.
+    // extraction folder; false when what it left cannot be cleared (clearLeftovers()).
     bool prepare();
     // What an earlier restore left beside the destination: whatever an interrupted swap had moved aside
-    // goes back where it was missing, and the rest of both side folders is removed. Nothing is created.
+    // goes back where it was missing, and the rest of both side folders is removed; but where something
+    // could not be moved back, the folder of what was set aside stays whole and the answer is false.
+    // Nothing is created.
     bool clearLeftovers();
     // Appends the folders to make and the renames that move the extraction into place to pSteps; the
     // restore carries out both drives' plans as one DetachedRenames run, with the device's bound.

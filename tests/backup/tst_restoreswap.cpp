@@ -1,6 +1,7 @@
 #include "backup/DeviceStep.h"
 #include "backup/RestoreSwap.h"
 #include "support/BackupTestDevice.h"
+#include "support/ImmutableFile.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ private slots:
     void overlayRollsBackWhenBlocked();
     void replaceRollsBack();
     void preparePutsBackInterruptedReplace();
+    void overlayKeepsWhatCannotGoBack();
 
 private:
     // The swaps' plans carried out as the restore does: one DetachedRenames run with the device's bound.
@@ -110,6 +112,43 @@ void TestRestoreSwap::preparePutsBackInterruptedReplace()
     expected.insert("Korvo/Tracks", "d");
     expected.insert("Korvo/Tracks/a.gpx", "frides");
     QCOMPARE(BackupTestDevice::snapshot(root.path()), expected);
+}
+
+// An overlay cut after it set rides aside, where the folder they belong in refuses them now: the clean-up
+// says so, deletes none of them, and a later one puts them all back.
+void TestRestoreSwap::overlayKeepsWhatCannotGoBack()
+{
+    QTemporaryDir root;
+    const QString sAside = root.path() + "/.wendo_restore_old";
+    QVERIFY(QDir().mkpath(root.path() + "/Korvo/Tracks"));
+    QVERIFY(TestFolders::writeFile(root.path() + "/Korvo/Tracks/kept.gpx", "kept"));
+    QVERIFY(TestFolders::writeFile(sAside + "/Korvo/Tracks/a.gpx", "ride a"));
+    QVERIFY(TestFolders::writeFile(sAside + "/Korvo/Tracks/b.gpx", "ride b"));
+    QVERIFY(TestFolders::writeFile(sAside + "/settings.xml", "settings"));
+    QMap<QString, QByteArray> whole;
+    whole.insert("Korvo", "d");
+    whole.insert("Korvo/Tracks", "d");
+    whole.insert("Korvo/Tracks/kept.gpx", "fkept");
+    whole.insert("Korvo/Tracks/a.gpx", "fride a");
+    whole.insert("Korvo/Tracks/b.gpx", "fride b");
+    whole.insert("settings.xml", "fsettings");
+    ImmutableFile lockedTracks(root.path() + "/Korvo/Tracks");
+    if (!lockedTracks.isLocked())
+        QSKIP(qPrintable("no immutable attribute here: " + lockedTracks.why()));
+
+    RestoreSwap swap(root.path(), RestoreSwap::OVERLAY);
+    QVERIFY(!swap.clearLeftovers());
+    QVERIFY(QFileInfo(sAside + "/Korvo/Tracks/a.gpx").isFile());
+    QVERIFY(QFileInfo(sAside + "/Korvo/Tracks/b.gpx").isFile());
+    QVERIFY(QFileInfo(root.path() + "/Korvo/Tracks/kept.gpx").isFile());
+    QVERIFY(QFileInfo(root.path() + "/settings.xml").isFile() ||
+            QFileInfo(sAside + "/settings.xml").isFile());
+    // Nor does a restore start beside them.
+    QVERIFY(!swap.prepare());
+
+    QVERIFY(lockedTracks.unlock());
+    QVERIFY(swap.clearLeftovers());
+    QCOMPARE(BackupTestDevice::snapshot(root.path()), whole);
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSwap)
