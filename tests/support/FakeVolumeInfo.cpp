@@ -73,9 +73,19 @@ int FakeVolumeInfo::rootListings() const
     return m_nRootListings;
 }
 
+void FakeVolumeInfo::setLabelsHeld(bool bHeld)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bLabelsHeld = bHeld;
+    if (!bHeld)
+        m_labelsReleased.wakeAll();
+}
+
 QString FakeVolumeInfo::volumeLabel(const QString& sRoot) const
 {
     QMutexLocker lock(&m_mutex);
+    while (m_bLabelsHeld)
+        m_labelsReleased.wait(&m_mutex);
     return m_mapLabels.value(rootOf(sRoot)).trimmed();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QWaitCondition>
 
 // Volumes for tests: folders named as roots with the labels the test gives. Safe to change from the test
 // thread while a monitor thread reads it.
@@ -29,6 +30,8 @@ public:
     QStringList volumeRoots() const override;
     // How often the roots were listed: a search for a drive lists them once per pass.
     int rootListings() const;
+    // A label read waits while bHeld, as one from the block device of a device that stopped answering.
+    void setLabelsHeld(bool bHeld);
     QString volumeLabel(const QString& sRoot) const override;
     bool freeSpace(const QString& sRoot, quint64* pnBytes) const override;
     bool volumeSpace(const QString& sRoot, VolumeSpace* pSpace) const override;
@@ -38,6 +41,8 @@ private:
 
     mutable QMutex m_mutex;
     mutable int m_nRootListings = 0;
+    mutable QWaitCondition m_labelsReleased;
+    bool m_bLabelsHeld = false;
     QMap<QString, QString> m_mapLabels;
     qint64 m_nFreeSpace = 1024LL * 1024 * 1024;
     quint64 m_nUnit = 1;

@@ -99,6 +99,7 @@ InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bAgentOnly, QWidget
     ui->label_TAUpdateVersion->hide();
     ui->label_OSMUpdateVersion->hide();
     initUpdateList();
+    askDriveLabel();
     // Requested once exec() runs: an install with nothing to do ends at once, and its result must close
     // a dialog that is already shown.
     QTimer::singleShot(0, this, &InstallUpdateDialog::doInstallDeviceUpdate);
@@ -663,12 +664,27 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
     }
 }
 
+// The system drive's volume label names it in the boxes about its room. It is read off the window's thread,
+// once, while the packages download: a device that stopped answering would hold the window.
+void InstallUpdateDialog::askDriveLabel()
+{
+    const QString sDrive = controller->systemDriveRoot();
+    if (sDrive.isEmpty())
+        return;
+    DeviceCall::ask<QString>(
+        this, sDrive, AgentTiming::ms(AgentTiming::DEVICE_CALL),
+        [sDrive] { return Platform::volumes().volumeLabel(sDrive).trimmed(); },
+        [this](bool bAnswered, const QString& sLabel) {
+            if (bAnswered)
+                m_sDriveLabel = sLabel;
+        });
+}
+
 // The system drive as the user knows it: its volume label, else the last folder of where it is mounted.
 QString InstallUpdateDialog::driveName() const
 {
-    const QString sLabel = controller->systemDriveLabel();
-    if (!sLabel.isEmpty())
-        return sLabel;
+    if (!m_sDriveLabel.isEmpty())
+        return m_sDriveLabel;
     QString sRoot = controller->currentDevice().lstDrive.value(0);
     while (sRoot.size() > 1 && sRoot.endsWith('/'))
         sRoot.chop(1);

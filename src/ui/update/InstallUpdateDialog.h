@@ -98,6 +98,7 @@ private:
     // The archives the work lists still name: they wait to be unpacked and are never deleted.
     static QStringList pendingArchives();
     void resultText(int kind, QString* pTitle, QString* pText);
+    void askDriveLabel();
     QString driveName() const;
     static QString withTick(const QString& sText);
 
@@ -134,6 +135,8 @@ private:
     // The receiver of the device call under way for the sizes and free space the progress goes by; deleting
     // it gives that call up.
     QObject* m_pDriveCall = nullptr;
+    // The system drive's volume label, once read (askDriveLabel).
+    QString m_sDriveLabel;
     // Between an unpack's start and its end: the poll's answers count only then.
     bool m_bUnpacking = false;
 };

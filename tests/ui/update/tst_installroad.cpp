@@ -19,6 +19,7 @@
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
+#include "support/WindowHeartbeat.h"
 #include "support/ZipBuilder.h"
 #include "ui/update/InstallUpdateDialog.h"
 #include "ui/update/UpdateDialogOpener.h"
@@ -681,16 +682,30 @@ void TestInstallRoad::unpluggedWhileTheArchiveProgramHangs()
 void TestInstallRoad::notEnoughRoom_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::newRow("volume label") << g_sLabel;
-    QTest::newRow("no label: the mount folder") << "";
+    QTest::addColumn<bool>("labelHeld"); // the label's read does not answer
+    QTest::newRow("volume label") << g_sLabel << false;
+    QTest::newRow("no label: the mount folder") << "" << false;
+    QTest::newRow("label not answered: the mount folder") << g_sLabel << true;
 }
 
 void TestInstallRoad::notEnoughRoom()
 {
     QFETCH(QString, label);
+    QFETCH(bool, labelHeld);
     plug(m_pDrive->root(), label);
-    ControllerTestDevices::install()->m_volumes.setFreeSpace(1048576);
-    QCOMPARE(run(Rows(), {mapRow("b_OSM.zip", "OSM-EU", "3.6")}), int(QDialog::Accepted));
+    FakeVolumeInfo& volumes = ControllerTestDevices::install()->m_volumes;
+    volumes.setFreeSpace(1048576);
+    // The label is read off the window's thread: one that does not answer holds neither the window nor
+    // the box, which then names the drive by its mount folder.
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 5000);
+    volumes.setLabelsHeld(labelHeld);
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
+    const int nDialog = run(Rows(), {mapRow("b_OSM.zip", "OSM-EU", "3.6")});
+    const qint64 nLongestGapMs = heartbeat.longestGapMs();
+    volumes.setLabelsHeld(false);
+    QCOMPARE(nDialog, int(QDialog::Accepted));
+    QVERIFY2(nLongestGapMs <= WindowHeartbeat::FROZEN_MS, qPrintable(QString::number(nLongestGapMs)));
     QString sNeed;
     for (const QList<QVariant>& args : *m_pFinish) {
         if (args.at(0).value<ACTION_STATUS>() == MAP_SIZENOTENOUGH)
@@ -698,7 +713,7 @@ void TestInstallRoad::notEnoughRoom()
     }
     QVERIFY(!sNeed.isEmpty());
     const quint64 nMegabytes = (sNeed.toULongLong() + 2097152 + 1048575) / 1048576;
-    const QString sDrive = label.isEmpty() ? QDir(m_pDrive->root()).dirName() : label;
+    const QString sDrive = label.isEmpty() || labelHeld ? QDir(m_pDrive->root()).dirName() : label;
     QCOMPARE(notices(),
              QStringList{QString("Updates|Insufficient memory space in %1  drive. %2  MB is required to "
                                  "complete the updates.")
