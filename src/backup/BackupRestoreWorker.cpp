@@ -306,7 +306,7 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
     if (!doTestProcess(&m_pSysProcess, values.sSysSrc) || !doTestProcess(&m_pDataProcess, values.sDataSrc))
         return false;
     // Held until the job (and a clean-up it leaves running) ends; a swap's child shares it till its end.
-    auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath());
+    auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath(m_lstDrive));
     if (!takeRestoreLock(pLock.get()))
         return false;
     RestoreLeftovers::markUnfinished();

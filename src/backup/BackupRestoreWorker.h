@@ -95,8 +95,8 @@ private:
     bool commitRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
                        int nLockFd);
     void discardRestore(const std::shared_ptr<LockFile>& pLock);
-    // Takes the restore lock without waiting: held by an earlier restore's swap or a plug's clear-up, the
-    // restore fails at once with RestoreLeftovers::UNDER_WAY_RESULT.
+    // Takes the device's restore lock without waiting: held by an earlier restore's swap or a plug's
+    // clear-up of the same drives, the restore fails at once with RestoreLeftovers::UNDER_WAY_RESULT.
     bool takeRestoreLock(LockFile* pLock);
     // Runs work (which owns all it touches: see DeviceStep) on the device; false when it returned false,
     // the device did not answer (the job then fails as the device's silence) or a stop came. Once the

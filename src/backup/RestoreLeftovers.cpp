@@ -1,5 +1,6 @@
 #include "RestoreLeftovers.h"
 
+#include "DeviceStep.h"
 #include "RestoreSwap.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
@@ -9,7 +10,11 @@
 #include "platform/DevicePlace.h"
 #include "platform/LockFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <atomic>
 
@@ -18,6 +23,26 @@
 namespace
 {
 std::atomic<int> g_nClearing{0};
+// The clear-ups started by clearInBackground and not yet ended, by device (RestoreLeftovers::deviceKey).
+QMutex g_clearingMutex;
+QHash<QString, int> g_mapClearing;
+
+void countClearing(const QString& sDevice, int nStep)
+{
+    QMutexLocker locker(&g_clearingMutex);
+    const int nCount = g_mapClearing.value(sDevice) + nStep;
+    if (nCount > 0)
+        g_mapClearing.insert(sDevice, nCount);
+    else
+        g_mapClearing.remove(sDevice);
+    g_nClearing += nStep;
+}
+
+bool isClearingDevice(const QString& sDevice)
+{
+    QMutexLocker locker(&g_clearingMutex);
+    return g_mapClearing.contains(sDevice);
+}
 
 // Every place a restore of the device writes to (BackupRestoreParam::buildRestore, with and without a
 // keep list): its root laid over, or one folder replaced.
@@ -57,9 +82,20 @@ bool RestoreLeftovers::isUnderWayCause(const QString& sResult)
     return sResult == QLatin1String(UNDER_WAY_RESULT);
 }
 
-QString RestoreLeftovers::lockPath()
+QString RestoreLeftovers::deviceKey(const QStringList& lstDrive)
 {
-    return AgentFolders::dataDir() + "/restore.lock";
+    if (lstDrive.size() < 2 || lstDrive.at(0).isEmpty() || lstDrive.at(1).isEmpty())
+        return QString();
+    return DevicePath::normalizeRoot(lstDrive.at(0)) + '\n' + DevicePath::normalizeRoot(lstDrive.at(1));
+}
+
+QString RestoreLeftovers::lockPath(const QStringList& lstDrive)
+{
+    const QString sDevice = deviceKey(lstDrive);
+    if (sDevice.isEmpty())
+        return QString();
+    const QByteArray hash = QCryptographicHash::hash(sDevice.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return AgentFolders::dataDir() + "/restore-" + QString::fromLatin1(hash.left(32)) + ".lock";
 }
 
 QString RestoreLeftovers::markPath()
@@ -80,16 +116,16 @@ void RestoreLeftovers::endedWhole()
 
 bool RestoreLeftovers::clear(const QStringList& lstDrive)
 {
-    return clearHolding(lstDrive, lockPath(), markPath());
+    return clearHolding(lstDrive, markPath());
 }
 
-bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& sLockPath,
-                                    const QString& sMarkPath)
+bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& sMarkPath)
 {
     writeLog(1, "[RestoreLeftovers][clear][Entry]");
-    if (lstDrive.size() < 2 || lstDrive.at(0).isEmpty() || lstDrive.at(1).isEmpty())
+    if (deviceKey(lstDrive).isEmpty())
         return false;
-    LockFile lock(sLockPath);
+    AgentFolders::makeOwnDir(AgentFolders::dataDir());
+    LockFile lock(lockPath(lstDrive));
     if (!lock.tryLock()) {
         writeLog(1, "[RestoreLeftovers][clear][End] a restore or its swap is under way");
         return false;
@@ -114,15 +150,23 @@ void RestoreLeftovers::clearInBackground(const QStringList& lstDrive)
     // The mark is in the agent's own folder, never on the device.
     if (!QFile::exists(markPath()))
         return;
+    const QString sDevice = deviceKey(lstDrive);
+    if (sDevice.isEmpty())
+        return;
     writeLog(1, "[RestoreLeftovers][clearInBackground]");
-    ++g_nClearing;
-    const bool bStarted = DetachedThread::start([lstDrive, sLockPath = lockPath(), sMarkPath = markPath()] {
-        clearHolding(lstDrive, sLockPath, sMarkPath);
-        --g_nClearing;
+    countClearing(sDevice, 1);
+    // Run as a device step with the device's bound: a drive that does not answer is then known as silent
+    // (and the guard tells a job so), and holds this one thread; a drive known silent already is not
+    // entered again. Inside a silent drive the clear-up still holds the device's lock until it returns.
+    const bool bStarted = DetachedThread::start([lstDrive, sDevice, sMarkPath = markPath()] {
+        if (DeviceStep::run(lstDrive, [lstDrive, sMarkPath] { clearHolding(lstDrive, sMarkPath); }) !=
+            DeviceStep::ANSWERED)
+            writeLog(1, "[RestoreLeftovers][clearInBackground] the device does not answer");
+        countClearing(sDevice, -1);
     });
     // The mark stays: the next plug tries again.
     if (!bStarted) {
-        --g_nClearing;
+        countClearing(sDevice, -1);
         writeLog(1, "[RestoreLeftovers][clearInBackground] no thread: left to the next plug");
     }
 }
@@ -132,13 +176,17 @@ bool RestoreLeftovers::isClearing()
     return g_nClearing.load() > 0;
 }
 
-bool RestoreLeftovers::isUnderWay()
+bool RestoreLeftovers::isUnderWay(const QStringList& lstDrive)
 {
-    if (isClearing())
-        return true;
-    // No lock file: nobody ever took the lock in this data folder, and none is made just to ask.
-    if (!QFile::exists(lockPath()))
+    const QString sDevice = deviceKey(lstDrive);
+    if (sDevice.isEmpty())
         return false;
-    LockFile lock(lockPath());
+    if (isClearingDevice(sDevice))
+        return true;
+    // No lock file: nobody ever took this device's lock in this data folder, and none is made just to ask.
+    const QString sLockPath = lockPath(lstDrive);
+    if (!QFile::exists(sLockPath))
+        return false;
+    LockFile lock(sLockPath);
     return !lock.tryLock();
 }

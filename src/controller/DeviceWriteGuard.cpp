@@ -6,6 +6,7 @@
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
 #include "core/Notifier.h"
+#include "platform/DeviceCall.h"
 
 DeviceWriteGuard::DeviceWriteGuard(const EarlierDeviceWrite& earlierWrite, const DeviceState& device,
                                    QObject* pParent)
@@ -23,9 +24,20 @@ DeviceWriteGuard::Busy DeviceWriteGuard::busy() const
         return EARLIER_WRITE_STUCK;
     if (m_earlierWrite.isRunning())
         return EARLIER_WRITE;
-    if (RestoreLeftovers::isUnderWay())
-        return RESTORE_UNDER_WAY;
+    const QStringList lstDrive = m_device.current().lstDrive;
+    if (RestoreLeftovers::isUnderWay(lstDrive))
+        return isAnyDriveSilent(lstDrive) ? RESTORE_SILENT : RESTORE_UNDER_WAY;
     return FREE;
+}
+
+// Only what the agent already knows: a call into the drive that overran its bound and is still inside.
+bool DeviceWriteGuard::isAnyDriveSilent(const QStringList& lstDrive)
+{
+    for (const QString& sRoot : lstDrive) {
+        if (!sRoot.isEmpty() && DeviceCall::isStuck(sRoot))
+            return true;
+    }
+    return false;
 }
 
 QString DeviceWriteGuard::deviceName() const
@@ -44,6 +56,7 @@ QString DeviceWriteGuard::refusal(Busy busy) const
                            "it has finished, then try again.")
             .arg(deviceName());
     case EARLIER_WRITE_STUCK:
+    case RESTORE_SILENT:
         return DeviceSilence::text(deviceName());
     case RESTORE_UNDER_WAY:
         return QObject::tr("WendoAgent is still finishing a restore on your %1. Please wait until it has "

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class DeviceState;
 class EarlierDeviceWrite;
@@ -11,9 +12,12 @@ class EarlierDeviceWrite;
 // The one answer to "is the device being written": every job on the device (an install, a restore, a
 // backup, which would archive a half-written file) asks it before it starts, and what waits says what it
 // waits for. A device is being written while an earlier run's unpack still runs (EarlierDeviceWrite), and
-// while a restore, its swap's child or a plug's clean-up of a cut restore holds the restore lock (held by
-// this agent or by a process that outlived an earlier one). The agent's own install shows in a modal
-// dialog that nothing else starts beside.
+// while a restore, its swap's child or a plug's clean-up of a cut restore holds the device's restore lock
+// (held by this agent or by a process that outlived an earlier one). What holds another device's lock, a
+// clean-up left inside another device that went silent, does not hold this one. A holder of this device's
+// lock that is inside one of its drives while the agent knows that drive does not answer (a call into it
+// overran its bound and has not returned) is the device's silence, and the job is told so. The agent's own
+// install shows in a modal dialog that nothing else starts beside.
 //
 // Everything it looks at is the agent's own: what the earlier write's watch last told, and a non-blocking
 // try of a lock file in the data folder. Nothing on the device is read, so the window's thread may ask.
@@ -30,12 +34,14 @@ public:
         FREE,
         EARLIER_WRITE,       // an earlier run's unpack still runs
         EARLIER_WRITE_STUCK, // it made no progress and cannot be ended: the device does not answer
-        RESTORE_UNDER_WAY,   // a restore, its swap or its clean-up holds the restore lock
+        RESTORE_UNDER_WAY,   // a restore, its swap or its clean-up holds the device's restore lock
+        RESTORE_SILENT,      // such a holder is inside the device's drive, which does not answer
     };
 
     DeviceWriteGuard(const EarlierDeviceWrite& earlierWrite, const DeviceState& device,
                      QObject* pParent = nullptr);
 
+    // For the device now connected.
     Busy busy() const;
     // The box that tells a job refused for busy why it waits; "" for FREE.
     QString refusal(Busy busy) const;
@@ -44,6 +50,7 @@ public:
     bool isHoldingForEarlierWrite() const { return m_hold.isHeld(); }
 
 private:
+    static bool isAnyDriveSilent(const QStringList& lstDrive);
     void earlierWriteChanged();
     void earlierWriteCut();
 

@@ -69,11 +69,11 @@ protected:
 };
 
 // Waits until nobody holds the restore lock: neither the job's process nor the child carrying out its swap.
-bool lockFreed(int nTimeoutMs)
+bool lockFreed(const QStringList& lstDrive, int nTimeoutMs)
 {
     const QDeadlineTimer deadline(nTimeoutMs);
     while (!deadline.hasExpired()) {
-        LockFile lock(RestoreLeftovers::lockPath());
+        LockFile lock(RestoreLeftovers::lockPath(lstDrive));
         if (lock.tryLock())
             return true;
         QTest::qWait(50);
@@ -159,7 +159,7 @@ void TestRestoreKill::killedAtEachPhase()
         ::kill(pid_t(job.processId()), end == "hangup" ? SIGHUP : SIGKILL);
     QVERIFY(job.waitForFinished(60000));
     QVERIFY(job.exitStatus() == QProcess::CrashExit || job.exitCode() == 1);
-    QVERIFY(lockFreed(120000));
+    QVERIFY(lockFreed(lstDrive, 120000));
 
     const QMap<QString, QByteArray> after = withoutSideFolders(device.snapshot());
     QCOMPARE(after, restored ? original : damaged);

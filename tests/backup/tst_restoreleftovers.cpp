@@ -35,6 +35,16 @@ QStringList restore(const BackupTestDevice& device)
     return BackupTestJob::run(BackupRestoreWorker::MODE_RESTORE, sParam, device.drives());
 }
 
+// The rides in place or still in the side folder, by their path under the rides' folder.
+QMap<QString, QByteArray> ridesOnTheDrive(const QString& sTracks, const QString& sAside)
+{
+    QMap<QString, QByteArray> rides = BackupTestDevice::snapshot(sAside);
+    const QMap<QString, QByteArray> inPlace = BackupTestDevice::snapshot(sTracks);
+    for (auto it = inPlace.cbegin(); it != inPlace.cend(); ++it)
+        rides.insert(it.key(), it.value());
+    return rides;
+}
+
 // The mark that asks the next plug to clear a cut restore's side folders.
 QString markPath()
 {
@@ -88,16 +98,18 @@ void TestRestoreLeftovers::markStaysUntilTheSideFolderIsCleared()
     const QStringList statuses = restore(device);
     QVERIFY2(!statuses.isEmpty() && statuses.last().startsWith("57:"), qPrintable(statuses.join(", ")));
     QVERIFY(QFile::exists(markPath()));
-    // So does the plug's clean-up.
+    // So does the plug's clean-up; and every ride set aside is still on the drive, none deleted for not
+    // being movable.
     QVERIFY(!RestoreLeftovers::clear(device.drives()));
     QVERIFY(QFile::exists(markPath()));
+    QCOMPARE(ridesOnTheDrive(sTracks, sAside), rides);
 
     // Once the drive lets it, the next plug puts back what is left there, and only then the mark goes.
     QVERIFY(lockedFolder.unlock());
     QVERIFY(lockedRide.unlock());
     QVERIFY(RestoreLeftovers::clear(device.drives()));
     QVERIFY(!QFile::exists(markPath()));
-    QVERIFY(QFileInfo(sTracks + "/route 2.gpx").isFile());
+    QCOMPARE(BackupTestDevice::snapshot(sTracks), rides);
     QVERIFY(!QFileInfo::exists(sAside));
 }
 
@@ -108,15 +120,15 @@ void TestRestoreLeftovers::lockHeldElsewhereRefusesAtOnce()
     QVERIFY(backUp(device));
     const QMap<QString, QByteArray> before = device.snapshot();
     QProcess holder;
-    holder.start("flock", {"-o", RestoreLeftovers::lockPath(), "sleep", "600"});
+    holder.start("flock", {"-o", RestoreLeftovers::lockPath(device.drives()), "sleep", "600"});
     QVERIFY(holder.waitForStarted());
-    QTRY_VERIFY(RestoreLeftovers::isUnderWay());
+    QTRY_VERIFY(RestoreLeftovers::isUnderWay(device.drives()));
 
     QCOMPARE(restore(device), QStringList{QString("57:") + RestoreLeftovers::UNDER_WAY_RESULT});
     QCOMPARE(device.snapshot(), before);
     holder.kill();
     QVERIFY(holder.waitForFinished());
-    QTRY_VERIFY(!RestoreLeftovers::isUnderWay());
+    QTRY_VERIFY(!RestoreLeftovers::isUnderWay(device.drives()));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreLeftovers)

@@ -245,9 +245,13 @@ void BackupRestoreDailog::handleFinal(ACTION_STATUS status, const QString& sCaus
         finishRestore();
         break;
     default:
-        // Another restore or its clean-up held the device: nothing was touched, and the device answers.
+        // Another restore or its clean-up held the device: nothing was touched. The guard says whether
+        // that holder is inside a drive that does not answer.
         if (RestoreLeftovers::isUnderWayCause(sCause))
-            showRefusal(m_pCtrl->deviceWriteRefusal(DeviceWriteGuard::RESTORE_UNDER_WAY));
+            showRefusal(
+                m_pCtrl->deviceWriteRefusal(m_pCtrl->deviceWriteBusy() == DeviceWriteGuard::RESTORE_SILENT
+                                                ? DeviceWriteGuard::RESTORE_SILENT
+                                                : DeviceWriteGuard::RESTORE_UNDER_WAY));
         else
             showResult(DeviceSilence::isCause(sCause) ? RESTORE_SILENT : RESTORE_FAILED, sFolder);
         break;

@@ -69,12 +69,13 @@ QList<Step> stepsOf(const QList<FuseDrive::Call>& calls)
     return steps;
 }
 
-// Waits until no restore, nor the child of a swap cut off by a drive that went away, holds the lock.
-bool restoreLockFree()
+// Waits until no restore, nor the child of a swap cut off by a drive that went away, holds the device's
+// lock.
+bool restoreLockFree(const QStringList& lstDrive)
 {
     const QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-        LockFile lock(RestoreLeftovers::lockPath());
+        LockFile lock(RestoreLeftovers::lockPath(lstDrive));
         if (lock.tryLock())
             return true;
         QTest::qWait(20);
@@ -103,6 +104,7 @@ private slots:
     void dialogGoneWhileTheDeviceIsSilent();
     void leftoversClearedAtPlug_data();
     void leftoversClearedAtPlug();
+    void clearUpLeftInASilentDrive();
 
 private:
     struct Run {
@@ -155,8 +157,11 @@ bool TestBackupDeviceCalls::makeArchives(bool bKeepList)
 {
     QTemporaryDir device;
     writeTinyDevice(device.path(), bKeepList);
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(),
-                              {device.path() + "/sys/", device.path() + "/data/"});
+    const QStringList lstDrive{device.path() + "/sys/", device.path() + "/data/"};
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstDrive);
+    // A restore an earlier case left unfinished is cleared at the plug; a backup waits for that clear-up.
+    if (!QTest::qWaitFor([lstDrive] { return !RestoreLeftovers::isUnderWay(lstDrive); }, 30000))
+        return false;
     const bool bOk = BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP) == QDialog::Accepted &&
                      BackupDialogFixture::backupFolder() == BackupDialogFixture::committedArchives();
     BackupDialogFixture::unplug();
@@ -180,8 +185,10 @@ bool TestBackupDeviceCalls::runJob(int nMode, bool bKeepList, qint64 nSilentAt, 
     if (nSilentAt > 0)
         drive.setSilentAt(nSilentAt);
     // Plugged before the drive answers there: the plug's clear-up of restore leftovers is no step.
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(), {drive.root() + "sys/", drive.root() + "data/"});
-    if (!QTest::qWaitFor([] { return !RestoreLeftovers::isClearing(); }, 30000) || !restoreLockFree()) {
+    const QStringList lstDrive{drive.root() + "sys/", drive.root() + "data/"};
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstDrive);
+    if (!QTest::qWaitFor([lstDrive] { return !RestoreLeftovers::isUnderWay(lstDrive); }, 30000) ||
+        !restoreLockFree(lstDrive)) {
         *pWhy = "the plug's clear-up does not end";
         return false;
     }
@@ -244,7 +251,7 @@ bool TestBackupDeviceCalls::runJob(int nMode, bool bKeepList, qint64 nSilentAt, 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Calls still waiting on the drive now fail: the threads and the swap's child left inside them end.
     drive.unmount();
-    if (!restoreLockFree()) {
+    if (!restoreLockFree(lstDrive)) {
         *pWhy = "the restore lock stays held after the drive went away";
         return false;
     }
@@ -391,15 +398,47 @@ void TestBackupDeviceCalls::leftoversClearedAtPlug()
     QVERIFY(QDir().rename(device.path() + "/data/Korvo/Tracks",
                           device.path() + "/data/Korvo/.Tracks_restore_old"));
     const QMap<QString, QByteArray> cut = BackupTestDevice::snapshot(device.path());
-    std::unique_ptr<LockFile> pSwap(swapUnderWay ? new LockFile(RestoreLeftovers::lockPath()) : nullptr);
+    const QStringList lstDrive{device.path() + "/sys/", device.path() + "/data/"};
+    std::unique_ptr<LockFile> pSwap(swapUnderWay ? new LockFile(RestoreLeftovers::lockPath(lstDrive))
+                                                 : nullptr);
     QVERIFY(!pSwap || pSwap->tryLock());
     if (leftUnfinished)
         RestoreLeftovers::markUnfinished();
 
-    BackupDialogFixture::plug(BackupDialogFixture::uuid(),
-                              {device.path() + "/sys/", device.path() + "/data/"});
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstDrive);
     QTRY_VERIFY(!RestoreLeftovers::isClearing());
     QCOMPARE(BackupTestDevice::snapshot(device.path()), swapUnderWay || !leftUnfinished ? cut : whole);
+    RestoreLeftovers::endedWhole();
+}
+
+// A plug's clear-up of a cut restore that its drive stops answering holds that device's restore lock: a
+// backup of that device is told that the device does not answer, and another device is backed up
+// meanwhile.
+void TestBackupDeviceCalls::clearUpLeftInASilentDrive()
+{
+    AgentTiming::set(AgentTiming::DEVICE_CALL_WATCHDOG, g_nCallBoundMs);
+    QTemporaryDir backing;
+    writeTinyDevice(backing.path(), false);
+    FuseDrive drive(backing.path());
+    drive.setSilentAt(1);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    const QStringList lstSilent{drive.root() + "sys/", drive.root() + "data/"};
+    RestoreLeftovers::markUnfinished();
+    BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstSilent);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(pCtrl->deviceWriteBusy()), int(DeviceWriteGuard::RESTORE_SILENT), 30000);
+    m_pUi->m_notifier.m_notices.clear();
+    BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP);
+    QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
+    QCOMPARE(m_pUi->m_notifier.m_notices.first().sText, g_sSilent);
+
+    QVERIFY(makeArchives(false));
+    BackupDialogFixture::unplug();
+    drive.unmount();
+    QVERIFY(restoreLockFree(lstSilent));
     RestoreLeftovers::endedWhole();
 }
 

@@ -1,4 +1,5 @@
 #include "backup/BackupFiles.h"
+#include "backup/RestoreLeftovers.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
@@ -133,6 +134,8 @@ void TestSilentDevice::restoreOnASilentDevice()
 {
     BackupDialogFixture fixture;
     fixture.plug();
+    // A restore an earlier case left unfinished is cleared at the plug; a backup waits for that clear-up.
+    QTRY_VERIFY(!RestoreLeftovers::isUnderWay(fixture.device().drives()));
     QVERIFY(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP) == QDialog::Accepted);
     QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
     m_pUi->m_notifier.m_notices.clear();
@@ -168,6 +171,8 @@ void TestSilentDevice::backupOfASilentDevice()
 {
     BackupDialogFixture fixture;
     fixture.plug();
+    // A restore an earlier case left unfinished is cleared at the plug; a backup waits for that clear-up.
+    QTRY_VERIFY(!RestoreLeftovers::isUnderWay(fixture.device().drives()));
     QVERIFY(BackupDialogFixture::run(BackupRestoreDailog::MODE_BACKUP) == QDialog::Accepted);
     m_pUi->m_notifier.m_notices.clear();
     const QByteArray sysArchive =

@@ -4,6 +4,7 @@
 #include "core/AgentTiming.h"
 #include "core/DeviceWriteRecord.h"
 #include "platform/DesktopHold.h"
+#include "platform/DeviceCall.h"
 #include "platform/RunningProcess.h"
 #include "support/FakeArchivePrograms.h"
 #include "support/FakeDesktopHold.h"
@@ -26,13 +27,19 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <memory>
+#include <thread>
 
 namespace
 {
 const QString g_sDevice = "Zeq Wendo 500";
 const QString g_sSystemRoot = "/media/ZEQ_SYSTEM/";
+// The drives of the device the cases attach (TestDeviceRecord), and those of another one.
+const QStringList g_lstDrive{g_sSystemRoot, "/media/ZEQ_DATA/"};
+const QStringList g_lstOtherDrive{"/media/ZEQ_SYSTEM1/", "/media/ZEQ_DATA1/"};
 const QString g_sEarlierText =
     "WendoAgent is still finishing an earlier update on your Zeq Wendo 500. Please "
     "wait until it has finished, then try again.";
@@ -130,11 +137,15 @@ private slots:
     void recordOfAnotherProcessKillsNothing_data();
     void recordOfAnotherProcessKillsNothing();
     void earlierWriteHoldsTheDesktop();
+    void restoreLockIsTheDevicesOwn_data();
+    void restoreLockIsTheDevicesOwn();
 
 private:
     // The archive program's unpack onto sDrive as a script standing in for 7z: sBody runs after it wrote
     // its id. Recorded as the agent records its own unpack.
     bool startEarlierWrite(const QString& sDrive, const QString& sBody, bool bRecord = true);
+    // A process holding the restore lock of the device with drive roots lstDrive, as a swap child does.
+    bool holdRestoreLock(const QStringList& lstDrive);
     QStringList notices() const;
     std::unique_ptr<MyDevRegWidget> makePage(std::unique_ptr<RegisterInfoParent>* ppParent);
     static QString orange(const QString& sText);
@@ -189,6 +200,15 @@ bool TestDeviceWriteGuard::startEarlierWrite(const QString& sDrive, const QStrin
     return !bRecord || DeviceWriteRecord::write(m_earlier.pid(), sDrive);
 }
 
+bool TestDeviceWriteGuard::holdRestoreLock(const QStringList& lstDrive)
+{
+    const QString sHolder = m_pPrograms->script(
+        "holder", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\nexec flock '%2' sleep 600\n")
+                      .arg(m_pPrograms->pidFile(), RestoreLeftovers::lockPath(lstDrive)));
+    return m_other.start(sHolder, {}, m_pPrograms->pidFile()) &&
+           QTest::qWaitFor([lstDrive] { return RestoreLeftovers::isUnderWay(lstDrive); }, 20000);
+}
+
 QStringList TestDeviceWriteGuard::notices() const
 {
     QStringList lstNotices;
@@ -235,12 +255,12 @@ void TestDeviceWriteGuard::jobsWaitForTheWrite()
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     if (bRestoreLock) {
         // A restore's swap child that outlived an earlier agent, holding the lock as it does.
-        const QString sHolder =
-            m_pPrograms->script("holder", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\nexec flock '%2' "
-                                                  "sleep 600\n")
-                                              .arg(m_pPrograms->pidFile(), RestoreLeftovers::lockPath()));
+        const QString sHolder = m_pPrograms->script(
+            "holder", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\nexec flock '%2' "
+                              "sleep 600\n")
+                          .arg(m_pPrograms->pidFile(), RestoreLeftovers::lockPath(g_lstDrive)));
         QVERIFY(m_other.start(sHolder, {}, m_pPrograms->pidFile()));
-        QTRY_VERIFY(RestoreLeftovers::isUnderWay());
+        QTRY_VERIFY(RestoreLeftovers::isUnderWay(g_lstDrive));
     } else {
         QVERIFY(startEarlierWrite(g_sSystemRoot, "sleep 600"));
         pCtrl->lookForEarlierDeviceWrite();
@@ -398,6 +418,51 @@ void TestDeviceWriteGuard::earlierWriteHoldsTheDesktop()
     m_earlier.end();
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     QCOMPARE(g_lstHeld, QStringList());
+}
+
+void TestDeviceWriteGuard::restoreLockIsTheDevicesOwn_data()
+{
+    QTest::addColumn<bool>("bThisDevice");
+    QTest::addColumn<bool>("bDriveSilent");
+    QTest::addColumn<int>("nBusy");
+    QTest::addColumn<QString>("sRefusal");
+    QTest::newRow("this device's lock")
+        << true << false << int(DeviceWriteGuard::RESTORE_UNDER_WAY) << g_sRestoreText;
+    QTest::newRow("this device's lock, its drive silent")
+        << true << true << int(DeviceWriteGuard::RESTORE_SILENT) << g_sSilentText;
+    QTest::newRow("another device's lock") << false << false << int(DeviceWriteGuard::FREE) << QString();
+}
+
+// A restore's lock held (by a swap child that outlived an earlier agent, or a clean-up left inside a drive)
+// holds only the device whose drives it guards: a job on another device starts. Where the agent knows the
+// drive the holder is inside does not answer, the job is told that the device does not answer.
+void TestDeviceWriteGuard::restoreLockIsTheDevicesOwn()
+{
+    QFETCH(bool, bThisDevice);
+    QFETCH(bool, bDriveSilent);
+    QFETCH(int, nBusy);
+    QFETCH(QString, sRefusal);
+    QVERIFY(holdRestoreLock(bThisDevice ? g_lstDrive : g_lstOtherDrive));
+    // A call into the system drive that overran its bound and is still inside, as a silent drive leaves.
+    auto pRelease = std::make_shared<std::atomic<bool>>(false);
+    if (bDriveSilent) {
+        bool bAnswer = false;
+        QVERIFY(!DeviceCall::run<bool>(
+            g_sSystemRoot, 10,
+            [pRelease] {
+                while (!pRelease->load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return true;
+            },
+            &bAnswer));
+        QVERIFY(DeviceCall::isStuck(g_sSystemRoot));
+    }
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    const DeviceWriteGuard::Busy busy = pCtrl->deviceWriteBusy();
+    *pRelease = true;
+    QTRY_VERIFY(!DeviceCall::isStuck(g_sSystemRoot));
+    QCOMPARE(int(busy), nBusy);
+    QCOMPARE(pCtrl->deviceWriteRefusal(busy), sRefusal);
 }
 
 QTEST_MAIN(TestDeviceWriteGuard)
