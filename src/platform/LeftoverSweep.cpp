@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +109,34 @@ void LeftoverSweep::atStart(const QString& sDataDir, QStringList* pRemoved)
     keepNewestAsides(sSettings, ASIDE_KEEP, pRemoved);
     // The record of where the agent listens for later starts is written the same way.
     removeTemporaryCopies(sDataDir + "/WendoAgent.place", pRemoved);
+    removeFreeRestoreLocks(sDataDir, pRemoved);
+}
+
+// Locked while it is unlinked: a holder's lock cannot be taken, so a lock in use never goes. Nothing else
+// takes a restore lock while the sweep runs: only the start of the one running agent sweeps.
+void LeftoverSweep::removeFreeRestoreLocks(const QString& sDataDir, QStringList* pRemoved)
+{
+    const int nFd = openFolder(sDataDir);
+    if (nFd < 0)
+        return;
+    const QVector<Entry> locks =
+        regularFilesOf(entriesOf(nFd, [](Entry* pEntry) { return isRestoreLockName(pEntry->sName); }));
+    for (const Entry& entry : locks) {
+        const QByteArray name = QFile::encodeName(entry.sName);
+        const int nLockFd = ::openat(nFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (nLockFd < 0)
+            continue;
+        if (::flock(nLockFd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(nFd, name.constData(), 0) == 0 && pRemoved)
+            pRemoved->append(sDataDir + "/" + entry.sName);
+        ::close(nLockFd);
+    }
+    ::close(nFd);
+}
+
+bool LeftoverSweep::isRestoreLockName(const QString& sName)
+{
+    static const QRegularExpression pattern("^restore(-[0-9a-f]{32})?\\.lock$");
+    return pattern.match(sName).hasMatch();
 }
 
 void LeftoverSweep::removeHandlerFiles(const QString& sTempDir, QStringList* pRemoved)

@@ -9,8 +9,10 @@
 // forwarding pages of earlier versions), the temporary copies of a settings
 // save ("settings.ini.tmp-" and six letters, as NoFollowFile::replace names them; the same for the record
 // of the agent's place, "WendoAgent.place"), and set-aside entries of "settings.ini" (AsideName) beyond
-// the newest few. Only the holder of the agent's lock sweeps, so no running agent loses a file it still
-// uses.
+// the newest few, and the lock files of restores ("restore-<32 hex digits>.lock", one per device's drives,
+// and "restore.lock" of earlier versions) that nobody holds: a device's restore makes one, and they would
+// pile up over the devices and mount places of years. Only the holder of the agent's lock sweeps, so no
+// running agent loses a file it still uses.
 //
 // Nothing else is touched: only entries of exactly the names the agent makes, letter for letter and of
 // their length, directly in their folder, looked at without following a link and never opened (a FIFO is
@@ -35,6 +37,11 @@ public:
     // anything stays.
     static void keepNewestAsides(const QString& sPath, int nKeep, QStringList* pRemoved);
 
+    // The restore lock files in sDataDir that nobody holds: each is locked before it goes, so one that a
+    // restore's swap child left running still holds stays.
+    static void removeFreeRestoreLocks(const QString& sDataDir, QStringList* pRemoved);
+
     static bool isHandlerFileName(const QString& sName);
+    static bool isRestoreLockName(const QString& sName);
     static bool isTemporaryCopyName(const QString& sName, const QString& sOf);
 };

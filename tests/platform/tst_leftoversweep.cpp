@@ -2,6 +2,7 @@
 
 #include "platform/AsideName.h"
 #include "platform/HandlerOutput.h"
+#include "platform/LockFile.h"
 #include "platform/NoFollowFile.h"
 
 #include <QDir>
@@ -36,7 +37,8 @@ private slots:
 
 private:
     // Makes an entry of kind "file", "link" (to a file outside), "fifo", "folder" (with a file and a link
-    // to a file outside in it) or "foreign file" at sPath.
+    // to a file outside in it), "foreign file" or "locked file" (a file whose lock the test holds, as a
+    // restore's swap child that outlived an agent holds its lock) at sPath.
     bool make(const QString& sPath, const QString& sKind);
     QString outside() const { return m_pOutside->path() + "/kept"; }
     static qint64 changeTime(const QString& sPath);
@@ -49,10 +51,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_pData;
     std::unique_ptr<QTemporaryDir> m_pOutside;
+    std::unique_ptr<LockFile> m_pHeld;
 };
 
 void TestLeftoverSweep::init()
 {
+    m_pHeld.reset();
     m_pData.reset(new QTemporaryDir);
     m_pOutside.reset(new QTemporaryDir);
     QVERIFY(m_pData->isValid() && m_pOutside->isValid());
@@ -75,6 +79,10 @@ bool TestLeftoverSweep::make(const QString& sPath, const QString& sKind)
     if (!file.open(QIODevice::WriteOnly) || file.write("[LOGIN]\npassword=scrambled\n") <= 0)
         return false;
     file.close();
+    if (sKind == "locked file") {
+        m_pHeld.reset(new LockFile(sPath));
+        return m_pHeld->tryLock();
+    }
     if (sKind == "foreign file") {
         const struct passwd* pNobody = ::getpwnam("nobody");
         return pNobody && ::chown(path.constData(), pNobody->pw_uid, pNobody->pw_gid) == 0;
@@ -170,6 +178,20 @@ void TestLeftoverSweep::onlyOwnShapesGo_data()
                                        << "file" << false;
     QTest::newRow("a person's six-letter copy") << "settings.ini.backup"
                                                 << "file" << false;
+    QTest::newRow("restore lock of a device") << "restore-0123456789abcdef0123456789abcdef.lock"
+                                              << "file" << true;
+    QTest::newRow("restore lock of an earlier version") << "restore.lock"
+                                                        << "file" << true;
+    QTest::newRow("restore lock still held") << "restore-0123456789abcdef0123456789abcdef.lock"
+                                             << "locked file" << false;
+    QTest::newRow("restore lock-named link") << "restore-0123456789abcdef0123456789abcdef.lock"
+                                             << "link" << false;
+    QTest::newRow("restore lock-named, short") << "restore-0123456789abcdef.lock"
+                                               << "file" << false;
+    QTest::newRow("restore lock-named, capitals") << "restore-0123456789ABCDEF0123456789ABCDEF.lock"
+                                                  << "file" << false;
+    QTest::newRow("restore lock in temp") << "temp/restore.lock"
+                                          << "file" << false;
     QTest::newRow("set aside, only one") << "settings.ini.aside-20261213T044645.123456-Ab12Cd"
                                          << "fifo" << false;
 }
