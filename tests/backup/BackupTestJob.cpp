@@ -1,5 +1,7 @@
 #include "BackupTestJob.h"
 
+#include "backup/BackupFiles.h"
+#include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
 #include "support/TestFolders.h"
 
@@ -30,6 +32,16 @@ QStringList BackupTestJob::run(int nMode, const QString& sParam, const QStringLi
     worker.setDriveRoots(lstDrive);
     worker.setPartPause(0);
     return run(&worker);
+}
+
+bool BackupTestJob::backUpWhole(const QString& sUuid, const QStringList& lstDrive)
+{
+    QString sParam;
+    BackupRestoreParam::buildBackup(sUuid, lstDrive, &sParam);
+    const QStringList statuses = run(BackupRestoreWorker::MODE_BACKUP, sParam, lstDrive);
+    const bool bCommitted = BackupFiles::commitArchives(sUuid);
+    BackupFiles::removeTemporaryFiles(sUuid);
+    return bCommitted && statuses == QStringList({"53:50", "51:"});
 }
 
 QString BackupTestJob::realProgram()

@@ -15,6 +15,9 @@ public:
     static QStringList run(BackupRestoreWorker* pWorker);
     // A fresh worker for one job with the usual set-up (no pause between the parts).
     static QStringList run(int nMode, const QString& sParam, const QStringList& lstDrive);
+    // Backs the device with drive roots lstDrive up under sUuid and commits the archives to their final
+    // names, as a good backup ends; true when it ran whole.
+    static bool backUpWhole(const QString& sUuid, const QStringList& lstDrive);
 
     // The installed 7z, whatever override is in force ("" when none is installed).
     static QString realProgram();

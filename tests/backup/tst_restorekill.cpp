@@ -1,5 +1,4 @@
 #include "BackupTestJob.h"
-#include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
 #include "backup/ProcKeepFileXml.h"
@@ -41,13 +40,7 @@ bool backUp(const BackupTestDevice& device)
         keep.open(BackupRestoreParam::keepListPath(device.systemRoot()));
         keep.backupKeepFile();
     }
-    QString sParam;
-    BackupRestoreParam::buildBackup(g_szUuid, device.drives(), &sParam);
-    const QStringList statuses =
-        BackupTestJob::run(BackupRestoreWorker::MODE_BACKUP, sParam, device.drives());
-    const bool bCommitted = BackupFiles::commitArchives(g_szUuid);
-    BackupFiles::removeTemporaryFiles(g_szUuid);
-    return bCommitted && statuses == QStringList({"53:50", "51:"});
+    return BackupTestJob::backUpWhole(g_szUuid, device.drives());
 }
 
 // Whether the drive has received a call of sKind on a path holding sPart.

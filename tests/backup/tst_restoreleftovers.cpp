@@ -1,5 +1,4 @@
 #include "BackupTestJob.h"
-#include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
 #include "backup/RestoreLeftovers.h"
@@ -19,13 +18,7 @@ const char* const g_szUuid = "U1";
 
 bool backUp(const BackupTestDevice& device)
 {
-    QString sParam;
-    BackupRestoreParam::buildBackup(g_szUuid, device.drives(), &sParam);
-    const QStringList statuses =
-        BackupTestJob::run(BackupRestoreWorker::MODE_BACKUP, sParam, device.drives());
-    const bool bCommitted = BackupFiles::commitArchives(g_szUuid);
-    BackupFiles::removeTemporaryFiles(g_szUuid);
-    return bCommitted && statuses == QStringList({"53:50", "51:"});
+    return BackupTestJob::backUpWhole(g_szUuid, device.drives());
 }
 
 QStringList restore(const BackupTestDevice& device)
