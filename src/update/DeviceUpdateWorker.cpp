@@ -485,10 +485,12 @@ void DeviceUpdateWorker::recordDevicePackage()
     }
     // Recorded first: a row that cannot be recorded stays in the list to be done.
     done.append(rows.takeFirst());
+    const DiskFullWatch watch;
     if (!WorkFile::writeRows(devDownloadPath(), done) ||
         !WorkFile::writeRows(ProcDevUpdateXml::updateListPath(), rows)) {
         writeLog(1, "[DeviceUpdateWorker][doWriteVerAndReDownload] cannot write the work lists");
-        finish(DEVICE_REQUESTERROR, "true");
+        // A full or read-only disk is the cause to tell, not the Internet.
+        finish(DEVICE_REQUESTERROR, watch.failureResult("true"));
         return;
     }
     if (!rows.isEmpty()) {
