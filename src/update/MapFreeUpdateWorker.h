@@ -38,6 +38,9 @@ class WorkerThread;
 // the window's thread with the bound AgentTiming::DEVICE_CALL (DeviceCall, keyed by the drive), and so do
 // the work list's rewrite and the removal of an installed archive; a device that does not answer within it
 // ends the install the same way, with DeviceSilence::RESULT as the result text.
+// From an end signal on (EndAsked), the install finishes the package being unpacked and writes its version
+// file, and starts nothing more on the device: it ends with 76 or 86 and the result text EndAsked::RESULT,
+// the rest still listed.
 // Deleting the worker stops it: a transfer is abandoned and the archive program killed.
 // The install's bookkeeping: an archive left in the work folder is resumed or only verified, never fetched
 // whole again; the rows stay in "map.script" and "DevDownload.script" until each is installed, and then
@@ -176,6 +179,8 @@ private:
     bool driveIsStillTheDevice() const;
     void askDevice(std::function<void()> work, std::function<void()> answered);
     void deviceSilent();
+    // True (and the install ended) when the agent was asked to end: nothing more is written on the device.
+    bool stopsForEnd();
     void finishInstall();
     bool isDeviceItem() const;
     // What asks the drive, run off the window's thread: they touch nothing of the worker's.

@@ -13,6 +13,7 @@
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
+#include "core/EndAsked.h"
 #include "core/JsonHelper.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
@@ -298,6 +299,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
             finish(DEVICE_UNZIPERROR);
             return;
         }
+        if (stopsForEnd())
+            return;
         emit emitStatus(DEVICE_INSTALLPROCESS, progress(m_sFileName, "0"));
         if (sKind == "AGENT")
             startUnzip(AgentFolders::tempDir());
@@ -313,6 +316,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
     m_bDeviceRow = false;
     m_currentRow = m_maps.first();
     m_sFileName = itemName(MapRows::url(m_currentRow));
+    if (stopsForEnd())
+        return;
     emit emitStatus(MAP_INSTALLPROCESS, progress(m_sFileName, "0"));
     startMapUnzip();
 }
@@ -321,6 +326,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
 void MapFreeUpdateWorker::startDeviceUnzip()
 {
     writeLog(1, "[RirUdorAdoderOduvez][startDeviceUnzip] %s", qUtf8Printable(m_sFileName));
+    if (stopsForEnd())
+        return;
     if (!driveIsStillTheDevice()) {
         failItem("E05", "device folder missing");
         return;
@@ -342,6 +349,9 @@ void MapFreeUpdateWorker::startDeviceUnzip()
 void MapFreeUpdateWorker::startMapUnzip()
 {
     writeLog(1, "[RirUdorAdoderOduvez][startMapUnzip] %s", qUtf8Printable(m_sFileName));
+    // The map folder is made on the device below: that is a write too.
+    if (stopsForEnd())
+        return;
     if (!driveIsStillTheDevice()) {
         failItem("E05", "device folder missing");
         return;
@@ -421,6 +431,9 @@ void MapFreeUpdateWorker::slotPackageChecked(int eResult, int nExitCode)
 
 void MapFreeUpdateWorker::startUnpack()
 {
+    // The archive's checks took their time: the end may have been asked meanwhile.
+    if (stopsForEnd())
+        return;
     writeLog(1, "[RirUdorAdoderOduvez][startUnpack] %s", qUtf8Printable(m_sFileName));
     dropThread();
     m_pThread = new WorkerThread(this, 0);
@@ -663,6 +676,21 @@ void MapFreeUpdateWorker::finishInstall()
                       m_host.versionsRead(m_sDrive, pRead->info);
                   finish(MAP_INSTALLSUCCESS);
               });
+}
+
+// From an end signal on, nothing new is written onto the device (EndAsked): the package written when it
+// came has finished with its version file, and the install ends before the next. The rest stays listed,
+// its archives stay in the work folder and its version files as they were, so the next check offers it
+// again.
+bool MapFreeUpdateWorker::stopsForEnd()
+{
+    if (!EndAsked::isAsked())
+        return false;
+    writeLog(
+        1, "[RirUdorAdoderOduvez][stopsForEnd] the agent is asked to end: %s is not written onto the device",
+        qUtf8Printable(m_sFileName));
+    finish(isDeviceItem() || m_bDeviceRow ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, EndAsked::RESULT);
+    return true;
 }
 
 void MapFreeUpdateWorker::deviceSilent()

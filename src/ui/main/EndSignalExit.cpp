@@ -2,6 +2,7 @@
 
 #include "ZeqAgentMainDialog.h"
 #include "core/DebugLog.h"
+#include "core/EndAsked.h"
 #include "core/Notifier.h"
 #include "platform/EndSignalWatch.h"
 
@@ -39,6 +40,8 @@ void EndSignalExit::endAsked(int nSignal)
              : nSignal == SIGHUP  ? "SIGHUP"
                                   : "an end signal");
     m_bEndAsked = true;
+    // First: a job that writes to a device finishes what it writes and starts nothing more on it.
+    EndAsked::ask();
     // Nobody may be there to answer a box: the job's result is told in a notice, and nothing holds the end.
     Notifier::instance()->endWithoutBoxes();
     if (m_pWindow)

@@ -7,6 +7,7 @@
 #include "core/DebugLog.h"
 #include "core/DeviceSilence.h"
 #include "core/DiskFailure.h"
+#include "core/EndAsked.h"
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
@@ -229,7 +230,9 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case DEVICE_UNZIPERROR:
     case MAP_UNZIPERROR:
-        showResultMsg(DeviceSilence::isCause(sResult) ? MSG_SILENT : MSG_DEVICE);
+        showResultMsg(EndAsked::isCause(sResult)        ? MSG_ENDED
+                      : DeviceSilence::isCause(sResult) ? MSG_SILENT
+                                                        : MSG_DEVICE);
         break;
     case DEVICE_DOWNLOADPROCESS:
     case MAP_DOWNLOADPROCESS:
@@ -283,6 +286,13 @@ qint64 InstallUpdateDialog::byteCount(const QString& sText)
     bool bNumber = false;
     const qint64 nValue = sText.trimmed().toLongLong(&bNumber);
     return bNumber ? nValue : 0;
+}
+
+QString InstallUpdateDialog::endedText(const QString& sDeviceName)
+{
+    return QObject::tr("The update of your %1 did not finish: WendoAgent was asked to end. Check for updates "
+                       "to install the rest.")
+        .arg(sDeviceName);
 }
 
 quint64 InstallUpdateDialog::neededMegabytes(quint64 nBytes)
@@ -641,6 +651,10 @@ void InstallUpdateDialog::resultText(int kind, QString* pTitle, QString* pText)
         else
             *pText = QObject::tr("Update successfully. Device should have been restarted. If not, please "
                                  "disconnect the device now in order to complete the update process.");
+        break;
+    case MSG_ENDED:
+        *pTitle = m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates");
+        *pText = endedText(controller->currentDevice().devInfo.sHWName);
         break;
     case MSG_SILENT:
         *pTitle = QObject::tr("Updates");

@@ -27,6 +27,10 @@ class ZeqAgentCtrlMgr;
 // button, no Escape). The unpack is a job that must finish (DialogCloseGuard::mustFinishJob): the tray's
 // menu and Exit wait for it; an unpack that ends with the install waits on until its result box closed.
 //
+// An end signal (a logout, a closed terminal) while a package is unpacked onto the device: that package
+// finishes, nothing further is written, and the result (MSG_ENDED, a desktop notice since nobody may
+// click) says the update did not finish and is offered again.
+//
 // bAgentOnly: the agent's own package alone. Its installer takes over when it starts (the dialog then
 // closes without a box), no map part follows and device changes do not end it. A package the desktop
 // would not open is told with the place where it stays saved, never as the Internet.
@@ -45,11 +49,15 @@ public:
         MSG_PACKAGE = 5, // the agent's package was saved, but the desktop did not open it
         MSG_FOLDER = 6,  // a folder of the agent's own could not be used
         MSG_SILENT = 7,  // the device stopped answering while a package was written to it
+        MSG_ENDED = 8,   // the agent was asked to end: the rest of the install was not written
     };
 
     InstallUpdateDialog(bool bRecover, bool bAgentOnly = false, QWidget* parent = nullptr);
     ~InstallUpdateDialog() override;
 
+    // The result of an install that an end signal cut short between two packages, for the device named
+    // sDeviceName: it did not finish, and the next check offers the rest.
+    static QString endedText(const QString& sDeviceName);
     // The text of a download or unpack notice read as a byte count: a text that is no number counts 0.
     static qint64 byteCount(const QString& sText);
     // Megabytes a drive needs for an install of nBytes: the install's 2 MiB margin added, whole MiB

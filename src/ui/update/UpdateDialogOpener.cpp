@@ -4,7 +4,10 @@
 #include "CheckWendoAgentUpdateDialog.h"
 #include "InstallUpdateDialog.h"
 #include "MapManagementWidget.h"
+#include "controller/ZeqAgentCtrlMgr.h"
 #include "core/DebugLog.h"
+#include "core/EndAsked.h"
+#include "core/Notifier.h"
 #include "ui/pages/EarlierWriteNotice.h"
 #include "ui/pages/PageLoops.h"
 
@@ -32,6 +35,17 @@ void UpdateDialogOpener::runAgentUpdateCheck()
 void UpdateDialogOpener::runInstall(bool bRecover, bool bAgentOnly)
 {
     writeLog(1, "[UpdateDialogOpener][runInstall] recover %d, agent only %d", int(bRecover), int(bAgentOnly));
+    // The agent was asked to end while a step before the install ran (the offer's backup): nothing new
+    // starts on the device, and the rider learns that the update is still to do.
+    if (EndAsked::isAsked()) {
+        writeLog(1, "[UpdateDialogOpener][runInstall] the agent is asked to end: no install starts");
+        if (!bAgentOnly)
+            Notifier::instance()->showMessage(
+                bRecover ? QObject::tr("Recover") : QObject::tr("Updates"),
+                InstallUpdateDialog::endedText(
+                    ZeqAgentCtrlMgr::getInstance()->currentDevice().devInfo.sHWName));
+        return;
+    }
     // The agent's own package goes to the computer, not the device.
     if (!bAgentOnly &&
         EarlierWriteNotice::refuses(bRecover ? QObject::tr("Recover") : QObject::tr("Updates")))

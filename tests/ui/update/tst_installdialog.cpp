@@ -721,6 +721,13 @@ void TestInstallDialog::results_data()
     QTest::newRow("84 with nothing unpacked, recover")
         << true << QStringList{QString("78:") + unzip("App_1.zip", "0"), "84:"} << ""
         << "Recover|The device's software is up-to-date.";
+    // An end signal cut the install short between two packages: it did not finish, and no code is shown.
+    const QString sEnded = "The update of your Wendo 500 did not finish: WendoAgent was asked to end. Check "
+                           "for updates to install the rest.";
+    QTest::newRow("76, asked to end") << false << QStringList{sUnpacked, "76:ended"} << ""
+                                      << "Updates|" + sEnded;
+    QTest::newRow("86, asked to end, recover") << true << QStringList{sUnpacked, "75:", "86:ended"} << ""
+                                               << "Recover|" + sEnded;
     QTest::newRow("99: label and margin") << false << QStringList{"99:3670016"} << ""
                                           << "Updates|Insufficient memory space in ZEQ_SYSTEM  drive. 6  MB "
                                              "is required to complete the updates.";
