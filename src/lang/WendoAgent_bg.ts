@@ -806,6 +806,10 @@
         <translation>Актуализацията не бе успешна. Уверете се, че устройството %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Актуализацията на вашето %1 не беше завършена: WendoAgent получи искане да приключи. Потърсете обновления, за да инсталирате останалото.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Актуализация на устройството</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>L&apos;actualització ha fallat. Comproveu que el %1 encara estigui connectat a l&apos;ordinador. Si el problema continua, poseu-vos en contacte amb el servei d&apos;assistència de Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>L&apos;actualització del vostre %1 no s&apos;ha acabat: s&apos;ha demanat a WendoAgent que es tanqui. Cerqueu actualitzacions per instal·lar la resta.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Actualització del dispositiu</translation>
     </message>

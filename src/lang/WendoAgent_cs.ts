@@ -806,6 +806,10 @@
         <translation>Aktualizace se nezdařila. Ujistěte se, že je zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Aktualizace vašeho zařízení %1 nebyla dokončena: WendoAgent byl požádán o ukončení. Vyhledejte aktualizace a nainstalujte zbytek.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Aktualizace zařízení</translation>
     </message>

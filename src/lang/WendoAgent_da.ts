@@ -806,6 +806,10 @@
         <translation>Opdateringen mislykkedes. Sørg for, at din %1 stadig er tilsluttet computeren. Kontakt Zeq-support, hvis problemet fortsætter.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Opdateringen af din %1 blev ikke færdig: WendoAgent blev bedt om at lukke. Tjek for opdateringer for at installere resten.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Enhedsopdatering</translation>
     </message>

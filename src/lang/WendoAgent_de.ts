@@ -806,6 +806,10 @@
         <translation>Update fehlgeschlagen. Bitte prüfen Sie, ob Ihr %1 noch mit dem Computer verbunden ist. Wenn das Problem weiterhin besteht, wenden Sie sich an den Zeq-Support.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Das Update Ihres %1 wurde nicht abgeschlossen: WendoAgent wurde zum Beenden aufgefordert. Suchen Sie nach Updates, um den Rest zu installieren.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Geräte-Update</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Η ενημέρωση απέτυχε. Βεβαιωθείτε ότι η συσκευή %1 είναι ακόμη συνδεδεμένη στον υπολογιστή. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Η ενημέρωση στο %1 σας δεν ολοκληρώθηκε: ζητήθηκε από το WendoAgent να τερματιστεί. Κάντε έλεγχο εκδόσεων για να εγκαταστήσετε τα υπόλοιπα.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Ενημέρωση συσκευής</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation type="unfinished"></translation>
     </message>

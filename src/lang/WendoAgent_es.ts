@@ -806,6 +806,10 @@
         <translation>Error en la actualización. Comprueba que tu %1 sigue conectado al ordenador. Si el problema continúa, ponte en contacto con el servicio de asistencia de Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>La actualización de su %1 no se completó: se pidió a WendoAgent que se cerrara. Compruebe la versión para instalar el resto.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Actualización del dispositivo</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Värskendamine ebaõnnestus. Veenduge, et seade %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Zeqi klienditoega.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Teie seadme %1 uuendus jäi lõpetamata: WendoAgentil paluti sulguda. Otsige värskendusi, et ülejäänu installida.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Seadme värskendus</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Päivitys epäonnistui. Varmista, että laite %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä Zeqin tukeen.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Laitteesi %1 päivitys jäi kesken: WendoAgentia pyydettiin sulkeutumaan. Hae päivitykset asentaaksesi loput.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Laitepäivitys</translation>
     </message>

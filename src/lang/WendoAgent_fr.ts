@@ -806,6 +806,10 @@
         <translation>Échec de la mise à jour. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l&apos;assistance Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>La mise à jour de votre %1 ne s&apos;est pas terminée : WendoAgent a été invité à se fermer. Vérifiez la version pour installer le reste.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Mise à jour de l&apos;appareil</translation>
     </message>

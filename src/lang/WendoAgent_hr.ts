@@ -806,6 +806,10 @@
         <translation>Ažuriranje nije uspjelo. Provjerite je li uređaj %1 još uvijek povezan s računalom. Ako se problem nastavi, obratite se podršci tvrtke Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Nadogradnja na vašem uređaju %1 nije dovršena: od WendoAgenta je zatraženo da se zatvori. Potražite ažuriranja kako biste instalirali ostatak.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Ažuriranje uređaja</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>A frissítés nem sikerült. Ellenőrizze, hogy az eszköz (%1) továbbra is csatlakozik-e a számítógéphez. Ha a probléma továbbra is fennáll, forduljon a Zeq ügyfélszolgálatához.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>A(z) %1 eszköz frissítése nem fejeződött be: a WendoAgent bezárását kérték. Keressen frissítést a többi telepítéséhez.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Eszközfrissítés</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Aggiornamento non riuscito. Verifica che il tuo %1 sia ancora collegato al computer. Se il problema persiste, contatta l&apos;assistenza Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>L&apos;aggiornamento del tuo %1 non è stato completato: è stato chiesto a WendoAgent di chiudersi. Controlla la versione per installare il resto.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Aggiornamento dispositivo</translation>
     </message>

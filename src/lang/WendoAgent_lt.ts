@@ -806,6 +806,10 @@
         <translation>Atnaujinti nepavyko. Įsitikinkite, kad įrenginys %1 vis dar prijungtas prie kompiuterio. Jei problema kartojasi, kreipkitės į Zeq pagalbos tarnybą.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Jūsų %1 naujinimas nebuvo baigtas: WendoAgent buvo paprašyta užsidaryti. Ieškokite naujinių, kad įdiegtumėte likusius.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Įrenginio naujinys</translation>
     </message>

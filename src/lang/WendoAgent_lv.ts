@@ -806,6 +806,10 @@
         <translation>Atjaunināšana neizdevās. Pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Zeq atbalsta dienestu.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Jūsu %1 atjaunināšana netika pabeigta: WendoAgent tika lūgts beigt darbu. Pārbaudiet versiju, lai instalētu pārējo.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Ierīces atjauninājums</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Update mislukt. Controleer of je %1 nog met je computer verbonden is. Neem contact op met Zeq-support als het probleem aanhoudt.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>De update van uw %1 is niet voltooid: WendoAgent is gevraagd te stoppen. Zoek naar updates om de rest te installeren.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Apparaatupdate</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Oppdateringen mislyktes. Kontroller at enheten %1 fortsatt er koblet til datamaskinen. Kontakt Zeq kundestøtte hvis problemet vedvarer.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Oppdateringen av din %1 ble ikke fullført: WendoAgent ble bedt om å avslutte. Finn oppdateringer for å installere resten.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Enhetsoppdatering</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Aktualizacja nie powiodła się. Upewnij się, że urządzenie %1 jest nadal podłączone do komputera. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Aktualizacja urządzenia %1 nie została ukończona: WendoAgent otrzymał polecenie zakończenia pracy. Wyszukaj aktualizacje, aby zainstalować resztę.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Aktualizacja urządzenia</translation>
     </message>

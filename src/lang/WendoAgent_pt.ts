@@ -806,6 +806,10 @@
         <translation>A atualização falhou. Verifique se o seu %1 ainda está ligado ao computador. Se o problema persistir, contacte o apoio da Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>A atualização do seu %1 não foi concluída: foi pedido ao WendoAgent que terminasse. Verifique a versão para instalar o resto.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Atualização do dispositivo</translation>
     </message>

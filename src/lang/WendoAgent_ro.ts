@@ -806,6 +806,10 @@
         <translation>Actualizarea a eșuat. Asigură-te că dispozitivul %1 este încă conectat la computer. Dacă problema persistă, contactează asistența Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Actualizarea pe %1 nu s-a terminat: i s-a cerut lui WendoAgent să se închidă. Căutați actualizări pentru a instala restul.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Actualizare dispozitiv</translation>
     </message>

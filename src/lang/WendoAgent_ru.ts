@@ -806,6 +806,10 @@
         <translation>Не удалось выполнить обновление. Убедитесь, что устройство %1 по-прежнему подключено к компьютеру. Если проблема повторится, обратитесь в службу поддержки Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Обновление вашего %1 не было завершено: WendoAgent получил запрос на завершение работы. Выполните поиск обновлений, чтобы установить остальное.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Обновление устройства</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Aktualizácia zlyhala. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Aktualizácia vášho zariadenia %1 sa nedokončila: WendoAgent bol požiadaný o ukončenie. Vyhľadajte aktualizácie a nainštalujte zvyšok.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Aktualizácia zariadenia</translation>
     </message>

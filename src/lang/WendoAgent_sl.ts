@@ -806,6 +806,10 @@
         <translation>Posodobitev ni uspela. Preverite, ali je naprava %1 še vedno priključena na računalnik. Če se težava ponavlja, se obrnite na podporo Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Posodobitev vaše naprave %1 se ni končala: WendoAgent je bil pozvan, naj se zapre. Poiščite posodobitve, da namestite preostanek.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Posodobitev naprave</translation>
     </message>

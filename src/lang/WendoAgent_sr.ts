@@ -806,6 +806,10 @@
         <translation>Ažuriranje nije uspelo. Proverite da li je uređaj %1 i dalje povezan sa računarom. Ako se problem ponavlja, obratite se podršci kompanije Zeq.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Ažuriranje vašeg uređaja %1 nije završeno: od WendoAgenta je zatraženo da se zatvori. Proverite ažuriranja da biste instalirali ostatak.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Ažuriranje uređaja</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Uppdateringen misslyckades. Kontrollera att din %1 fortfarande är ansluten till datorn. Kontakta Zeqs support om problemet kvarstår.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>Uppdateringen av din %1 slutfördes inte: WendoAgent ombads att avslutas. Sök uppdateringar för att installera resten.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Enhetsuppdatering</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>Güncelleme başarısız oldu. %1 cihazınızın bilgisayara hâlâ bağlı olduğundan emin olun. Sorun devam ederse Zeq destek ekibine başvurun.</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>%1 cihazınızın güncellemesi tamamlanmadı: WendoAgent&apos;ın kapanması istendi. Kalanını yüklemek için güncellemeleri arayın.</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>Cihaz güncellemesi</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>更新失败。请确认您的 %1 仍与电脑连接。如果问题仍然存在，请联系 Zeq 客服。</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>您的 %1 的更新未完成：WendoAgent 被要求退出。请检查更新以安装其余部分。</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>设备更新</translation>
     </message>

@@ -806,6 +806,10 @@
         <translation>更新失敗。請確認您的 %1 仍與電腦連接。如果問題持續發生，請聯絡 Zeq 客服。</translation>
     </message>
     <message>
+        <source>The update of your %1 did not finish: WendoAgent was asked to end. Check for updates to install the rest.</source>
+        <translation>您的 %1 的更新未完成：WendoAgent 被要求結束。請檢查更新以安裝其餘部分。</translation>
+    </message>
+    <message>
         <source>Device update</source>
         <translation>裝置更新</translation>
     </message>
