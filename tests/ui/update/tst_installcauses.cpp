@@ -4,8 +4,13 @@
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/WorkFile.h"
+#include "platform/ArchiveTool.h"
+#include "platform/Platform.h"
 #include "support/ControllerTestDevices.h"
+#include "support/FakeArchivePrograms.h"
 #include "support/SmallVolume.h"
+#include "support/SystemTools.h"
+#include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
 #include "ui/update/InstallUpdateDialog.h"
@@ -25,7 +30,8 @@ const QString g_sDrive = "ZEQ_SYSTEM";
 
 // The install dialog on the real controller and the real update worker, its package served from a local
 // server, on a computer whose disk takes no file: the install ends with a box of its own that names the
-// disk, also while another disk box stands open when it fails.
+// disk, also while another disk box stands open when it fails, and at whichever step of the download the
+// disk fills up.
 class TestInstallCauses : public QObject
 {
     Q_OBJECT
@@ -35,6 +41,8 @@ private slots:
     void init();
     void cleanup();
     void fullDiskInstallUnderAnotherDiskBox();
+    void diskFillsDuringTheDownload_data();
+    void diskFillsDuringTheDownload();
     void tempNotAFolderDuringTheDownload_data();
     void tempNotAFolderDuringTheDownload();
 
@@ -48,12 +56,28 @@ private:
     std::atomic<bool> m_bBlockTemp{false};
     // Set: the package comes slowly, so that the folder can be replaced while it arrives.
     std::atomic<bool> m_bTrickle{false};
+    // A real archive, served in place of the plain package while set.
+    QByteArray m_archive;
+    std::atomic<bool> m_bServeArchive{false};
+    // Set: the package's first download request fills this volume up, as the download begins.
+    std::atomic<SmallVolume*> m_pFillAtDownload{nullptr};
 };
 
 void TestInstallCauses::initTestCase()
 {
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
     m_package = QByteArray(int(2 * MB), 'p');
+    const QString sArchive = QDir::temp().filePath("wendo-installcauses-App_1.zip");
+    const QString sMember = QDir::temp().filePath("wendo-installcauses-program.bin");
+    QVERIFY(TestFolders::writeFile(sMember, QByteArray(int(MB), 'a')));
+    QFile::remove(sArchive);
+    QString sWhy;
+    QVERIFY2(!ArchiveTool::findProgram(QString()).isEmpty(), "no 7-Zip installed");
+    QVERIFY2(SystemTools::run(ArchiveTool::findProgram(QString()), {"a", "-tzip", sArchive, sMember}, &sWhy),
+             qPrintable(sWhy));
+    m_archive = TestFolders::readFile(sArchive);
+    QFile::remove(sArchive);
+    QFile::remove(sMember);
     QVERIFY(m_server.start());
     m_server.setHandler([this](const TestHttpServer::Request& request) {
         if (m_bBlockTemp.exchange(false)) {
@@ -63,7 +87,15 @@ void TestInstallCauses::initTestCase()
             if (!blocker.open(QIODevice::WriteOnly))
                 qWarning("no file could be put at %s", qPrintable(sTemp));
         }
-        TestHttpServer::Answer answer = TestHttpServer::fileAnswer(request, m_package);
+        if (request.method == "GET") {
+            if (SmallVolume* pVolume = m_pFillAtDownload.exchange(nullptr)) {
+                QString sWhy;
+                if (!pVolume->fillLeaving(0, &sWhy))
+                    qWarning("the volume could not be filled: %s", qPrintable(sWhy));
+            }
+        }
+        TestHttpServer::Answer answer =
+            TestHttpServer::fileAnswer(request, m_bServeArchive ? m_archive : m_package);
         if (m_bTrickle && request.method == "GET")
             answer.trickled(16 * 1024, 100, false).afterBurst(64 * 1024); // some twelve seconds
         return answer;
@@ -144,6 +176,61 @@ void TestInstallCauses::fullDiskInstallUnderAnotherDiskBox()
     QCOMPARE(notices(), QStringList({"ZeqShare synchronisation|" + DiskFailure::text(),
                                      "Updates|" + DiskFailure::text()}));
     QVERIFY(volume.makeRoom());
+}
+
+void TestInstallCauses::diskFillsDuringTheDownload_data()
+{
+    QTest::addColumn<QString>("sStep"); // where the data folder's disk fills up
+    QTest::newRow("device package, its download") << "device download";
+    QTest::newRow("device package, the work lists once it is checked") << "device lists";
+    QTest::newRow("map package, its download") << "map download";
+}
+
+// The data folder's disk fills up at one step of the download: the install's box names the disk, never the
+// Internet, and the package stays listed to be done.
+void TestInstallCauses::diskFillsDuringTheDownload()
+{
+    QFETCH(QString, sStep);
+    SmallVolume volume(SmallVolume::TMPFS, AgentFolders::tempDir());
+    volume.setFormat("8M", {});
+    QString sWhy;
+    if (!volume.mount(&sWhy))
+        QSKIP(qPrintable("no volume can be mounted here: " + sWhy));
+    const bool bMap = sStep.startsWith("map");
+    const QString sSize = QString::number(m_archive.size());
+    const QString sUrl = m_server.url(bMap ? "/b_OSM.zip" : "/App_1.zip");
+    const QString sMd5 =
+        QString::fromLatin1(QCryptographicHash::hash(m_archive, QCryptographicHash::Md5).toHex());
+    const WorkFile::Row device = {"APPLICATION", "2026/01/02", "103", sSize, sUrl, "n"};
+    const WorkFile::Row map = {"BugFixMapUpdate", "3.6", sSize, "2026-02-03 04:05:06",
+                               "OSM-EU",          "7",   sUrl,  sMd5,
+                               "http://notes/",   "0",   ""};
+    QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("Update.script"),
+                                bMap ? QList<WorkFile::Row>() : QList<WorkFile::Row>{device}));
+    if (bMap)
+        QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("map.script"), {map}));
+    // The package is checked once it is there: the archive program's test pass fills the disk.
+    FakeArchivePrograms fakes;
+    PlatformOverride platform;
+    platform.setArchiveProgram(fakes.script(
+        "filling7z", QString("if [ \"$1\" = t ]; then cat /dev/zero > '%1/filler' 2>/dev/null; fi\n"
+                             "exec \"%2\" \"$@\"\n")
+                         .arg(volume.path(), ArchiveTool::findProgram(QString()))));
+    m_bServeArchive = true;
+    m_pFillAtDownload = sStep.endsWith("download") ? &volume : nullptr;
+
+    InstallUpdateDialog dialog(false);
+    QTimer::singleShot(120000, &dialog, [&dialog] { dialog.done(-1); }); // hang guard only
+    const int nResult = dialog.exec();
+    m_bServeArchive = false;
+    m_pFillAtDownload = nullptr;
+    QVERIFY(volume.makeRoom());
+
+    QCOMPARE(nResult, int(QDialog::Accepted));
+    QCOMPARE(notices(), QStringList{"Updates|" + DiskFailure::text()});
+    QList<WorkFile::Row> rows;
+    QVERIFY(WorkFile::readRows(AgentFolders::tempPath(bMap ? "map.script" : "Update.script"), &rows));
+    QCOMPARE(rows, QList<WorkFile::Row>{bMap ? map : device});
 }
 
 void TestInstallCauses::tempNotAFolderDuringTheDownload_data()
