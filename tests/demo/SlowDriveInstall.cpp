@@ -227,3 +227,13 @@ QByteArray SlowDriveInstall::deviceVersion() const
 {
     return TestFolders::readFile(systemFile("Korvo/version.app"));
 }
+
+QByteArray SlowDriveInstall::deviceMapVersion() const
+{
+    return TestFolders::readFile(systemFile("Korvo/version.bm"));
+}
+
+int SlowDriveInstall::deviceUnpacks() const
+{
+    return logSinceStart().count("[RirUdorAdoderOduvez][startUnpack] ");
+}

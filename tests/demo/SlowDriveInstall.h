@@ -51,6 +51,10 @@ public:
 
     QString systemFile(const QString& sRelative) const;
     QByteArray deviceVersion() const;
+    // The base map's version file on the device.
+    QByteArray deviceMapVersion() const;
+    // The unpacks onto the device the agent started since the last startAgent().
+    int deviceUnpacks() const;
     XDisplayWithManager* display() { return m_pDisplay.get(); }
     // A display, also in place of one the test killed.
     Set startDisplay(QString* pWhy);

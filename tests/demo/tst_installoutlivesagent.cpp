@@ -23,7 +23,9 @@
 // scope, the archive program included, then SIGKILL to what is left once its stop time-out has passed.
 // Clicks are real (XTest) on the windows the agent shows.
 //
-// Whatever ended it, the file ends whole on the device. An agent that died leaves the device's version
+// Whatever ended it, the file ends whole on the device. An end signal the agent hears (a closed terminal,
+// the session's end) lets it finish that package with its version file and write nothing after it: the
+// map that follows in the install stays for the next check. An agent that died leaves the device's version
 // files as they were, so its next start offers the update again; while the earlier write still runs, that
 // start starts no second one and says why; once it has ended, the install completes.
 class TestInstallOutlivesAgent : public QObject
@@ -55,6 +57,8 @@ const QByteArray STILL_RUNS = "[EarlierWriteWatch][begin] an earlier run's write
 const QByteArray REFUSED = "[EarlierWriteNotice][refuses]";
 const QByteArray INSTALL_OPENED = "[InstallUpdateDialog][InstallUpdateDialog][Entry]";
 const QByteArray UPDATED = "Update successfully.";
+const QByteArray NOT_FINISHED = "The update of your Wendo 500 did not finish: WendoAgent was asked to end.";
+const QByteArray OLD_MAP_VERSION = "2026.1;2026-01-15;1000;";
 const QByteArray EARLIER_ENDED = "[EarlierWriteWatch][slotPoll] the earlier write has ended";
 } // namespace
 
@@ -160,13 +164,16 @@ void TestInstallOutlivesAgent::endedMidWrite()
         QCOMPARE(m_pRun->deviceVersion(), OLD_VERSION);
         QVERIFY(m_pRun->releaseDrive());
         // Nobody is there to click at a closed terminal: the install's result goes to the log (and a desktop
-        // notice), and the agent ends by itself.
-        QVERIFY(m_pRun->waitForLog("[WidgetNotifier][showMessage] Updates: " + UPDATED));
+        // notice), and the agent ends by itself. The software ends whole with its version file; the map
+        // after it is not written.
+        QVERIFY(m_pRun->waitForLog("[WidgetNotifier][showMessage] Updates: " + NOT_FINISHED));
         QVERIFY(m_pAgent->waitForFinished(180000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);
         QVERIFY(TestFolders::readFile(sBlobFile) == whole);
         QVERIFY(m_pRun->deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
+        QCOMPARE(m_pRun->deviceUnpacks(), 1);
+        QCOMPARE(m_pRun->deviceMapVersion(), OLD_MAP_VERSION);
         QVERIFY(!DeviceWriteRecord::read(&entry));
         return;
     }
@@ -184,9 +191,13 @@ void TestInstallOutlivesAgent::endedMidWrite()
         QVERIFY(m_pAgent->waitForFinished(60000));
         QCOMPARE(m_pAgent->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_pAgent->exitCode(), 0);
-        QVERIFY(m_pRun->logSinceStart().contains("Updates: " + UPDATED));
+        // The software ends whole with its version file; nothing after it is written, and the result says
+        // the update did not finish.
+        QVERIFY(m_pRun->logSinceStart().contains("Updates: " + NOT_FINISHED));
         QVERIFY(TestFolders::readFile(sBlobFile) == whole);
         QVERIFY(m_pRun->deviceVersion().startsWith(QByteArray(DemoServices::APP_VERSION) + ";"));
+        QCOMPARE(m_pRun->deviceUnpacks(), 1);
+        QCOMPARE(m_pRun->deviceMapVersion(), OLD_MAP_VERSION);
         QVERIFY(!DeviceWriteRecord::read(&entry));
         return;
     }
