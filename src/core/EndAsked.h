@@ -9,8 +9,8 @@
 // usual failure status and the result text RESULT; the windows then tell the rider, in a notice, that the
 // job did not finish and what to do next.
 //
-// Asked once, on the window's thread; read by any thread. There is no way back in the program: only a
-// test takes it back (forget).
+// Asked once, on the window's thread; read by any thread. There is no way back while the program runs: the
+// watch that asked takes it back only when it goes itself, at the program's end (and tests, between cases).
 class EndAsked
 {
 public:
@@ -19,6 +19,5 @@ public:
     static void ask();
     static bool isAsked();
     static bool isCause(const QString& sResult);
-    // For tests, between cases.
     static void forget();
 };

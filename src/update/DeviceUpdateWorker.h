@@ -33,7 +33,8 @@ class WorkerThread;
 // replaces nothing of the rider's; where it cannot be saved there within a minute, it is handed over from
 // the work folder) and handed to the desktop from there: 72 "agent" once the desktop's
 // handler ended well or still runs after AgentTiming::HANDLER_HANDOVER (it took over). Failures: 74 "true"
-// (list unreadable, bad row, download failed or of the wrong size, list not writable; the row stays) and
+// (list unreadable, bad row, download failed or of the wrong size, list not writable; the row stays; a
+// package or a list that the computer's full or read-only disk did not take: DiskFailure::RESULT) and
 // 76 "true" (no archive program "E01", a failed test or unpack "E02-<code>", a refused archive "E03", an
 // unpack that made no progress for AgentTiming::ARCHIVE_WATCHDOG "E07"; a refused package is removed and
 // nothing of it is unpacked). The agent's update has nothing to do with a

@@ -16,7 +16,13 @@ EndSignalExit::EndSignalExit(QObject* pParent) : QObject(pParent), m_pWatch(new 
                  qUtf8Printable(m_pWatch->failureReason()));
 }
 
-EndSignalExit::~EndSignalExit() = default;
+// The end it was asked for lasts as long as the watch that heard it, which in the program is to its end; a
+// watch made anew (only tests do) starts with nothing asked.
+EndSignalExit::~EndSignalExit()
+{
+    if (m_bEndAsked)
+        EndAsked::forget();
+}
 
 bool EndSignalExit::isWatching() const
 {
