@@ -33,6 +33,7 @@ private slots:
     void checkSilentAtARide_data();
     void checkSilentAtARide();
     void routeSilentAtItsPart();
+    void routeCutInsideItsDownload();
 };
 
 void TestSilentDrive::initTestCase()
@@ -142,6 +143,43 @@ void TestSilentDrive::routeSilentAtItsPart()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     QVERIFY(f.tracks.requests().isEmpty()); // nothing was fetched for it
+}
+
+// The drive stops answering inside the route's download, and answers again only once it is plugged in anew:
+// the temporary file stays on it meanwhile. The next check on the drive removes it, and leaves
+// the rides.
+void TestSilentDrive::routeCutInsideItsDownload()
+{
+    SyncFixture f;
+    QTemporaryDir backing;
+    const QString sRide = backing.filePath("Korvo/Tracks/Profile1/ride1.gpx");
+    QVERIFY(TestFolders::writeFile(sRide, rideGpx(10)));
+    const QString sPart = backing.filePath("Korvo/Tracks/.R1.gpx.part");
+    f.trackAnswers.insert("r1.gpx", TestHttpServer::Answer::ok(QByteArray(1024 * 1024, ' ')));
+    QVERIFY(WorkFile::writeRows(SyncScript::path(), {{"download", "t1", "R1", f.tracks.url("/r1.gpx")}}));
+    {
+        FuseDrive drive(backing.path());
+        drive.setBlockAfter(64 * 1024);
+        QString sWhy;
+        QVERIFY2(drive.mount(&sWhy), qPrintable(sWhy));
+        f.useDrive(drive.root());
+        const QList<Status> statuses = f.run(false, f.queueRequest("500", f.sDrive, true));
+        QVERIFY(drive.blocked());
+        QCOMPARE(statuses.last().nStatus, int(SYNC_PARTIALERROR));
+        QCOMPARE(statuses.last().sText, QString(DeviceSilence::RESULT));
+        drive.unmount(); // pulled while silent
+    }
+    QVERIFY(QFile::exists(sPart));
+
+    FuseDrive again(backing.path());
+    QString sWhy;
+    QVERIFY2(again.mount(&sWhy), qPrintable(sWhy));
+    f.useDrive(again.root());
+    const QList<Status> statuses = f.run(true, f.checkRequest("500", f.sDrive));
+    QCOMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.first().nStatus, int(SYNC_CHECKSUCCESS));
+    QVERIFY(!QFile::exists(sPart));
+    QCOMPARE(TestFolders::readFile(sRide), rideGpx(10));
 }
 
 QTEST_MAIN(TestSilentDrive)
