@@ -3,7 +3,6 @@
 #include "core/ActionStatus.h"
 
 #include <QDialog>
-#include <QList>
 #include <QPoint>
 #include <QSystemTrayIcon>
 
