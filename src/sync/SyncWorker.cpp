@@ -397,7 +397,7 @@ SyncWorker::Step SyncWorker::stepDownload(const WorkFile::Row& row)
     onDevice<SyncDeviceWork::RoutePlace>(
         [sDrive, sTitle, pGivenUp] {
             const SyncDeviceWork::RoutePlace place = SyncDeviceWork::placeRoute(sDrive, sTitle);
-            // The drive answered only after the sync had ended for its silence: nobody fetches into the
+            // The sync ended (silent, or stopped) before the drive answered: nobody fetches into the
             // temporary file made now.
             if (place.eOutcome == SyncDeviceWork::RoutePlace::PLACE_OK && pGivenUp->load())
                 SyncDeviceWork::dropPart(place.sFile);
