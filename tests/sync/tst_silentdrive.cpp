@@ -32,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void checkSilentAtARide_data();
     void checkSilentAtARide();
+    void routeSilentAtItsPart_data();
     void routeSilentAtItsPart();
     void routeCutInsideItsDownload();
 };
@@ -106,11 +107,19 @@ void TestSilentDrive::checkSilentAtARide()
     delete pWorker;
 }
 
+void TestSilentDrive::routeSilentAtItsPart_data()
+{
+    QTest::addColumn<bool>("stopped"); // the sync is stopped before the bound, or ends silent at it
+    QTest::newRow("ended silent") << false;
+    QTest::newRow("stopped meanwhile") << true;
+}
+
 // The drive stops answering at the route's temporary file, before the file is made: the call that makes it
 // returns once the drive answers, long after the sync ended. The file it made then is nobody's: it goes
 // with that call, and the route's line stays for the next sync.
 void TestSilentDrive::routeSilentAtItsPart()
 {
+    QFETCH(bool, stopped);
     SyncFixture f;
     QTemporaryDir backing;
     QVERIFY(QDir().mkpath(backing.filePath("Korvo/Tracks")));
@@ -125,20 +134,35 @@ void TestSilentDrive::routeSilentAtItsPart()
 
     QElapsedTimer clock;
     clock.start();
-    const QList<Status> statuses = f.run(false, f.queueRequest("500", f.sDrive, true));
-    const qint64 nEndMs = clock.elapsed();
-    QVERIFY(drive.silent());
-    QCOMPARE(statuses.size(), 2); // the progress, then the end
-    QCOMPARE(statuses.last().nStatus, int(SYNC_PARTIALERROR));
-    QCOMPARE(statuses.last().sText, QString(DeviceSilence::RESULT));
-    QVERIFY2(nEndMs < 2 * BOUND_MS, qPrintable(QString("ended after %1 ms").arg(nEndMs)));
+    if (stopped) {
+        QPointer<SyncWorker> pWorker;
+        f.run(false, f.queueRequest("500", f.sDrive, true), &pWorker);
+        QVERIFY(QTest::qWaitFor([&drive] { return drive.silent(); }, BOUND_MS / 2));
+        delete pWorker;                 // as a stop does
+        QCOMPARE(f.statuses.size(), 1); // the progress only
+    } else {
+        const QList<Status> statuses = f.run(false, f.queueRequest("500", f.sDrive, true));
+        const qint64 nEndMs = clock.elapsed();
+        QVERIFY(drive.silent());
+        QCOMPARE(statuses.size(), 2); // the progress, then the end
+        QCOMPARE(statuses.last().nStatus, int(SYNC_PARTIALERROR));
+        QCOMPARE(statuses.last().sText, QString(DeviceSilence::RESULT));
+        QVERIFY2(nEndMs < 2 * BOUND_MS, qPrintable(QString("ended after %1 ms").arg(nEndMs)));
+        QVERIFY(DeviceCall::isStuck(drive.root()));
+    }
     QList<WorkFile::Row> left;
     QVERIFY(WorkFile::readRows(SyncScript::path(), &left));
     QCOMPARE(left, lines);
-    QVERIFY(DeviceCall::isStuck(drive.root()));
 
     drive.answer();
-    QVERIFY(QTest::qWaitFor([&drive] { return !DeviceCall::isStuck(drive.root()); }, 30000));
+    if (stopped) {
+        // A later call on the drive goes in once the one left inside it has returned.
+        bool bIn = false;
+        QVERIFY(DeviceCall::run<bool>(
+            drive.root(), 30000, [] { return true; }, &bIn));
+    } else {
+        QVERIFY(QTest::qWaitFor([&drive] { return !DeviceCall::isStuck(drive.root()); }, 30000));
+    }
     QCOMPARE(QDir(backing.filePath("Korvo/Tracks"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
