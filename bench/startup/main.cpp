@@ -42,11 +42,19 @@ QByteArray waitForLine(const QString& sLog, const QByteArray& marker, int nTimeo
     return QByteArray();
 }
 
-// Lines start "yyyy/M/d HH:mm:ss:zzz" followed by a tab.
+// Lines start "yyyy/M/d HH:mm:ss:<ms>" followed by a tab, the milliseconds not padded ("12:30:05:7" is 7 ms
+// past the second): a three-digit pattern reads no time from a line written in the first 100 ms of a
+// second. Invalid when the line holds no such time.
 QDateTime lineTime(const QByteArray& line)
 {
-    return QDateTime::fromString(QString::fromLatin1(line.left(line.indexOf('\t')).trimmed()),
-                                 "yyyy/M/d HH:mm:ss:zzz");
+    const QString sStamp = QString::fromLatin1(line.left(line.indexOf('\t')).trimmed());
+    const int nCut = sStamp.lastIndexOf(':');
+    bool bOk = false;
+    const int nMs = sStamp.mid(nCut + 1).toInt(&bOk);
+    if (nCut < 0 || !bOk || nMs < 0 || nMs > 999)
+        return QDateTime();
+    const QDateTime second = QDateTime::fromString(sStamp.left(nCut), "yyyy/M/d HH:mm:ss");
+    return second.isValid() ? second.addMSecs(nMs) : QDateTime();
 }
 
 qint64 residentKb(qint64 nPid)
@@ -91,8 +99,11 @@ Run runOnce(const QString& sProgram)
         return run;
     const QString sLog = sDataDir + "/WendoAgent.log";
     const QByteArray trayLine = waitForLine(sLog, "[ZeqAgentMainDialog][createTray]", 30000);
-    if (!trayLine.isEmpty())
-        run.nTrayMs = started.msecsTo(lineTime(trayLine));
+    const QDateTime trayTime = lineTime(trayLine);
+    if (trayTime.isValid())
+        run.nTrayMs = started.msecsTo(trayTime);
+    else if (!trayLine.isEmpty())
+        std::fprintf(stderr, "no time read from the log line: %s\n", trayLine.constData());
     if (!waitForLine(sLog, "[main][main] window shown", 30000).isEmpty()) {
         QThread::msleep(300); // the first paint
         run.nRssKb = residentKb(agent.processId());

@@ -34,6 +34,44 @@
 // wait or ask (DeviceStep, with ticks and the job's stop); the device watch runs; a sync asks and leaves;
 // the desktop's tools are asked keyed by the tool. Beneath them a volume's free space (VolumeQuery) shares
 // one statvfs question per volume among every caller that asks meanwhile.
+//
+// Threads started elsewhere, and why they are not calls of this runner:
+// - VolumeQuery::statvfs: one question per volume answers every caller that asks while it is under way
+//   (the install dialog, the room check, the map page, a sync and the device watch may ask a volume's free
+//   space at once), which a call with one caller cannot. It keeps the same rule with a table of its own:
+//   one overdue question holds one thread, and every later question about that volume is refused at once
+//   until it returned. That table is not this runner's: a drive silent here is still asked once there.
+// - DevMonitorThread::startProbe: a drive's identification (DriveProbe) is a caller, not a call: each of its
+//   looks into a drive is a call of this runner, keyed by that drive, and it may wait several bounds in
+//   turn. The monitor counts these threads and waits for them when it stops, which a call left inside a
+//   drive could never be.
+// - RestoreLeftovers::clearInBackground: the clear-up at a plug of what a cut restore left is a DeviceStep
+//   of this runner with the device's bound; the thread only waits for it, so that the plug waits for
+//   nothing, and holds the device's restore lock meanwhile.
+// - BackupRestoreWorker::discardRestore: a restore's clean-up when its drive is known silent (or the job
+//   was stopped) goes into the drive on a bare thread, without a bound, holding the device's restore lock
+//   until it returns, so that no next restore prepares beside what it leaves. This runner would refuse a
+//   call into a drive it knows silent, and the clean-up must run once the drive answers; that drive then
+//   holds a second thread.
+// - LoopbackPage::serve: the signed-in page's listener is an event loop for the page's whole life, not a
+//   call with an answer. It accepts and reads connections and asks the kernel's socket table who owns
+//   them (within SocketOwner's bound), so another user's flood never holds the window; it touches no
+//   device, disk or desktop tool, and the page waits for it when it ends.
+// - BackgroundMd5: the digest of a download's blocks, worked out in memory beside the download's thread.
+//   It touches no device, disk or tool, always ends, and is joined with its object.
+// - The sync check's preparation (PreSyncWorker) and the ride catalogue's readers (SyncCatalogue::
+//   rideNodes, up to MAX_THREADS files at once) read every ride on the drive directly: a call of this
+//   runner per file would start a thread per ride read, thousands in a check. Their silence is told as
+//   this runner would: each read that returns counts an answer (PreSyncWorker::answered), and the sync
+//   worker ends silent once no answer came for a bound. The preparation is never waited for while it may
+//   be inside the drive; it joins the readers. A route download writes the drive from its transfer's thread
+//   (WorkerThread), and the sync asks the drive through this runner every bound meanwhile whether it still
+//   answers.
+// - RoomCheck::start: one helper first lists an install's archives with the archive program (its own limit,
+//   long for a large map), then asks the device's volume directly; the check ends silent once the device's
+//   bound passed from the listings' end, and leaves the helper inside. Its silence is not this runner's.
+// - PackageCheck's judge parses a listing in memory, and DetachedRenames' reaper waits for a child it left
+//   to end by itself: neither touches a device.
 class DeviceCall
 {
 public:

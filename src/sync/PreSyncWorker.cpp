@@ -2,8 +2,10 @@
 
 #include "ComRides.h"
 #include "SyncCatalogue.h"
+#include "SyncDeviceWork.h"
 #include "SyncEnvelopes.h"
 #include "SyncLeftBehind.h"
+#include "SyncWorker.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
 #include "core/DiskFullWatch.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 PreSyncWorker::PreSyncWorker(const QString& sRequest, QObject* pParent)
     : QThread(pParent), m_sRequest(sRequest), m_sTempPath(AgentFolders::tempDir())
@@ -132,10 +135,34 @@ void PreSyncWorker::collectDrive(const QString& sMount, QStringList* pRides, QSt
 {
     if (sMount.isEmpty())
         return; // no drive named: nothing on it to list, never the working folder
-    const QString sTracks = DevicePath::resolve(DevicePath::normalizeRoot(sMount), "Korvo/Tracks");
+    const QString sRoot = DevicePath::normalizeRoot(sMount);
+    const QString sTracks = DevicePath::resolve(sRoot, "Korvo/Tracks");
     ++m_nAnswered; // the tracks folder was found
+    removeUnfinishedRoutes(sRoot, sTracks);
     SyncCatalogue::scanGpxFilesRecursive(sTracks, *pRides, &m_nAnswered);
     SyncCatalogue::listGpxFiles(sTracks, *pRoutes, &m_nAnswered);
+}
+
+// Only the sync's own temporary route files directly in the tracks folder go: plain files under the names
+// SyncWorker::partFileName gives, never a link, a folder or a ride, and only in a tracks folder that lies on
+// the drive itself.
+void PreSyncWorker::removeUnfinishedRoutes(const QString& sRoot, const QString& sTracks)
+{
+    const QFileInfo tracks(sTracks);
+    if (!tracks.isDir() || tracks.isSymLink() ||
+        !SyncDeviceWork::isBelow(tracks.canonicalFilePath(), QFileInfo(sRoot).canonicalFilePath()))
+        return;
+    const QFileInfoList infos =
+        QDir(sTracks).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    ++m_nAnswered;
+    for (const QFileInfo& info : infos) {
+        if (m_bAbort || !SyncWorker::isPartFileName(info.fileName()))
+            continue;
+        writeLog(1, "[PreSyncWorker][removeUnfinishedRoutes] %s", qUtf8Printable(info.filePath()));
+        if (!QFile::remove(info.filePath()))
+            writeLog(1, "[PreSyncWorker][removeUnfinishedRoutes] not removed");
+        ++m_nAnswered;
+    }
 }
 
 bool PreSyncWorker::buildCatalogues(const QStringList& rides, const QStringList& routes, QString* pRcf,

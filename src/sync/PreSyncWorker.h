@@ -9,7 +9,9 @@
 // The preparation of a sync check, on a thread of its own because fetching a serial-family device's rides
 // takes minutes: collects the ride and route files, writes the catalogues "RCF.txt" and "TCF.txt" (those of
 // an earlier check are removed first), builds the getRouteSyncList envelope, keeps a copy in "Sync.xml"
-// and hands it back by emitPreSync. Touches no member of the SyncWorker that owns it.
+// and hands it back by emitPreSync. On a drive, the temporary files of route downloads that never finished
+// (an earlier sync cut inside a silent drive, a killed agent) are removed first. Touches no member of the
+// SyncWorker that owns it.
 //
 // Request: {"type","mount","session","user"}; "type" "100" is the serial family ("mount" the port), any
 // other the drive family ("mount" the drive root ending in "/").
@@ -46,6 +48,7 @@ private:
     void removeTempRides();
     void collectSerial(const QString& sPort, QStringList* pRides);
     void collectDrive(const QString& sMount, QStringList* pRides, QStringList* pRoutes);
+    void removeUnfinishedRoutes(const QString& sRoot, const QString& sTracks);
     bool buildCatalogues(const QStringList& rides, const QStringList& routes, QString* pRcf, QString* pTcf);
     void finish(bool bSuccess, const QString& sSync);
     bool prepare(const QString& sRequest, QString* pEnvelope);

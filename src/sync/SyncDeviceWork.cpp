@@ -55,6 +55,14 @@ SyncDeviceWork::RoutePlace SyncDeviceWork::placeRoute(const QString& sDrive, con
     return place;
 }
 
+void SyncDeviceWork::dropPart(const QString& sFile)
+{
+    const QString sPart = SyncWorker::partFileName(sFile);
+    writeLog(1, "[SyncDeviceWork][dropPart] %s", qUtf8Printable(sPart));
+    if (!QFile::remove(sPart))
+        writeLog(1, "[SyncDeviceWork][dropPart] not removed: the next check on the drive removes it");
+}
+
 // Makes the route's temporary file anew, so that a name the drive cannot hold is found before anything is
 // fetched, and the download never writes through something else left under that name.
 bool SyncDeviceWork::prepareDownload(const QString& sFile, QString* pWhy)

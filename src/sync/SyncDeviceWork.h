@@ -24,6 +24,8 @@ public:
         QString sWhy;  // PLACE_REFUSED
     };
     static RoutePlace placeRoute(const QString& sDrive, const QString& sTitle);
+    // Removes the temporary file placeRoute made for the route sFile, unfetched.
+    static void dropPart(const QString& sFile);
 
     // What a finished route download comes to on the device.
     struct RouteJob {

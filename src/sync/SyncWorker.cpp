@@ -52,6 +52,7 @@ SyncWorker::SyncWorker(QObject* pParent)
 SyncWorker::~SyncWorker()
 {
     writeLog(1, "[SyncWorker][~SyncWorker]");
+    m_pGivenUp->store(true);
     leaveThreads();
     // Only a download that did not complete leaves its name here: never keep half a track on the device.
     if (!m_sDownloadFile.isEmpty()) {
@@ -165,6 +166,7 @@ void SyncWorker::endSilent()
 {
     writeLog(1, "[SyncWorker][endSilent] the device does not answer");
     m_bSilent = true;
+    m_pGivenUp->store(true);
     leaveThreads();
     m_eJob = JOB_NONE;
     emit emitStatus(SYNC_PARTIALERROR, DeviceSilence::RESULT);
@@ -391,8 +393,16 @@ SyncWorker::Step SyncWorker::stepDownload(const WorkFile::Row& row)
     if (!SyncScript::isWebAddress(sUrl))
         return leaveLine(sTitle, "route not fetched: its address is not http or https");
     const QString sDrive = m_sDrive;
+    const std::shared_ptr<std::atomic<bool>> pGivenUp = m_pGivenUp;
     onDevice<SyncDeviceWork::RoutePlace>(
-        [sDrive, sTitle] { return SyncDeviceWork::placeRoute(sDrive, sTitle); },
+        [sDrive, sTitle, pGivenUp] {
+            const SyncDeviceWork::RoutePlace place = SyncDeviceWork::placeRoute(sDrive, sTitle);
+            // The sync ended (silent, or stopped) before the drive answered: nobody fetches into the
+            // temporary file made now.
+            if (place.eOutcome == SyncDeviceWork::RoutePlace::PLACE_OK && pGivenUp->load())
+                SyncDeviceWork::dropPart(place.sFile);
+            return place;
+        },
         [this, sTitle, sUrl](const SyncDeviceWork::RoutePlace& place) {
             takeRoutePlace(place, sTitle, sUrl);
         });
@@ -704,6 +714,19 @@ QString SyncWorker::partFileName(const QString& sTrackFile)
 {
     const QFileInfo info(sTrackFile);
     return info.path() + "/." + fitName(info.fileName(), ".part", NAME_MAX_BYTES - 1);
+}
+
+bool SyncWorker::isPartFileName(const QString& sName)
+{
+    static const QString PART_END = ".part";
+    if (!sName.startsWith('.') || !sName.endsWith(PART_END))
+        return false;
+    const QString sRoute = sName.mid(1, sName.size() - 1 - PART_END.size());
+    if (sRoute.endsWith(QLatin1String(".gpx")))
+        return sRoute.size() > 4;
+    // A route name too long for its hidden name lost its end, ".gpx" with it, in whole characters of at most
+    // four bytes: such a name fills the longest name to within those bytes.
+    return sName.toUtf8().size() > NAME_MAX_BYTES - 4;
 }
 
 QString SyncWorker::fitName(const QString& sStem, const QString& sEnd, int nMaxBytes)

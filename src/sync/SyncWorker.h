@@ -10,7 +10,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class PreSyncWorker;
 class QThread;
@@ -48,7 +50,9 @@ class SyncTransfer;
 // Exactly one final status ends each action and is the last thing the worker does, so the receiver may
 // delete it from inside the emission. Deleting the worker stops it without waiting for any thread: the
 // preparation thread is told to stop, a running transfer is abandoned, and a partly written track
-// download is removed (on a worker).
+// download is removed (on a worker). A route's temporary file that a drive silent meanwhile is left holding
+// goes once the drive answers: the call that makes it removes it when the sync has ended by then, and the
+// next check on the drive removes any left (a download cut inside the drive, a killed agent).
 class SyncWorker : public QObject
 {
     Q_OBJECT
@@ -70,6 +74,9 @@ public:
     // The hidden name beside a route file under which its download is written until it is whole; it
     // never ends in "gpx", so the check never takes it for a route.
     static QString partFileName(const QString& sTrackFile);
+    // True for a name partFileName gives (a leaf name, without its folder): a hidden name ending in
+    // ".part" whose route name ends in ".gpx", or was cut to fit. Nothing of the rider's is named so.
+    static bool isPartFileName(const QString& sName);
     // The files a ride's deletion removes: the ride and its "bin" and "fit" companions. A companion is
     // taken in the ride's exact spelling; in another letter case only when no other ride of the folder
     // has the same name without regard to case (a case-sensitive volume may hold "Ride.gpx" beside
@@ -165,4 +172,8 @@ private:
     quint64 m_nAnswersSeen = 0;
     QElapsedTimer m_sinceAnswer;
     bool m_bSilent = false; // ended because the device does not answer
+    // Set once this sync has given its device calls up (it ended silent, or went): a route's temporary file
+    // that a call left inside a silent drive makes once the drive answers is then nobody's, and the call
+    // removes it itself.
+    std::shared_ptr<std::atomic<bool>> m_pGivenUp = std::make_shared<std::atomic<bool>>(false);
 };

@@ -3,11 +3,12 @@
 #include "AboutDialog.h"
 #include "AgentResources.h"
 #include "Balloons.h"
-#include "BottomBar.h"
 #include "Login_fbWidget.h"
+#include "MainViews.h"
 #include "MenuUnderDialogs.h"
 #include "TitleBar.h"
 #include "TrayIcon.h"
+#include "WindowDrag.h"
 #include "controller/DialogOpener.h"
 #include "controller/RememberedSignIn.h"
 #include "controller/ZeqAgentCtrlMgr.h"
@@ -24,7 +25,6 @@
 #include "platform/Platform.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/PageLoops.h"
-#include "ui/pages/ZeqAgentInfoWidget.h"
 #include "ui/update/NewUpdateAvailableDialog.h"
 #include "ui_ZeqAgentMainDialog.h"
 
@@ -34,9 +34,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -56,26 +54,20 @@ ZeqAgentMainDialog::ZeqAgentMainDialog(QWidget* pParent)
     // No caption, system menu or frame buttons: the title strip is the caption (and the drag handle).
     // X11 window managers would still draw a border for the customize hint alone.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    new WindowDrag(this);
 
     m_pCtrl = ZeqAgentCtrlMgr::getInstance();
     connect(m_pCtrl, &ZeqAgentCtrlMgr::devRefresh, this, &ZeqAgentMainDialog::devRefresh);
     connect(m_pCtrl, &ZeqAgentCtrlMgr::actionFinish, this, &ZeqAgentMainDialog::slotActionFinish);
 
-    m_pLayout = new QVBoxLayout(this);
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pLayout->setSpacing(0);
-    // Outside the layout the strips stay hidden, so the welcome view shows only the welcome picture.
-    m_pTitleBar = new TitleBar(this);
-    m_pTitleBar->hide();
-    connect(m_pTitleBar, &TitleBar::closeClicked, this, &ZeqAgentMainDialog::closeWindow);
-    connect(m_pTitleBar, &TitleBar::menuAsked, this, &ZeqAgentMainDialog::titleMenuAsked);
-    m_pBottomBar = new BottomBar(this);
-    m_pBottomBar->hide();
+    m_pViews = new MainViews(this);
+    connect(m_pViews->titleBar(), &TitleBar::closeClicked, this, &ZeqAgentMainDialog::closeWindow);
+    connect(m_pViews->titleBar(), &TitleBar::menuAsked, this, &ZeqAgentMainDialog::titleMenuAsked);
 
     createTray();
     // Under an update dialog or a box the menu stays the way to open the window, sign out or exit.
     new MenuUnderDialogs(
-        m_pTrayMenu, m_pTitleBar, [this] { return titleStripOpensMenu(); }, this);
+        m_pTrayMenu, m_pViews->titleBar(), [this] { return titleStripOpensMenu(); }, this);
     applyRunAtStartup();
     completeTrayMenu();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ZeqAgentMainDialog::doExitSequence);
@@ -298,60 +290,17 @@ void ZeqAgentMainDialog::startAutoLogin()
             JsonHelper::object({{"user", remembered.user()}, {"password", remembered.password()}}));
         return;
     }
-    showSignInView();
+    m_pViews->showSignIn();
 }
 
 // ---- views ----
-
-bool ZeqAgentMainDialog::hasView() const
-{
-    return m_pLayout && m_pTitleBar && m_pLayout->indexOf(m_pTitleBar) >= 0;
-}
-
-QList<QWidget*> ZeqAgentMainDialog::viewWidgets() const
-{
-    QList<QWidget*> widgets;
-    for (QWidget* pWidget : {static_cast<QWidget*>(m_pTitleBar), static_cast<QWidget*>(m_pLoginWidget),
-                             static_cast<QWidget*>(m_pInfoWidget), static_cast<QWidget*>(m_pBottomBar)}) {
-        if (pWidget)
-            widgets.append(pWidget);
-    }
-    return widgets;
-}
-
-void ZeqAgentMainDialog::placeView(QWidget* pPage)
-{
-    const QList<QWidget*> widgets = viewWidgets();
-    for (QWidget* pWidget : widgets) {
-        m_pLayout->removeWidget(pWidget);
-        if (pWidget != pPage)
-            pWidget->hide();
-    }
-    m_pLayout->addWidget(m_pTitleBar);
-    m_pLayout->addWidget(pPage);
-    m_pLayout->addWidget(m_pBottomBar);
-    m_pTitleBar->show();
-    pPage->show();
-    m_pBottomBar->show();
-    // The sign-in page is taller than the room between the strips; the strip stays on top of its margin.
-    m_pBottomBar->raise();
-}
-
-void ZeqAgentMainDialog::showSignInView()
-{
-    if (!m_pLoginWidget)
-        m_pLoginWidget = new Login_fbWidget(this);
-    placeView(m_pLoginWidget);
-}
 
 void ZeqAgentMainDialog::skinLogin(int nStatus, const QString& sCause)
 {
     writeLog(1, "[ZeqAgentMainDialog][skinLogin] status %d", nStatus);
     switch (nStatus) {
     case LOGIN_SUCCESS:
-        if (!m_pInfoWidget)
-            m_pInfoWidget = new ZeqAgentInfoWidget(this);
-        placeView(m_pInfoWidget);
+        m_pViews->showSignedIn();
         m_pSignAction->setText(QObject::tr("Sign out"));
         break;
     case LOGIN_INTERNETERROR:
@@ -362,16 +311,16 @@ void ZeqAgentMainDialog::skinLogin(int nStatus, const QString& sCause)
         else
             Notifier::instance()->showMessage(ConnectionFailure::title(),
                                               ConnectionFailure::text(m_pCtrl->isQuorvane()));
-        if (!m_pLoginWidget)
-            showSignInView();
+        if (!m_pViews->signInPage())
+            m_pViews->showSignIn();
         break;
     case LOGIN_ERROR:
     case LOGIN_REJECTED:
         // A failed sign-in from the page leaves the page to show its own error. One at start had no page
         // to hear the result: the page made now is told what it missed, so the user sees why.
-        if (!m_pLoginWidget) {
-            showSignInView();
-            m_pLoginWidget->showMissedResult(ACTION_STATUS(nStatus));
+        if (!m_pViews->signInPage()) {
+            m_pViews->showSignIn();
+            m_pViews->signInPage()->showMissedResult(ACTION_STATUS(nStatus));
         }
         break;
     default:
@@ -382,17 +331,7 @@ void ZeqAgentMainDialog::skinLogin(int nStatus, const QString& sCause)
 void ZeqAgentMainDialog::skinLogout()
 {
     writeLog(1, "[ZeqAgentMainDialog][skinLogout][Entry]");
-    if (m_pInfoWidget) {
-        m_pLayout->removeWidget(m_pInfoWidget);
-        // Not now: the sign-out may come from inside that page, or from the tray while one of its pages
-        // runs a loop (a backup dialog, a box); retired, it goes once none of its own loops runs.
-        PageLoops::retire(m_pInfoWidget);
-        m_pInfoWidget = nullptr;
-    }
-    if (!m_pLoginWidget)
-        m_pLoginWidget = new Login_fbWidget(this);
-    m_pLoginWidget->clearInputs();
-    placeView(m_pLoginWidget);
+    m_pViews->showSignedOut();
     m_pSignAction->setText(QObject::tr("Sign in"));
     writeLog(1, "[ZeqAgentMainDialog][skinLogout][End]");
 }
@@ -418,7 +357,7 @@ void ZeqAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case LOGIN_REJECTED:
         // The sign-in page opens the verification page; a refusal of the automatic sign-in at start
         // would otherwise leave the user on the welcome picture with no way to sign in.
-        if (!hasView())
+        if (!m_pViews->hasView())
             skinLogin(LOGIN_REJECTED);
         break;
     case LOGOUT_SUCCESS:
@@ -756,12 +695,7 @@ void ZeqAgentMainDialog::doExitSequence()
         return;
     m_bExitDone = true;
     writeLog(1, "[ZeqAgentMainDialog][doExitSequence][Entry]");
-    removeAndDelete(m_pTitleBar);
-    removeAndDelete(m_pLoginWidget);
-    removeAndDelete(m_pBottomBar);
-    removeAndDelete(m_pInfoWidget);
-    delete m_pLayout;
-    m_pLayout = nullptr;
+    m_pViews->clear();
     for (QAction** ppAction :
          {&m_pOpenAction, &m_pAboutAction, &m_pCheckAction, &m_pWebAction, &m_pSignAction, &m_pExitAction}) {
         delete *ppAction;
@@ -778,32 +712,7 @@ void ZeqAgentMainDialog::doExitSequence()
     writeLog(1, "[ZeqAgentMainDialog][doExitSequence][End]");
 }
 
-// ---- window drag and language ----
-
-void ZeqAgentMainDialog::mousePressEvent(QMouseEvent* pEvent)
-{
-    m_pressOffset = pEvent->pos();
-    if (pEvent->button() == Qt::LeftButton) {
-        m_bDragging = true;
-        // Where the press lies in the window, as the window system reports it: pos() can still be the
-        // place before a window manager put the window elsewhere, and the first drag would jump.
-        m_pressOffset = pEvent->windowPos().toPoint();
-    }
-    QDialog::mousePressEvent(pEvent);
-}
-
-void ZeqAgentMainDialog::mouseMoveEvent(QMouseEvent* pEvent)
-{
-    if (m_bDragging)
-        move(pEvent->globalPos() - m_pressOffset);
-    QDialog::mouseMoveEvent(pEvent);
-}
-
-void ZeqAgentMainDialog::mouseReleaseEvent(QMouseEvent* pEvent)
-{
-    m_bDragging = false;
-    QDialog::mouseReleaseEvent(pEvent);
-}
+// ---- language ----
 
 void ZeqAgentMainDialog::changeEvent(QEvent* pEvent)
 {

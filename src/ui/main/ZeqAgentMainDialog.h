@@ -3,20 +3,15 @@
 #include "core/ActionStatus.h"
 
 #include <QDialog>
-#include <QList>
 #include <QPoint>
 #include <QSystemTrayIcon>
-#include <QVBoxLayout>
 
 class Balloons;
-class BottomBar;
-class Login_fbWidget;
+class MainViews;
 class QAction;
 class QMenu;
-class TitleBar;
 class TrayIcon;
 class Ui_ZeqAgentMainDialog;
-class ZeqAgentInfoWidget;
 class ZeqAgentCtrlMgr;
 
 // The agent's one top-level window: a frameless 800 x 600 dialog stacking the title strip, one page and
@@ -51,9 +46,6 @@ public slots:
     void exitAsked();
 
 protected:
-    void mousePressEvent(QMouseEvent* pEvent) override;
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
-    void mouseMoveEvent(QMouseEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
 
 private slots:
@@ -107,30 +99,13 @@ private:
     void doProcUpdateCheck(bool bAuto);
     void skinLogin(int nStatus, const QString& sCause = QString());
     void skinLogout();
-    void showSignInView();
-    void placeView(QWidget* pPage);
-    QList<QWidget*> viewWidgets() const;
-    template <typename T> void removeAndDelete(T*& pWidget)
-    {
-        if (!pWidget)
-            return;
-        if (m_pLayout)
-            m_pLayout->removeWidget(pWidget);
-        delete pWidget;
-        pWidget = nullptr;
-    }
-    bool hasView() const;
     void showBalloon(TRAY_MESSAGE eKind, const QString& sTitle, const QString& sText);
     static void closeModalWindows();
 
     Ui_ZeqAgentMainDialog* m_pUi;
-    TitleBar* m_pTitleBar = nullptr;
-    BottomBar* m_pBottomBar = nullptr;
-    Login_fbWidget* m_pLoginWidget = nullptr;
-    // The signed-in page with its tabs.
-    ZeqAgentInfoWidget* m_pInfoWidget = nullptr;
+    // The title strip, the page and the bottom strip.
+    MainViews* m_pViews = nullptr;
     ZeqAgentCtrlMgr* m_pCtrl;
-    QVBoxLayout* m_pLayout = nullptr;
 
     TrayIcon* m_pTray = nullptr;
     Balloons* m_pBalloons = nullptr;
@@ -143,8 +118,6 @@ private:
     QAction* m_pExitAction = nullptr;
     QAction* m_pRunAction = nullptr;
 
-    QPoint m_pressOffset;
-    bool m_bDragging = false;
     TRAY_MESSAGE m_eTrayState = TRAY_NONE;
     bool m_bExitDone = false;
     // Exit was chosen while a job that must finish ran.

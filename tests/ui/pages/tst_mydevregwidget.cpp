@@ -10,10 +10,14 @@
 #include "ui/pages/PageLoops.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBoundaryFinder>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -44,6 +48,8 @@ private slots:
     void dialogRunsInsidePageLoop_data();
     void dialogRunsInsidePageLoop();
     void earlierWriteHoldsRestore();
+    void earlierWriteNoticeFits_data();
+    void earlierWriteNoticeFits();
 
 private:
     struct Box {
@@ -372,4 +378,102 @@ void TestMyDevRegWidget::earlierWriteHoldsRestore()
     QCOMPARE(box.pBackupLine->text(), QString("Last backup: 2026/12/01"));
     QCOMPARE(box.pBackupLine->font().pointSize(), 12);
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+}
+
+namespace
+{
+const char* const EARLIER_WRITE_LINE =
+    "WendoAgent is still finishing an earlier update on your %1. Updates and "
+    "restores are possible again once it has finished.";
+
+// A language whose compounds are longer than the line is wide at the page's own size, as translations to
+// come may have: the widest word of every built one fills less than half the line.
+class LongWordsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* szContext, const char* szSource, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(szContext, "QObject") != 0 || qstrcmp(szSource, EARLIER_WRITE_LINE) != 0)
+            return QString();
+        return QString::fromUtf8(
+            "Ger\xc3\xa4tesoftwareaktualisierungswiederherstellungsvorg\xc3\xa4nge laufen auf %1.");
+    }
+};
+
+// The widest piece of sText that cannot wrap (a word; a single character in a script written without
+// spaces) in font, in pixels.
+int widestWord(const QFont& font, const QString& sText)
+{
+    int nWidest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, sText);
+    for (int nStart = 0, nEnd = breaks.toNextBoundary(); nEnd > nStart;
+         nStart = nEnd, nEnd = breaks.toNextBoundary())
+        nWidest =
+            qMax(nWidest, QFontMetrics(font).horizontalAdvance(sText.mid(nStart, nEnd - nStart).trimmed()));
+    return nWidest;
+}
+
+// Of the built translations, the one whose line holds the widest word in font.
+QString builtWithWidestWord(const QFont& font)
+{
+    const QDir lang(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/lang");
+    QString sWidest;
+    int nWidest = -1;
+    for (const QString& sFile : lang.entryList({"WendoAgent_*.qm"}, QDir::Files, QDir::Name)) {
+        QTranslator translator;
+        if (!translator.load(lang.filePath(sFile)))
+            continue;
+        const int nWidth = widestWord(font, translator.translate("QObject", EARLIER_WRITE_LINE));
+        if (nWidth > nWidest) {
+            nWidest = nWidth;
+            sWidest = lang.filePath(sFile);
+        }
+    }
+    return sWidest;
+}
+} // namespace
+
+void TestMyDevRegWidget::earlierWriteNoticeFits_data()
+{
+    QTest::addColumn<bool>("built"); // the built language with the widest word, or one wider than the line
+    QTest::newRow("the built language with the widest word") << true;
+    QTest::newRow("a word wider than the line") << false;
+}
+
+// The earlier write's notice on the narrow line of a registered device, in the language whose words are
+// widest: a fit that looks at the height alone would leave such a word cut off at the line's end.
+void TestMyDevRegWidget::earlierWriteNoticeFits()
+{
+    QFETCH(bool, built);
+    UiFixture::setValue("0123456789ABCDEF", "backuptime", "2026/12/01");
+    const QFont lineFont = makeBox(0).pBackupLine->font();
+    QTranslator fromBuild;
+    LongWordsTranslator longWords;
+    QTranslator* pTranslator = &longWords;
+    if (built) {
+        const QString sFile = builtWithWidestWord(lineFont);
+        QVERIFY2(!sFile.isEmpty() && fromBuild.load(sFile), "no built translation");
+        qInfo("%s", qPrintable(sFile.section('/', -1)));
+        pTranslator = &fromBuild;
+    }
+    QVERIFY(QCoreApplication::installTranslator(pTranslator));
+    const auto uninstall = qScopeGuard([pTranslator] { QCoreApplication::removeTranslator(pTranslator); });
+    const QString sLine = QCoreApplication::translate("QObject", EARLIER_WRITE_LINE).arg("Zeq Wendo 500");
+    QVERIFY(sLine != QString(EARLIER_WRITE_LINE).arg("Zeq Wendo 500"));
+
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    Box box = makeBox(0);
+    QVERIFY(AgentFolders::makeOwnDir(AgentFolders::tempDir()));
+    EarlierUnpack earlier;
+    QVERIFY(earlier.start("/media/ZEQ_SYSTEM/"));
+    pCtrl->lookForEarlierDeviceWrite();
+    QTRY_COMPARE(box.pBackupLine->text(), orange(sLine.toHtmlEscaped()));
+    if (!built) // the word alone is wider than the line at the line's own size
+        QVERIFY(widestWord(lineFont, sLine) > box.pBackupLine->contentsRect().width());
+    QVERIFY(heldWhole(box.pBackupLine, sLine));
+
+    QVERIFY(earlier.end());
+    QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
 }
