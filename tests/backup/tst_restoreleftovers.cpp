@@ -1,6 +1,7 @@
 #include "BackupTestJob.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
+#include "backup/CutRestoreReport.h"
 #include "backup/RestoreLeftovers.h"
 #include "backup/RestoreSwap.h"
 #include "core/AgentFolders.h"
@@ -103,6 +104,9 @@ private slots:
     void lockHeldElsewhereRefusesAtOnce();
     void swapCutAtEachStepEndsWhole_data();
     void swapCutAtEachStepEndsWhole();
+    void ridesFolderMadeInTheGapStaysAndIsToldOnce();
+    void cleanUpCutAfterItsEndWasRecorded_data();
+    void cleanUpCutAfterItsEndWasRecorded();
 };
 
 void TestRestoreLeftovers::initTestCase()
@@ -231,6 +235,81 @@ void TestRestoreLeftovers::swapCutAtEachStepEndsWhole()
     QCOMPARE(BackupTestDevice::snapshot(cut.root.path()), expected);
     QVERIFY(!QFile::exists(RestoreLeftovers::recordPath(cut.lstDrive)));
     QCOMPARE(RestoreLeftovers::mend(cut.lstDrive), RestoreLeftovers::NONE_FOUND);
+}
+
+// The swap was cut between setting the rides aside and moving the restored ones in, and the device, used
+// meanwhile, made a new rides' folder with a ride in it. Neither end can be reached without putting one
+// folder of rides over the other: everything stays as it is, every ride with it, and the rider is told once
+// that the restore did not finish; a later plug that finds the same tells nothing new.
+void TestRestoreLeftovers::ridesFolderMadeInTheGapStaysAndIsToldOnce()
+{
+    TestFolders folders;
+    CutSwap cut;
+    QVERIFY(cut.prepare(false));
+    QVERIFY(cut.makeFirst(1));
+    QVERIFY(TestFolders::writeFile(cut.lstDrive.at(1) + "Korvo/Tracks/ride since.gpx", "ride since the cut"));
+    const QMap<QString, QByteArray> before = BackupTestDevice::snapshot(cut.root.path());
+
+    QList<int> told;
+    QObject receiver;
+    connect(CutRestoreReport::instance(), &CutRestoreReport::cutRestoreMended, &receiver,
+            [&told](int nOutcome, const QString& sDeviceName) {
+                QCOMPARE(sDeviceName, QString("Wendo 500"));
+                told.append(nOutcome);
+            });
+    for (int nPlug = 0; nPlug < 2; ++nPlug) {
+        RestoreLeftovers::clearInBackground(cut.lstDrive, "Wendo 500");
+        QTRY_VERIFY(!RestoreLeftovers::isClearing());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(told, QList<int>{CutRestoreReport::NOT_WHOLE});
+    QCOMPARE(BackupTestDevice::snapshot(cut.root.path()), before);
+    QVERIFY(QFile::exists(RestoreLeftovers::recordPath(cut.lstDrive)));
+
+    // Once the rider has moved the new ride off the device and its folder is gone, the next plug puts the
+    // rides back and tells that.
+    QVERIFY(QDir(cut.lstDrive.at(1) + "Korvo/Tracks").removeRecursively());
+    RestoreLeftovers::clearInBackground(cut.lstDrive, "Wendo 500");
+    QTRY_VERIFY(!RestoreLeftovers::isClearing());
+    QTRY_COMPARE(told, (QList<int>{CutRestoreReport::NOT_WHOLE, CutRestoreReport::AS_BEFORE}));
+    QCOMPARE(TestFolders::readFile(cut.lstDrive.at(1) + "Korvo/Tracks/ride 1.gpx"),
+             QByteArray("ride after the backup"));
+    QVERIFY(!QFile::exists(RestoreLeftovers::recordPath(cut.lstDrive)));
+}
+
+void TestRestoreLeftovers::cleanUpCutAfterItsEndWasRecorded_data()
+{
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("made whole") << true;
+    QTest::newRow("undone") << false;
+}
+
+// A clean-up (or the restore itself) cut while it removed the side folders, after the record named the end
+// the swap reached: the side folders half gone are not read as steps made or undone, and the next clean-up
+// only removes the rest. The restored rides, or the rides as they were, stay in place.
+void TestRestoreLeftovers::cleanUpCutAfterItsEndWasRecorded()
+{
+    QFETCH(bool, restored);
+    TestFolders folders;
+    CutSwap cut;
+    QVERIFY(cut.prepare(false));
+    QVERIFY(cut.makeFirst(restored ? cut.lstSteps.size() : 0));
+    const RestoreSwap data(cut.lstDrive.at(1) + "Korvo/Tracks", RestoreSwap::REPLACE);
+    const RestoreSwap sys(cut.lstDrive.at(0) + "Korvo/Settings", RestoreSwap::REPLACE);
+    QVERIFY(RestoreLeftovers::recordSwapEnd(
+        cut.lstDrive,
+        {qMakePair(data.destination(), int(data.mode())), qMakePair(sys.destination(), int(sys.mode()))},
+        restored));
+    // The side folders of the rides went first.
+    QVERIFY(QDir(restored ? data.oldDir() : data.extractDir()).removeRecursively());
+
+    QCOMPARE(RestoreLeftovers::mend(cut.lstDrive),
+             restored ? RestoreLeftovers::MENDED_RESTORED : RestoreLeftovers::MENDED_AS_BEFORE);
+    const QMap<QString, QByteArray> tracks = BackupTestDevice::snapshot(cut.lstDrive.at(1) + "Korvo");
+    QCOMPARE(tracks.keys(), (QStringList{"Tracks", restored ? "Tracks/ride 0.gpx" : "Tracks/ride 1.gpx"}));
+    QCOMPARE(TestFolders::readFile(cut.lstDrive.at(0) + "Korvo/Settings/a.xml"),
+             QByteArray(restored ? "restored a" : "old a"));
+    QVERIFY(!QFileInfo::exists(sys.oldDir()) && !QFileInfo::exists(sys.extractDir()));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreLeftovers)
