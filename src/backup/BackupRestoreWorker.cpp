@@ -330,10 +330,10 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
               doRestoreProcess(&m_pDataProcess, values.sDataSrc, pData, m_lstDrive.at(1));
     }
     bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, pLock->descriptor());
-    if (bOk && !m_bSwapLeftForPlug)
-        RestoreLeftovers::endedWhole(m_lstDrive);
-    else
+    if (!bOk)
         discardRestore(pLock);
+    else if (!m_bSwapLeftForPlug)
+        RestoreLeftovers::endedWhole(m_lstDrive);
     return bOk;
 }
 
