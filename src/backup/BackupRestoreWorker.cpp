@@ -307,9 +307,9 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
         return false;
     // Held until the job (and a clean-up it leaves running) ends; a swap's child shares it till its end.
     auto pLock = std::make_shared<LockFile>(RestoreLeftovers::lockPath(m_lstDrive));
-    if (!takeRestoreLock(pLock.get()))
+    if (!takeRestoreLock(pLock.get()) || !mendEarlierRestore())
         return false;
-    RestoreLeftovers::markUnfinished();
+    RestoreLeftovers::markUnfinished(m_lstDrive);
     auto pKeepList = std::make_shared<bool>(false);
     if (!onDevice("hasKeepList", [pKeepList, sSysRoot] {
             *pKeepList = BackupRestoreParam::hasKeepList(sSysRoot);
@@ -330,11 +330,26 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
               doRestoreProcess(&m_pDataProcess, values.sDataSrc, pData, m_lstDrive.at(1));
     }
     bOk = bOk && !isStopRequested() && commitRestore(pSys, pData, pLock->descriptor());
-    if (bOk)
-        RestoreLeftovers::endedWhole();
-    else
+    if (!bOk)
         discardRestore(pLock);
+    else if (!m_bSwapLeftForPlug)
+        RestoreLeftovers::endedWhole(m_lstDrive);
     return bOk;
+}
+
+// An earlier restore of this device that was cut short is taken to one of its ends before anything is
+// unpacked beside it: a swap left half way is made whole or undone, not cleared as side folders.
+bool BackupRestoreWorker::mendEarlierRestore()
+{
+    if (!QFile::exists(RestoreLeftovers::recordPath(m_lstDrive)))
+        return true;
+    writeLog(1, "[BackupRestoreWorker][doRestore] an earlier restore of this device did not end whole");
+    if (onDevice("mendEarlier", [lstDrive = m_lstDrive] {
+            return RestoreLeftovers::mendHolding(lstDrive) != RestoreLeftovers::NOT_MENDED;
+        }))
+        return true;
+    m_bFailed = true;
+    return false;
 }
 
 bool BackupRestoreWorker::takeRestoreLock(LockFile* pLock)
@@ -375,39 +390,56 @@ void BackupRestoreWorker::discardRestore(const std::shared_ptr<LockFile>& pLock)
     };
     if (!m_bDeviceSilent && !isStopRequested()) {
         if (onDevice("discard", discard))
-            RestoreLeftovers::endedWhole();
+            RestoreLeftovers::endedWhole(m_lstDrive);
         return;
     }
     writeLog(1, "[BackupRestoreWorker][doRestore] the device does not answer or the job was stopped: its "
                 "clean-up goes on its own");
     // Without a thread the mark of an unfinished restore stays, and the next plug clears what is left.
-    if (!DetachedThread::start([discard, pLock] { discard(); }))
+    if (!DetachedThread::start([discard, pLock, lstDrive = m_lstDrive] {
+            if (discard())
+                RestoreLeftovers::endedWhole(lstDrive);
+        }))
         writeLog(1, "[BackupRestoreWorker][doRestore] no thread for the clean-up: the next plug clears it");
 }
 
-// Both drives' moves are one plan, carried out by a child that the agent's end does not stop: the device
-// ends either as it was or fully restored.
+// Both drives' moves are one plan, carried out by a child that the agent's end does not stop, and recorded
+// whole before its first step: a child killed half way (the session's end kills every process of it) is
+// taken to one of the plan's ends at the next plug. The data drive's moves come first, so that the step
+// that puts the restored rides in place decides that end (RestoreLeftovers).
 bool BackupRestoreWorker::commitRestore(const std::shared_ptr<RestoreSwap>& pSys,
                                         const std::shared_ptr<RestoreSwap>& pData, int nLockFd)
 {
     auto pSteps = std::make_shared<QList<DetachedRenames::Step>>();
-    if (!onDevice("plan",
-                  [pSys, pData, pSteps] { return pSys->plan(pSteps.get()) && pData->plan(pSteps.get()); }))
+    auto pPivot = std::make_shared<int>(-1);
+    if (!onDevice("plan", [pSys, pData, pSteps, pPivot] {
+            if (!pData->plan(pSteps.get()))
+                return false;
+            *pPivot = int(pSteps->size()) - 1;
+            return pSys->plan(pSteps.get());
+        }))
         return false;
+    const QList<RestoreLeftovers::Swap> lstSwaps = {qMakePair(pData->destination(), int(pData->mode())),
+                                                    qMakePair(pSys->destination(), int(pSys->mode()))};
+    if (!RestoreLeftovers::recordSwap(m_lstDrive, lstSwaps, *pSteps, *pPivot)) {
+        m_bFailed = true;
+        return false;
+    }
     writeLog(1, "[BackupRestoreWorker][doRestore] swap: %d steps", pSteps->size());
     m_bSwapStarted = true;
     const DetachedRenames::Result result =
         DetachedRenames::run(*pSteps, nLockFd, DeviceStep::boundMs(), &m_bStop);
     writeLog(1, "[BackupRestoreWorker][doRestore] swap result %d", int(result));
-    m_bSwapStarted = result != DetachedRenames::UNDONE && result != DetachedRenames::NOT_STARTED;
     switch (result) {
     case DetachedRenames::DONE:
-        // What was replaced is removed; a device silent now keeps it until the next plug.
-        return onDevice("finish", [pSys, pData] {
-            pSys->finish();
-            pData->finish();
-            return true;
-        });
+        return finishSwap(pSys, pData, lstSwaps);
+    case DetachedRenames::UNDONE:
+    case DetachedRenames::NOT_STARTED:
+        // Nothing was moved in; the unpacked folders go only once the record no longer names the plan, which
+        // would read them gone as steps made.
+        m_bSwapStarted = !RestoreLeftovers::recordSwapEnd(m_lstDrive, lstSwaps, false);
+        m_bFailed = true;
+        return false;
     case DetachedRenames::SILENT:
         m_bFailed = true;
         m_bDeviceSilent = true;
@@ -416,6 +448,25 @@ bool BackupRestoreWorker::commitRestore(const std::shared_ptr<RestoreSwap>& pSys
         m_bFailed = true;
         return false;
     }
+}
+
+// What was replaced is removed once the record says every step was made; a device silent now keeps it
+// until the next plug. Unrecorded, it stays for the next plug too, which then finds the swap whole.
+bool BackupRestoreWorker::finishSwap(const std::shared_ptr<RestoreSwap>& pSys,
+                                     const std::shared_ptr<RestoreSwap>& pData,
+                                     const QList<RestoreLeftovers::Swap>& lstSwaps)
+{
+    if (!RestoreLeftovers::recordSwapEnd(m_lstDrive, lstSwaps, true)) {
+        writeLog(1, "[BackupRestoreWorker][doRestore] the swap's end could not be recorded: its side folders "
+                    "stay until the device is next plugged in");
+        m_bSwapLeftForPlug = true;
+        return true;
+    }
+    return onDevice("finish", [pSys, pData] {
+        pSys->finish();
+        pData->finish();
+        return true;
+    });
 }
 
 bool BackupRestoreWorker::doBackupSysProcess(const QString& sArchive, const QString& sSource)

@@ -39,8 +39,9 @@ class RestoreSwap;
 // it leaves beside the destinations is cleared when the device is next plugged in, or by the next restore.
 //
 // A restore's swap is one change made by a child process (DetachedRenames) that holds the restore lock
-// (RestoreLeftovers) and that nothing ending the agent cuts short: the device ends either as it was or
-// fully restored.
+// (RestoreLeftovers) and that nothing ending the agent cuts short; a SIGKILL of the child too (the end of
+// the session, a power cut) leaves a record of the plan by which the next plug takes both drives to one
+// end: the device ends either as it was or fully restored.
 class BackupRestoreWorker : public QThread
 {
     Q_OBJECT
@@ -94,7 +95,12 @@ private:
                           const std::shared_ptr<RestoreSwap>& pSwap, const QString& sRoot);
     bool commitRestore(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
                        int nLockFd);
+    bool finishSwap(const std::shared_ptr<RestoreSwap>& pSys, const std::shared_ptr<RestoreSwap>& pData,
+                    const QList<QPair<QString, int>>& lstSwaps);
     void discardRestore(const std::shared_ptr<LockFile>& pLock);
+    // An earlier restore of the device left unfinished is mended first (the lock is held); false when it
+    // cannot be: nothing more is done.
+    bool mendEarlierRestore();
     // Takes the device's restore lock without waiting: held by an earlier restore's swap or a plug's
     // clear-up of the same drives, the restore fails at once with RestoreLeftovers::UNDER_WAY_RESULT.
     bool takeRestoreLock(LockFile* pLock);
@@ -137,6 +143,8 @@ private:
     QList<QPair<QString, int>> m_lstSafeSwaps;
     // The swap's child was started and has not ended with nothing changed: its extraction is not removed.
     bool m_bSwapStarted = false;
+    // The swap was made whole but its end could not be recorded: the next plug removes what it replaced.
+    bool m_bSwapLeftForPlug = false;
 
     std::atomic<bool> m_bStop{false};
     QMutex m_stopMutex;

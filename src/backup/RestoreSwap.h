@@ -26,6 +26,8 @@ public:
 
     QString destination() const { return m_sDestination; }
     QString extractDir() const { return m_sExtractDir; }
+    // Where what the restore replaces waits until finish().
+    QString oldDir() const { return m_sOldDir; }
 
     // Clears what an interrupted earlier restore left beside the destination and creates the empty
     // extraction folder; false when what it left cannot be cleared (clearLeftovers()).

@@ -1,5 +1,6 @@
 #include "DeviceState.h"
 
+#include "backup/CutRestoreReport.h"
 #include "backup/RestoreLeftovers.h"
 #include "core/AgentFolders.h"
 #include "core/AgentSettings.h"
@@ -20,6 +21,11 @@ DeviceState::DeviceState(bool bQuorvane)
 {
     m_current.type = Worker::FAMILY_DRIVE;
     m_current.devInfo.sSkuID = bQuorvane ? "2" : "1";
+    // A cut restore found at a plug is told on this object's thread, once.
+    QObject::connect(CutRestoreReport::instance(), &CutRestoreReport::cutRestoreMended, &m_restoreReceiver,
+                     [](int nOutcome, const QString& sDeviceName) {
+                         CutRestoreReport::tell(CutRestoreReport::Outcome(nOutcome), sDeviceName);
+                     });
 }
 
 void DeviceState::setMonitor(const DevMonitorThread* pMonitor)
@@ -50,7 +56,7 @@ bool DeviceState::notice(const Worker::DEVINFOEX& devinfoex)
         DeviceOffer::recordFamily(uuid(), m_nFamily);
         // A restore cut short (the agent ended, the device pulled out) left side folders on it.
         if (m_nFamily == Worker::FAMILY_DRIVE)
-            RestoreLeftovers::clearInBackground(m_current.lstDrive);
+            RestoreLeftovers::clearInBackground(m_current.lstDrive, m_current.devInfo.sHWName);
     } else {
         writeLog(1, "[ZeqAgentCtrlMgr][notityWendoDev][Plugoff]");
     }

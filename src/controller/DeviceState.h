@@ -59,4 +59,5 @@ private:
     Worker::DEVINFOEX m_current;
     const DevMonitorThread* m_pMonitor = nullptr;
     QObject m_monitorReceiver; // receives the monitor's signals in this object's thread
+    QObject m_restoreReceiver; // receives the reports of cut restores mended at a plug, in this thread
 };

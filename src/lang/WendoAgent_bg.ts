@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Възстановяването на вашия %1 не завърши. Вашият %1 е такъв, какъвто беше преди възстановяването.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Възстановяването на вашия %1 беше прекъснато, преди да приключи. Сега то е завършено: вашият %1 е напълно възстановен.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Възстановяването на вашия %1 не завърши и все още не всичко можа да бъде върнато на мястото си. Свържете отново вашия %1, за да може WendoAgent да завърши.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>La restauració del vostre %1 no ha acabat. El vostre %1 està com estava abans de la restauració.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>La restauració del vostre %1 es va interrompre abans d&apos;acabar. Ara s&apos;ha completat: el vostre %1 està restaurat del tot.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>La restauració del vostre %1 no ha acabat i encara no s&apos;ha pogut tornar tot al seu lloc. Torneu a connectar el vostre %1 perquè WendoAgent pugui acabar.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

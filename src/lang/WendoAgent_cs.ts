@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Obnovení vašeho zařízení %1 nebylo dokončeno. Vaše zařízení %1 je ve stavu před obnovením.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Obnovení vašeho zařízení %1 bylo přerušeno před svým koncem. Nyní bylo dokončeno: vaše zařízení %1 je zcela obnoveno.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Obnovení vašeho zařízení %1 nebylo dokončeno a zatím nešlo vše vrátit na své místo. Připojte své zařízení %1 znovu, aby WendoAgent mohl obnovení dokončit.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Gendannelsen af din %1 blev ikke fuldført. Din %1 er, som den var før gendannelsen.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Gendannelsen af din %1 blev afbrudt, før den var færdig. Den er nu fuldført: din %1 er helt gendannet.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Gendannelsen af din %1 blev ikke fuldført, og endnu kunne ikke alt sættes på plads igen. Tilslut din %1 igen, så WendoAgent kan gøre den færdig.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

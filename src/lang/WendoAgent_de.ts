@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Die Wiederherstellung Ihres %1 wurde nicht abgeschlossen. Ihr %1 ist so wie vor der Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Die Wiederherstellung Ihres %1 wurde unterbrochen, bevor sie endete. Sie wurde jetzt abgeschlossen: Ihr %1 ist vollständig wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Die Wiederherstellung Ihres %1 wurde nicht abgeschlossen, und noch konnte nicht alles an seinen Platz zurückgebracht werden. Schließen Sie Ihr %1 erneut an, damit WendoAgent sie abschließen kann.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

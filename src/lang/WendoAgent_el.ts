@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Η επαναφορά του %1 σας δεν ολοκληρώθηκε. Το %1 σας είναι όπως ήταν πριν από την επαναφορά.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Η επαναφορά του %1 σας διακόπηκε πριν τελειώσει. Τώρα ολοκληρώθηκε: το %1 σας έχει επαναφερθεί πλήρως.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Η επαναφορά του %1 σας δεν ολοκληρώθηκε και δεν ήταν ακόμη δυνατό να επιστρέψουν όλα στη θέση τους. Συνδέστε ξανά το %1 σας, ώστε το WendoAgent να την ολοκληρώσει.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

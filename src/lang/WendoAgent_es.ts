@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>La restauración de su %1 no terminó. Su %1 está como estaba antes de la restauración.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>La restauración de su %1 se interrumpió antes de terminar. Ahora se ha completado: su %1 está totalmente restaurado.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>La restauración de su %1 no terminó y todavía no se ha podido devolver todo a su lugar. Vuelva a conectar su %1 para que WendoAgent pueda terminarla.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

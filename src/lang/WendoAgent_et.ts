@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Teie seadme %1 taastamine ei lõppenud. Teie %1 on selline, nagu see oli enne taastamist.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Teie seadme %1 taastamine katkes enne lõppu. See on nüüd lõpule viidud: teie %1 on täielikult taastatud.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Teie seadme %1 taastamine ei lõppenud ja veel ei õnnestunud kõike oma kohale tagasi panna. Ühendage oma %1 uuesti, et WendoAgent saaks selle lõpetada.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Laitteesi %1 palautus ei päättynyt. Laitteesi %1 on sellainen kuin ennen palautusta.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Laitteesi %1 palautus keskeytyi ennen kuin se päättyi. Se on nyt viety loppuun: laitteesi %1 on palautettu kokonaan.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Laitteesi %1 palautus ei päättynyt, eikä kaikkea vielä voitu palauttaa paikoilleen. Liitä laitteesi %1 uudelleen, jotta WendoAgent voi viedä sen loppuun.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

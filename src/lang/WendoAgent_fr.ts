@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>La restauration de votre %1 ne s&apos;est pas terminée. Votre %1 est tel qu&apos;il était avant la restauration.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>La restauration de votre %1 a été interrompue avant sa fin. Elle est maintenant terminée : votre %1 est entièrement restauré.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>La restauration de votre %1 ne s&apos;est pas terminée et tout n&apos;a pas encore pu être remis en place. Reconnectez votre %1 pour que WendoAgent puisse la terminer.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

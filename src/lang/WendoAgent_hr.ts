@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Vraćanje vašeg uređaja %1 nije dovršeno. Vaš %1 je onakav kakav je bio prije vraćanja.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Vraćanje vašeg uređaja %1 prekinuto je prije kraja. Sada je dovršeno: vaš %1 potpuno je vraćen.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Vraćanje vašeg uređaja %1 nije dovršeno i još nije sve moglo biti vraćeno na svoje mjesto. Ponovno priključite svoj %1 kako bi WendoAgent mogao dovršiti vraćanje.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>A(z) %1 visszaállítása nem fejeződött be. A(z) %1 olyan, mint a visszaállítás előtt volt.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>A(z) %1 visszaállítása a vége előtt megszakadt. Most befejeződött: a(z) %1 teljesen vissza van állítva.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>A(z) %1 visszaállítása nem fejeződött be, és még nem lehetett mindent visszatenni a helyére. Csatlakoztassa újra a(z) %1 eszközt, hogy a WendoAgent befejezhesse.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

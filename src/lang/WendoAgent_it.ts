@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Il ripristino del tuo %1 non è terminato. Il tuo %1 è come era prima del ripristino.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Il ripristino del tuo %1 è stato interrotto prima della fine. Ora è stato completato: il tuo %1 è ripristinato del tutto.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Il ripristino del tuo %1 non è terminato e non è stato ancora possibile rimettere tutto al suo posto. Ricollega il tuo %1 per permettere a WendoAgent di completarlo.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

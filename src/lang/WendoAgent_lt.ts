@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Jūsų %1 atkūrimas nebaigtas. Jūsų %1 yra toks, koks buvo prieš atkūrimą.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Jūsų %1 atkūrimas buvo nutrauktas nepasibaigus. Dabar jis užbaigtas: jūsų %1 visiškai atkurtas.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Jūsų %1 atkūrimas nebaigtas, ir dar ne viską pavyko grąžinti į vietą. Vėl prijunkite savo %1, kad WendoAgent galėtų jį užbaigti.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Jūsu %1 atjaunošana netika pabeigta. Jūsu %1 ir tāda, kāda tā bija pirms atjaunošanas.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Jūsu %1 atjaunošana tika pārtraukta pirms beigām. Tagad tā ir pabeigta: jūsu %1 ir pilnībā atjaunota.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Jūsu %1 atjaunošana netika pabeigta, un vēl ne visu izdevās atlikt vietā. Pievienojiet savu %1 vēlreiz, lai WendoAgent to varētu pabeigt.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Het herstel van uw %1 is niet voltooid. Uw %1 is zoals hij was vóór het herstel.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Het herstel van uw %1 werd onderbroken voordat het klaar was. Het is nu voltooid: uw %1 is volledig hersteld.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Het herstel van uw %1 is niet voltooid en nog niet alles kon worden teruggezet. Sluit uw %1 opnieuw aan zodat WendoAgent het kan voltooien.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

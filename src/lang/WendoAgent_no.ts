@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Gjenopprettingen av din %1 ble ikke fullført. Din %1 er som den var før gjenopprettingen.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Gjenopprettingen av din %1 ble avbrutt før den var ferdig. Den er nå fullført: din %1 er helt gjenopprettet.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Gjenopprettingen av din %1 ble ikke fullført, og ennå kunne ikke alt settes på plass igjen. Koble til din %1 igjen, så WendoAgent kan gjøre den ferdig.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Przywracanie urządzenia %1 nie zostało ukończone. Twoje urządzenie %1 jest takie jak przed przywracaniem.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Przywracanie urządzenia %1 zostało przerwane przed końcem. Teraz zostało ukończone: Twoje urządzenie %1 jest w pełni przywrócone.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Przywracanie urządzenia %1 nie zostało ukończone i jeszcze nie wszystko udało się odłożyć na miejsce. Podłącz ponownie urządzenie %1, aby WendoAgent mógł je ukończyć.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>O restauro do seu %1 não terminou. O seu %1 está como estava antes do restauro.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>O restauro do seu %1 foi interrompido antes de terminar. Foi agora concluído: o seu %1 está totalmente restaurado.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>O restauro do seu %1 não terminou e ainda não foi possível repor tudo no lugar. Volte a ligar o seu %1 para que o WendoAgent o possa concluir.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Restaurarea dispozitivului %1 nu s-a încheiat. Dispozitivul %1 este așa cum era înainte de restaurare.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Restaurarea dispozitivului %1 a fost întreruptă înainte de sfârșit. Acum a fost finalizată: dispozitivul %1 este restaurat complet.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Restaurarea dispozitivului %1 nu s-a încheiat și încă nu totul a putut fi pus la loc. Conectați din nou dispozitivul %1 pentru ca WendoAgent să o poată finaliza.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

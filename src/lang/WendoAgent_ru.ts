@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Восстановление вашего %1 не завершилось. Ваш %1 в том состоянии, в каком был до восстановления.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Восстановление вашего %1 было прервано до окончания. Теперь оно завершено: ваш %1 полностью восстановлен.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Восстановление вашего %1 не завершилось, и пока не всё удалось вернуть на место. Подключите ваш %1 снова, чтобы WendoAgent мог его завершить.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

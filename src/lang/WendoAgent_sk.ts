@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Obnovenie vášho zariadenia %1 sa nedokončilo. Vaše zariadenie %1 je v stave pred obnovením.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Obnovenie vášho zariadenia %1 sa prerušilo pred svojím koncom. Teraz bolo dokončené: vaše zariadenie %1 je úplne obnovené.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Obnovenie vášho zariadenia %1 sa nedokončilo a zatiaľ sa nepodarilo všetko vrátiť na svoje miesto. Pripojte svoje zariadenie %1 znova, aby ho WendoAgent mohol dokončiť.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

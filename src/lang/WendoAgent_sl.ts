@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Obnovitev vaše naprave %1 se ni končala. Vaša naprava %1 je taka, kot je bila pred obnovitvijo.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Obnovitev vaše naprave %1 je bila prekinjena pred koncem. Zdaj je dokončana: vaša naprava %1 je v celoti obnovljena.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Obnovitev vaše naprave %1 se ni končala in še ni bilo mogoče vsega vrniti na svoje mesto. Znova priključite napravo %1, da jo WendoAgent lahko dokonča.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

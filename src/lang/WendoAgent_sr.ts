@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Vraćanje vašeg uređaja %1 nije završeno. Vaš %1 je onakav kakav je bio pre vraćanja.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Vraćanje vašeg uređaja %1 je prekinuto pre kraja. Sada je završeno: vaš %1 je potpuno vraćen.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Vraćanje vašeg uređaja %1 nije završeno i još nije sve moglo da se vrati na svoje mesto. Ponovo povežite svoj %1 kako bi WendoAgent mogao da ga završi.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>Återställningen av din %1 slutfördes inte. Din %1 är som den var före återställningen.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>Återställningen av din %1 avbröts innan den var klar. Den har nu slutförts: din %1 är helt återställd.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>Återställningen av din %1 slutfördes inte, och ännu kunde inte allt läggas tillbaka på sin plats. Anslut din %1 igen så att WendoAgent kan slutföra den.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

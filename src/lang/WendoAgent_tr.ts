@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>%1 cihazınızın geri yüklemesi bitmedi. %1 cihazınız geri yüklemeden önceki gibi.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>%1 cihazınızın geri yüklemesi bitmeden kesildi. Şimdi tamamlandı: %1 cihazınız tamamen geri yüklendi.</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>%1 cihazınızın geri yüklemesi bitmedi ve henüz her şey yerine konamadı. WendoAgent&apos;ın bitirebilmesi için %1 cihazınızı yeniden bağlayın.</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>您的 %1 的恢复没有完成。您的 %1 保持恢复之前的状态。</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>您的 %1 的恢复在结束前被中断。现已完成：您的 %1 已完全恢复。</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>您的 %1 的恢复没有完成，而且暂时还无法将所有内容放回原处。请重新连接您的 %1，以便 WendoAgent 完成恢复。</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>CutRestoreReport</name>
+    <message>
+        <source>The restore of your %1 did not finish. Your %1 is as it was before the restore.</source>
+        <translation>您的 %1 的還原沒有完成。您的 %1 維持還原之前的狀態。</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 was interrupted before it ended. It has now been completed: your %1 is fully restored.</source>
+        <translation>您的 %1 的還原在結束前被中斷。現已完成：您的 %1 已完全還原。</translation>
+    </message>
+    <message>
+        <source>The restore of your %1 did not finish, and not everything could be put back in place yet. Please connect your %1 again to let WendoAgent finish.</source>
+        <translation>您的 %1 的還原沒有完成，而且暫時還無法將所有內容放回原處。請重新連接您的 %1，以便 WendoAgent 完成還原。</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>

@@ -1,6 +1,7 @@
 #include "BackupTestJob.h"
 #include "backup/BackupRestoreParam.h"
 #include "backup/BackupRestoreWorker.h"
+#include "backup/CutRestoreReport.h"
 #include "backup/ProcKeepFileXml.h"
 #include "backup/RestoreLeftovers.h"
 #include "core/Worker.h"
@@ -10,6 +11,7 @@
 #include "support/TestFolders.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -73,6 +75,71 @@ bool lockFreed(const QStringList& lstDrive, int nTimeoutMs)
     }
     return false;
 }
+
+int callCount(const FuseDrive& drive, const QString& sKind)
+{
+    int nCount = 0;
+    for (const FuseDrive::Call& call : drive.calls())
+        nCount += call.sKind == sKind ? 1 : 0;
+    return nCount;
+}
+
+// The processes whose parent is nPid: the job's archive program, or the child carrying out its swap.
+QList<pid_t> childrenOf(pid_t nPid)
+{
+    QList<pid_t> children;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& sEntry : entries) {
+        bool bNumber = false;
+        const pid_t nChild = pid_t(sEntry.toInt(&bNumber));
+        QFile stat("/proc/" + sEntry + "/stat");
+        if (!bNumber || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so the fields are read after its ")".
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == nPid)
+            children.append(nChild);
+    }
+    return children;
+}
+
+// As the end of a session's scope after its stop time-out: SIGKILL to the job and every process it started.
+void killAll(pid_t nJob)
+{
+    QList<pid_t> processes = {nJob};
+    for (int i = 0; i < processes.size(); ++i)
+        processes += childrenOf(processes.at(i));
+    for (pid_t nPid : processes)
+        ::kill(nPid, SIGKILL);
+}
+
+// What the next plug (or start) tells of the device's cut restore: the outcomes reported, in order.
+class HeardReports : public QObject
+{
+public:
+    HeardReports()
+    {
+        connect(CutRestoreReport::instance(), &CutRestoreReport::cutRestoreMended, this,
+                [this](int nOutcome, const QString&) { m_lstOutcomes.append(nOutcome); });
+    }
+    QList<int> m_lstOutcomes;
+};
+
+// The next plugs of the device: each clean-up started as a plug starts it, and waited for.
+QList<int> plugTwice(const QStringList& lstDrive)
+{
+    HeardReports heard;
+    for (int nPlug = 0; nPlug < 2; ++nPlug) {
+        RestoreLeftovers::clearInBackground(lstDrive, "Wendo 500");
+        if (!QTest::qWaitFor([] { return !RestoreLeftovers::isClearing(); }, 120000))
+            return {-1};
+        // A report comes through the event loop.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+    return heard.m_lstOutcomes;
+}
 } // namespace
 
 // A restore whose process is ended at each of its phases as the agent can be: killed (a kill, a crash, a
@@ -89,6 +156,8 @@ private slots:
     void initTestCase();
     void killedAtEachPhase_data();
     void killedAtEachPhase();
+    void sessionEndAtEachSwapStep_data();
+    void sessionEndAtEachSwapStep();
 };
 
 void TestRestoreKill::initTestCase()
@@ -159,6 +228,69 @@ void TestRestoreKill::killedAtEachPhase()
     // The next plug clears what the side folders keep.
     QVERIFY(RestoreLeftovers::clear(lstDrive));
     QCOMPARE(device.snapshot(), restored ? original : damaged);
+}
+
+void TestRestoreKill::sessionEndAtEachSwapStep_data()
+{
+    QTest::addColumn<bool>("keepList");
+    // The rename of the swap at which the session ends (0: during the unpack, before the swap).
+    QTest::addColumn<int>("step");
+    for (int nStep = 0; nStep <= 4; ++nStep)
+        QTest::newRow(qPrintable(QString("step %1").arg(nStep))) << false << nStep;
+    for (int nStep = 0; nStep <= 3; ++nStep)
+        QTest::newRow(qPrintable(QString("keep list, step %1").arg(nStep))) << true << nStep;
+}
+
+// The session's end kills the restore's whole scope, the child carrying out the swap too: the job during its
+// unpack, or the child at each rename of both drives' plan. The next plug takes both drives to one end and
+// tells which, once: fully restored once the restored rides were in place (the data drive's second rename),
+// else as before; never one drive of each, and no ride of either version lost on the way.
+void TestRestoreKill::sessionEndAtEachSwapStep()
+{
+    QFETCH(bool, keepList);
+    QFETCH(int, step);
+    TestFolders folders;
+    BackupTestDevice device;
+    if (keepList)
+        QVERIFY(device.addKeepList(g_sKeepEntries));
+    QVERIFY(backUp(device));
+    const QMap<QString, QByteArray> original = device.snapshot();
+    QVERIFY(device.damage(!keepList));
+    const QMap<QString, QByteArray> damaged = device.snapshot();
+    QVERIFY(damaged != original);
+
+    FuseDrive drive(device.path());
+    drive.setRecording(true);
+    drive.setWriteDelay(100000);
+    drive.setRenameDelay(1000000);
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    const QStringList lstDrive = {drive.root() + "sys/", drive.root() + "data/"};
+    JobProcess job;
+    job.setProcessChannelMode(QProcess::ForwardedChannels);
+    job.start(QString::fromLocal8Bit(qgetenv("WENDO_TEST_BIN")) + "/wendo-restore-job",
+              {folders.dataDir(), lstDrive.at(0), lstDrive.at(1), g_szUuid});
+    QVERIFY(job.waitForStarted());
+    if (step == 0)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            hasCall(drive, "write", "_restore_new") || job.state() == QProcess::NotRunning, 120000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(callCount(drive, "rename") >= step || job.state() == QProcess::NotRunning,
+                                 120000);
+    QVERIFY2(job.state() != QProcess::NotRunning, "the restore ended before the step");
+    killAll(pid_t(job.processId()));
+    QVERIFY(job.waitForFinished(60000));
+    QVERIFY(lockFreed(lstDrive, 120000));
+    // A rename the drive received is made, also for a process killed meanwhile.
+    const int nMade = callCount(drive, "rename");
+    QVERIFY(nMade >= step);
+    const bool bRestored = nMade >= 2;
+
+    const QList<int> told = plugTwice(lstDrive);
+    QCOMPARE(told, QList<int>{bRestored ? CutRestoreReport::RESTORED : CutRestoreReport::AS_BEFORE});
+    QCOMPARE(device.snapshot(), bRestored ? original : damaged);
+    QVERIFY(!QFile::exists(RestoreLeftovers::recordPath(lstDrive)));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreKill)

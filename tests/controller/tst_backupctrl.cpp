@@ -1,5 +1,8 @@
 #include "backup/BackupFiles.h"
 #include "backup/BackupRestoreParam.h"
+#include "backup/CutRestoreReport.h"
+#include "backup/RestoreLeftovers.h"
+#include "backup/RestoreSwap.h"
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
@@ -11,9 +14,11 @@
 #include "support/FakeClock.h"
 #include "support/ImmutableFile.h"
 #include "support/LiveWorkers.h"
+#include "support/RecordingNotifier.h"
 #include "support/TestFolders.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -32,9 +37,11 @@ private slots:
     void backupThenRestore();
     void stoppedBackupReportsNothing();
     void failedCommitIsAFailedBackup();
+    void cutRestoreIsToldOnceAtThePlug();
 
 private:
     QList<int> waitForFinal(QSignalSpy& spy);
+    void plug(bool bArrival);
     QScopedPointer<TestFolders> m_pFolders;
     BackupTestDevice m_device;
     const QString m_sUUID = "0123456789ABCDEF";
@@ -163,3 +170,55 @@ void TestBackupCtrl::failedCommitIsAFailedBackup()
 
 QTEST_GUILESS_MAIN(TestBackupCtrl)
 #include "tst_backupctrl.moc"
+
+void TestBackupCtrl::plug(bool bArrival)
+{
+    Worker::DEVINFOEX change;
+    change.bArrival = bArrival;
+    change.type = 2;
+    change.devInfo.sUUID = m_sUUID;
+    change.devInfo.sHWName = "Wendo 500";
+    change.lstDrive = m_device.drives();
+    ZeqAgentCtrlMgr::getInstance()->notityWendoDev(change);
+}
+
+// A restore whose swap the session's end cut after the rides were set aside: the device's next plug puts
+// them back and the rider hears once, in a box, that the restore did not finish and the device is as it was.
+// A later plug has nothing more to tell.
+void TestBackupCtrl::cutRestoreIsToldOnceAtThePlug()
+{
+    RecordingNotifier notifier;
+    plug(false);
+    const QMap<QString, QByteArray> before = m_device.snapshot();
+    const QStringList lstDrive = m_device.drives();
+    RestoreSwap data(lstDrive.at(1) + "Korvo/Tracks", RestoreSwap::REPLACE);
+    RestoreSwap sys(lstDrive.at(0) + "Korvo/Settings", RestoreSwap::REPLACE);
+    QVERIFY(data.prepare() && sys.prepare());
+    QVERIFY(TestFolders::writeFile(data.extractDir() + "/restored.gpx", "restored"));
+    QVERIFY(TestFolders::writeFile(sys.extractDir() + "/restored.xml", "restored"));
+    QList<DetachedRenames::Step> steps;
+    QVERIFY(data.plan(&steps));
+    const int nPivot = steps.size() - 1;
+    QVERIFY(sys.plan(&steps));
+    QVERIFY(RestoreLeftovers::recordSwap(
+        lstDrive,
+        {qMakePair(data.destination(), int(data.mode())), qMakePair(sys.destination(), int(sys.mode()))},
+        steps, nPivot));
+    QVERIFY(QDir().rename(steps.first().sFrom, steps.first().sTo));
+
+    plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 60000);
+    QCOMPARE(notifier.m_notices.first().sText,
+             CutRestoreReport::text(CutRestoreReport::AS_BEFORE, "Wendo 500"));
+    QCOMPARE(
+        notifier.m_notices.first().sText,
+        QString(
+            "The restore of your Wendo 500 did not finish. Your Wendo 500 is as it was before the restore."));
+    QCOMPARE(m_device.snapshot(), before);
+
+    plug(false);
+    plug(true);
+    QTRY_VERIFY(!RestoreLeftovers::isClearing());
+    QTest::qWait(50);
+    QCOMPARE(notifier.m_notices.size(), 1);
+}

@@ -403,12 +403,24 @@ void TestBackupDeviceCalls::leftoversClearedAtPlug()
                                                  : nullptr);
     QVERIFY(!pSwap || pSwap->tryLock());
     if (leftUnfinished)
-        RestoreLeftovers::markUnfinished();
+        RestoreLeftovers::markUnfinished(lstDrive);
 
+    m_pUi->m_notifier.m_notices.clear();
     BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstDrive);
     QTRY_VERIFY(!RestoreLeftovers::isClearing());
     QCOMPARE(BackupTestDevice::snapshot(device.path()), swapUnderWay || !leftUnfinished ? cut : whole);
-    RestoreLeftovers::endedWhole();
+    // The restore that did not finish is told once its clean-up has put the device back as it was.
+    const auto toldCut = [this] {
+        int nTold = 0;
+        for (const RecordingNotifier::Notice& notice : m_pUi->m_notifier.m_notices)
+            nTold += notice.sText.startsWith("The restore of your ") ? 1 : 0;
+        return nTold;
+    };
+    const int nTold = !swapUnderWay && leftUnfinished ? 1 : 0;
+    QTRY_COMPARE(toldCut(), nTold);
+    QTest::qWait(50);
+    QCOMPARE(toldCut(), nTold);
+    RestoreLeftovers::endedWhole(lstDrive);
 }
 
 // A plug's clear-up of a cut restore that its drive stops answering holds that device's restore lock: a
@@ -425,7 +437,7 @@ void TestBackupDeviceCalls::clearUpLeftInASilentDrive()
     if (!drive.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
     const QStringList lstSilent{drive.root() + "sys/", drive.root() + "data/"};
-    RestoreLeftovers::markUnfinished();
+    RestoreLeftovers::markUnfinished(lstSilent);
     BackupDialogFixture::plug(BackupDialogFixture::uuid(), lstSilent);
     ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
     QTRY_VERIFY_WITH_TIMEOUT(drive.blocked(), 30000);
@@ -439,7 +451,7 @@ void TestBackupDeviceCalls::clearUpLeftInASilentDrive()
     BackupDialogFixture::unplug();
     drive.unmount();
     QVERIFY(restoreLockFree(lstSilent));
-    RestoreLeftovers::endedWhole();
+    RestoreLeftovers::endedWhole(lstSilent);
 }
 
 QTEST_MAIN(TestBackupDeviceCalls)
