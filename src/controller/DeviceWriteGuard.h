@@ -24,7 +24,10 @@ class EarlierDeviceWrite;
 //
 // It also holds the desktop's logout, suspend and shutdown while an earlier run's write still runs (with
 // the text that write began with), and tells the rider once, with the device's box, when that write had
-// to be ended or cannot be ended.
+// to be ended or cannot be ended, and once, when the device is connected, that an earlier update of it did
+// not finish (a write that ended where no agent watched). It speaks for the device connected only: an
+// earlier write is compared with it by the device's UUID (by its drive where the record names none), and
+// another device's write neither refuses a job nor shows a box or a line here.
 class DeviceWriteGuard : public QObject
 {
     Q_OBJECT
@@ -38,11 +41,20 @@ public:
         RESTORE_SILENT,      // such a holder is inside the device's drive, which does not answer
     };
 
-    DeviceWriteGuard(const EarlierDeviceWrite& earlierWrite, const DeviceState& device,
-                     QObject* pParent = nullptr);
+    DeviceWriteGuard(EarlierDeviceWrite& earlierWrite, const DeviceState& device, QObject* pParent = nullptr);
 
     // For the device now connected.
     Busy busy() const;
+    // The earlier write (running, cut off or stuck) goes to the device now connected.
+    bool isEarlierWriteHere() const;
+    bool isEarlierWriteRunningHere() const;
+    // An earlier update of the device now connected did not finish: its write was cut off here, or ended
+    // where no agent watched and no install has completed on the device since.
+    bool didEarlierUpdateNotFinishHere() const;
+    // The text that says so, on the page and in its box.
+    QString unfinishedText() const;
+    // An install completed on the device now connected.
+    void installCompleted();
     // The box that tells a job refused for busy why it waits; "" for FREE.
     QString refusal(Busy busy) const;
     // The device's hardware name, for the texts.
@@ -53,8 +65,9 @@ private:
     static bool isAnyDriveSilent(const QStringList& lstDrive);
     void earlierWriteChanged();
     void earlierWriteCut();
+    void tellUnfinished();
 
-    const EarlierDeviceWrite& m_earlierWrite;
+    EarlierDeviceWrite& m_earlierWrite;
     const DeviceState& m_device;
     DeviceWriteHold m_hold;
 };

@@ -151,6 +151,9 @@ void ZeqAgentCtrlMgr::handleResult(const QObject* pSender, ACTION_STATUS status,
     // Asked before the bookkeeping, which lets a final result's slot go.
     const bool bUpdateDialogs =
         !pSender || m_updates.holdsDeviceWorker(pSender) || m_maps.holdsDialogWorker(pSender);
+    // The device's update is whole again: an earlier one that did not finish is no longer told.
+    if (status == MAP_INSTALLSUCCESS)
+        m_writeGuard.installCompleted();
     ActionFamily::Route route{status};
     for (ActionFamily* pFamily : m_lstFamilies) {
         if (pFamily->handleResult(pSender, status, sResult, &route))

@@ -15,11 +15,10 @@ QString EarlierWriteNotice::deviceName()
 QString EarlierWriteNotice::pageLine()
 {
     const ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    // Only what concerns the device shown: another device's earlier write is not told here.
     if (pCtrl->didEarlierDeviceWriteNotFinish())
-        return QObject::tr("An earlier update of your %1 did not finish. Check for updates to install it "
-                           "again.")
-            .arg(deviceName());
-    if (pCtrl->isEarlierDeviceWriteRunning())
+        return pCtrl->earlierDeviceUpdateText();
+    if (pCtrl->isEarlierDeviceWriteRunningHere())
         return QObject::tr("WendoAgent is still finishing an earlier update on your %1. Updates and "
                            "restores are possible again once it has finished.")
             .arg(deviceName());

@@ -73,8 +73,10 @@ void MyDevRegWidget::refreshDevInfo(int nState)
     ui->label_backup->setGeometry(backupLine);
     showStateWidgets(nState);
     const QString sEarlierWrite = EarlierWriteNotice::pageLine();
-    if (!sEarlierWrite.isEmpty())
+    if (!sEarlierWrite.isEmpty()) {
+        writeLog(1, "[MyDevRegWidget][refreshDevInfo] %s", qUtf8Printable(sEarlierWrite));
         showNotice(sEarlierWrite);
+    }
     writeLog(1, "[MyDevRegWidget][refreshDevInfo][End]");
 }
 
