@@ -126,7 +126,5 @@ void EarlierDeviceWrite::slotUnfinished(const QList<DeviceWriteRecord::Unfinishe
         }
     }
     m_lstUnfinished = lstNew;
-    // Read again at each plug: the device now connected may be one of them.
-    emit changed(isRunning());
     emit unfinishedChanged();
 }

@@ -27,8 +27,8 @@ public:
     explicit EarlierDeviceWrite(QObject* pParent = nullptr);
     ~EarlierDeviceWrite() override;
 
-    // Reads the record and the marks (again); changed() tells when an earlier write is found, when it
-    // has ended, and when the marks changed.
+    // Reads the record and the marks (again); changed() tells when an earlier write is found and when it
+    // has ended, unfinishedChanged() when the marks were read or changed.
     void start();
     // Its program still runs (also one that could not be ended), on whichever device.
     bool isRunning() const { return m_nState == RUNNING || m_nState == STUCK; }
@@ -55,11 +55,11 @@ public:
     void installedOn(const QString& sUuid, const QStringList& lstDrive);
 
 signals:
-    // Its state or the marks changed; bRunning: isRunning().
+    // Its state changed; bRunning: isRunning().
     void changed(bool bRunning);
     // The earlier write was ended by its bound or cannot be ended: told once for each such write.
     void cutOff();
-    // The marks were read or changed.
+    // The marks were read (at each plug: the device now connected may be one of them) or changed.
     void unfinishedChanged();
 
 private slots:
