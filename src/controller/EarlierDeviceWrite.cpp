@@ -125,6 +125,11 @@ void EarlierDeviceWrite::slotUnfinished(const QList<DeviceWriteRecord::Unfinishe
                 mark.bTold = true;
         }
     }
+    bool bChanged = lstNew.size() != m_lstUnfinished.size();
+    for (int n = 0; !bChanged && n < lstNew.size(); ++n) {
+        bChanged = lstNew.at(n).sDevice != m_lstUnfinished.at(n).sDevice ||
+                   lstNew.at(n).sDrive != m_lstUnfinished.at(n).sDrive;
+    }
     m_lstUnfinished = lstNew;
-    emit unfinishedChanged();
+    emit unfinishedChanged(bChanged);
 }

@@ -59,8 +59,9 @@ signals:
     void changed(bool bRunning);
     // The earlier write was ended by its bound or cannot be ended: told once for each such write.
     void cutOff();
-    // The marks were read (at each plug: the device now connected may be one of them) or changed.
-    void unfinishedChanged();
+    // The marks were read (at each plug: the device now connected may be one of them) or changed;
+    // bChanged: other devices are marked than before.
+    void unfinishedChanged(bool bChanged);
 
 private slots:
     void slotTold(int nState, const QString& sDrive, const QString& sDevice, const QString& sWhy);

@@ -43,9 +43,12 @@ ZeqAgentCtrlMgr::ZeqAgentCtrlMgr(QObject* pParent)
     pairSettingsFiles();
     AgentFolders::makeOwnDir(AgentFolders::tempDir());
     connect(&m_earlierWrite, &EarlierDeviceWrite::changed, this, &ZeqAgentCtrlMgr::earlierDeviceWriteChanged);
-    // The page's line about an update that did not finish follows the marks and the device connected.
-    connect(&m_earlierWrite, &EarlierDeviceWrite::unfinishedChanged, this,
-            [this] { emit earlierDeviceWriteChanged(m_earlierWrite.isRunning()); });
+    // The page's line about an update that did not finish follows the marks (and, through the page's own
+    // refresh at a plug, the device connected).
+    connect(&m_earlierWrite, &EarlierDeviceWrite::unfinishedChanged, this, [this](bool bChanged) {
+        if (bChanged)
+            emit earlierDeviceWriteChanged(m_earlierWrite.isRunning());
+    });
     lookForEarlierDeviceWrite();
     Worker::registerMetaTypes();
     for (ActionFamily* pFamily : m_lstFamilies) {

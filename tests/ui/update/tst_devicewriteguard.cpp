@@ -269,6 +269,12 @@ std::unique_ptr<MyDevRegWidget> TestDeviceWriteGuard::makePage(std::unique_ptr<R
     ppParent->reset(new RegisterInfoParent());
     std::unique_ptr<MyDevRegWidget> pPage(new MyDevRegWidget(ppParent->get()));
     pPage->refreshDevInfo(0);
+    // A device's arrival shows the page anew, as the main window does.
+    MyDevRegWidget* pShown = pPage.get();
+    connect(ZeqAgentCtrlMgr::getInstance(), &ZeqAgentCtrlMgr::devRefresh, pShown, [pShown](bool bArrival) {
+        if (bArrival)
+            pShown->refreshDevInfo(0);
+    });
     (*ppParent)->resize(800, 110);
     (*ppParent)->show();
     return pPage;
