@@ -130,6 +130,27 @@ void DeviceWriteGuard::tellUnfinished()
                                       Notifier::PLAIN_TEXT);
 }
 
+QString DeviceWriteGuard::pageLine() const
+{
+    if (didEarlierUpdateNotFinishHere())
+        return unfinishedText();
+    if (isEarlierWriteRunningHere())
+        return QObject::tr("WendoAgent is still finishing an earlier update on your %1. Updates and "
+                           "restores are possible again once it has finished.")
+            .arg(deviceName());
+    return QString();
+}
+
+bool DeviceWriteGuard::refuses(const QString& sTitle) const
+{
+    const Busy busyNow = busy();
+    if (busyNow == FREE)
+        return false;
+    writeLog(1, "[DeviceWriteGuard][refuses] the device is being written (%d)", int(busyNow));
+    Notifier::instance()->showMessage(sTitle, refusal(busyNow));
+    return true;
+}
+
 QString DeviceWriteGuard::unfinishedText() const
 {
     return QObject::tr("An earlier update of your %1 did not finish. Check for updates to install it again.")

@@ -9,6 +9,23 @@
 class DeviceState;
 class EarlierDeviceWrite;
 
+// Where "is this device being written" is answered, and by whom:
+// - DeviceWriteGuard (this class): the one answer for the device connected: busy(), the box that refuses
+//   a job, the device page's line; it tells an earlier write's cut, or that an update did not finish,
+//   once and only on the device it wrote to.
+// - EarlierDeviceWrite: what the watch last told, kept on the window's thread: whether an earlier run's
+//   write still runs or was cut, onto which device, and which devices hold an update that did not finish.
+// - EarlierWriteWatch: its worker on a thread of its own: reads the record and the marks, watches the
+//   process, ends one that stalls, and writes the marks (a flush the window's thread must not wait for).
+// - DeviceWriteRecord (core): the files: "temp/devicewrite", which names the unpack that may outlive the
+//   agent (written by UnzipJob), and "unfinishedupdates", the devices whose update did not finish.
+// - DeviceWriteHold: the desktop's hold while a job writes onto a device, with the job's text.
+// The desktop's hold itself, below it in src/platform: DesktopHold is the seam (one hold, faked in tests);
+// LinuxDesktopHold is its Linux implementation, which ends with its owner; DesktopInhibitors is the D-Bus
+// request to logind and the session manager behind it, which lives on until a late answer is given back;
+// HeldInhibitor is logind's descriptor that the writers inherit, so the hold lasts as long as the write
+// and not as long as the agent. Each is kept apart for that one difference in lifetime or thread.
+
 // The one answer to "is the device being written": every job on the device (an install, a restore, a
 // backup, which would archive a half-written file) asks it before it starts, and what waits says what it
 // waits for. A device is being written while an earlier run's unpack still runs (EarlierDeviceWrite), and
@@ -53,6 +70,12 @@ public:
     bool didEarlierUpdateNotFinishHere() const;
     // The text that says so, on the page and in its box.
     QString unfinishedText() const;
+    // The device page's line about an earlier write onto the device connected (one that did not finish,
+    // or one still running); "" when there is nothing to say.
+    QString pageLine() const;
+    // When the device connected is being written, shows the box titled sTitle that says what a job asked
+    // for waits for, and returns true: the caller starts nothing. False otherwise.
+    bool refuses(const QString& sTitle) const;
     // An install completed on the device now connected.
     void installCompleted();
     // The box that tells a job refused for busy why it waits; "" for FREE.

@@ -134,6 +134,10 @@ public:
     // and one refused shows deviceWriteRefusal(busy) in its box.
     DeviceWriteGuard::Busy deviceWriteBusy() const { return m_writeGuard.busy(); }
     QString deviceWriteRefusal(DeviceWriteGuard::Busy busy) const { return m_writeGuard.refusal(busy); }
+    // The same as a box titled sTitle in place of the job (true: the job does not start), and as the
+    // device page's line ("" when there is nothing to say).
+    bool refusesDeviceJob(const QString& sTitle) const { return m_writeGuard.refuses(sTitle); }
+    QString deviceWritePageLine() const { return m_writeGuard.pageLine(); }
     // Looks for such a write: at start, and whenever a drive-family device arrives.
     void lookForEarlierDeviceWrite() { m_earlierWrite.start(); }
 

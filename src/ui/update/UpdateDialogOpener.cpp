@@ -4,8 +4,8 @@
 #include "CheckWendoAgentUpdateDialog.h"
 #include "InstallUpdateDialog.h"
 #include "MapManagementWidget.h"
+#include "controller/ZeqAgentCtrlMgr.h"
 #include "core/DebugLog.h"
-#include "ui/pages/EarlierWriteNotice.h"
 #include "ui/pages/PageLoops.h"
 
 // The update check and the agent's own check.
@@ -33,8 +33,8 @@ void UpdateDialogOpener::runInstall(bool bRecover, bool bAgentOnly)
 {
     writeLog(1, "[UpdateDialogOpener][runInstall] recover %d, agent only %d", int(bRecover), int(bAgentOnly));
     // The agent's own package goes to the computer, not the device.
-    if (!bAgentOnly &&
-        EarlierWriteNotice::refuses(bRecover ? QObject::tr("Recover") : QObject::tr("Updates")))
+    if (!bAgentOnly && ZeqAgentCtrlMgr::getInstance()->refusesDeviceJob(bRecover ? QObject::tr("Recover")
+                                                                                 : QObject::tr("Updates")))
         return;
     InstallUpdateDialog dialog(bRecover, bAgentOnly, nullptr);
     PageLoops::Scope scope(&dialog);
