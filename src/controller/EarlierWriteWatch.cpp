@@ -86,11 +86,15 @@ void EarlierWriteWatch::mark(const QString& sDevice, const QString& sDrive, bool
     QList<DeviceWriteRecord::Unfinished> lstUnfinished = DeviceWriteRecord::unfinished();
     // One mark per device: a new one takes the place of the one before, last in the list (a new cut of a
     // device told before is told again).
+    const int nBefore = lstUnfinished.size();
     for (int n = lstUnfinished.size() - 1; n >= 0; --n) {
         const DeviceWriteRecord::Unfinished& old = lstUnfinished.at(n);
         if (sDevice.isEmpty() ? old.sDevice.isEmpty() && old.sDrive == sDrive : old.sDevice == sDevice)
             lstUnfinished.removeAt(n);
     }
+    // Told of a mark that an install has taken away meanwhile: nothing is left to mark.
+    if (bTold && lstUnfinished.size() == nBefore)
+        return;
     DeviceWriteRecord::Unfinished mark;
     mark.sDevice = sDevice;
     mark.sDrive = sDrive;

@@ -41,7 +41,7 @@ public slots:
     // tells its state again. Tells the marks of unfinished updates each time.
     void begin();
     // An update that did not finish on the device sDevice (or, without its UUID, the drive sDrive) is
-    // marked, as told to the rider when bTold.
+    // marked; bTold: the rider has been told of that mark (one that is no longer there stays away).
     void mark(const QString& sDevice, const QString& sDrive, bool bTold);
     // An install has completed on the device sUuid with the drive roots lstDrive: its mark goes.
     void forget(const QString& sUuid, const QStringList& lstDrive);
