@@ -43,6 +43,12 @@ ZeqAgentCtrlMgr::ZeqAgentCtrlMgr(QObject* pParent)
     pairSettingsFiles();
     AgentFolders::makeOwnDir(AgentFolders::tempDir());
     connect(&m_earlierWrite, &EarlierDeviceWrite::changed, this, &ZeqAgentCtrlMgr::earlierDeviceWriteChanged);
+    // The page's line about an update that did not finish follows the marks (and, through the page's own
+    // refresh at a plug, the device connected).
+    connect(&m_earlierWrite, &EarlierDeviceWrite::unfinishedChanged, this, [this](bool bChanged) {
+        if (bChanged)
+            emit earlierDeviceWriteChanged(m_earlierWrite.isRunning());
+    });
     lookForEarlierDeviceWrite();
     Worker::registerMetaTypes();
     for (ActionFamily* pFamily : m_lstFamilies) {
@@ -151,6 +157,9 @@ void ZeqAgentCtrlMgr::handleResult(const QObject* pSender, ACTION_STATUS status,
     // Asked before the bookkeeping, which lets a final result's slot go.
     const bool bUpdateDialogs =
         !pSender || m_updates.holdsDeviceWorker(pSender) || m_maps.holdsDialogWorker(pSender);
+    // The device's update is whole again: an earlier one that did not finish is no longer told.
+    if (status == MAP_INSTALLSUCCESS)
+        m_writeGuard.installCompleted();
     ActionFamily::Route route{status};
     for (ActionFamily* pFamily : m_lstFamilies) {
         if (pFamily->handleResult(pSender, status, sResult, &route))

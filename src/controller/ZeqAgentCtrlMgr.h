@@ -119,16 +119,25 @@ public:
     // The volume label of the device's system drive (also after it left, while the volume answers).
     QString systemDriveLabel() const { return m_device.systemDriveLabel(); }
     bool isDeviceConnected() const { return m_device.isPresent(); }
-    // An install's unpack that an earlier run of the agent left running still writes to the device: no
-    // other write to the device starts meanwhile (earlierDeviceWriteChanged tells when it has ended).
+    // An install's unpack that an earlier run of the agent left running still writes to a device: no
+    // other write to that device starts meanwhile (earlierDeviceWriteChanged tells when it has ended).
     bool isEarlierDeviceWriteRunning() const { return m_earlierWrite.isRunning(); }
-    // That write had to be ended, or cannot be ended: the update it wrote did not finish (until the next
-    // plug reads the record again).
-    bool didEarlierDeviceWriteNotFinish() const { return m_earlierWrite.didNotFinish(); }
+    bool isEarlierDeviceWriteStuck() const { return m_earlierWrite.isStuck(); }
+    // The same for the device connected now: another device's write is none of its business.
+    bool isEarlierDeviceWriteRunningHere() const { return m_writeGuard.isEarlierWriteRunningHere(); }
+    // An earlier update of the device connected now did not finish: its write had to be ended or cannot
+    // be ended (until the next plug reads the record again), or it ended where no agent watched (until an
+    // install completes on the device). earlierDeviceUpdateText() says so.
+    bool didEarlierDeviceWriteNotFinish() const { return m_writeGuard.didEarlierUpdateNotFinishHere(); }
+    QString earlierDeviceUpdateText() const { return m_writeGuard.unfinishedText(); }
     // Whether the device is being written (DeviceWriteGuard): every job on the device asks before it starts,
     // and one refused shows deviceWriteRefusal(busy) in its box.
     DeviceWriteGuard::Busy deviceWriteBusy() const { return m_writeGuard.busy(); }
     QString deviceWriteRefusal(DeviceWriteGuard::Busy busy) const { return m_writeGuard.refusal(busy); }
+    // The same as a box titled sTitle in place of the job (true: the job does not start), and as the
+    // device page's line ("" when there is nothing to say).
+    bool refusesDeviceJob(const QString& sTitle) const { return m_writeGuard.refuses(sTitle); }
+    QString deviceWritePageLine() const { return m_writeGuard.pageLine(); }
     // Looks for such a write: at start, and whenever a drive-family device arrives.
     void lookForEarlierDeviceWrite() { m_earlierWrite.start(); }
 

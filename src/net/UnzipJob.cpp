@@ -21,8 +21,8 @@ namespace
 const qint64 g_nOutputLogLimit = 64 * 1024;
 } // namespace
 
-UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget)
-    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_eTarget(eTarget)
+UnzipJob::UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget, const QString& sDevice)
+    : m_sArchive(sArchive), m_sOutputDir(sOutputDir), m_sDevice(sDevice), m_eTarget(eTarget)
 {
     m_watchTimer.setInterval(m_stall.pollMs());
     connect(&m_watchTimer, &QTimer::timeout, this, &UnzipJob::slotWatch);
@@ -110,7 +110,9 @@ void UnzipJob::recordDeviceWrite(ChildProcess* pChild)
     if (nPid <= 0)
         return; // not started: its error follows
     const FolderFailure::Watch watch;
-    if (!DeviceWriteRecord::write(nPid, m_sOutputDir)) {
+    DeviceWriteRecord::noteOwn(nPid, true);
+    if (!DeviceWriteRecord::write(nPid, m_sOutputDir, m_sDevice)) {
+        DeviceWriteRecord::noteOwn(nPid, false);
         // The disk that took no record: full or read-only, unless a folder of ours stood in the way.
         m_sFailureResult =
             watch.seen() ? FolderFailure::result(watch.folder()) : QString(DiskFailure::RESULT);
@@ -227,5 +229,6 @@ void UnzipJob::endRecord()
     if (m_nRecordedPid == 0)
         return;
     DeviceWriteRecord::remove(m_nRecordedPid);
+    DeviceWriteRecord::noteOwn(m_nRecordedPid, false);
     m_nRecordedPid = 0;
 }

@@ -31,7 +31,9 @@ public:
     // holds a copy of the desktop's hold (HeldInhibitor), which so lasts until the write ends.
     enum Target { OWN_FOLDER, DEVICE };
 
-    UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget = OWN_FOLDER);
+    // sDevice: the UUID of the device a DEVICE unpack writes to, which its record names.
+    UnzipJob(const QString& sArchive, const QString& sOutputDir, Target eTarget = OWN_FOLDER,
+             const QString& sDevice = QString());
     ~UnzipJob() override;
 
     void start();
@@ -62,6 +64,7 @@ private:
 
     QString m_sArchive;
     QString m_sOutputDir;
+    QString m_sDevice;
     Target m_eTarget;
     qint64 m_nRecordedPid = 0;
     QProcess* m_pProcess = nullptr;

@@ -64,12 +64,14 @@ void WorkerThread::setDownload(const QString& sUrl, const QString& sFile, const 
     m_sDownloadSize = sSize;
 }
 
-void WorkerThread::setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget)
+void WorkerThread::setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget,
+                            const QString& sDevice)
 {
     m_nMode = MODE_UNZIP;
     m_sArchive = sArchive;
     m_sOutputDir = sOutputDir;
     m_eUnzipTarget = eTarget;
+    m_sUnzipDevice = sDevice;
 }
 
 QString WorkerThread::failureResult(const QString& sOther) const
@@ -119,7 +121,7 @@ void WorkerThread::runTransfer()
 
 void WorkerThread::runUnzip()
 {
-    UnzipJob job(m_sArchive, m_sOutputDir, UnzipJob::Target(m_eUnzipTarget));
+    UnzipJob job(m_sArchive, m_sOutputDir, UnzipJob::Target(m_eUnzipTarget), m_sUnzipDevice);
     // Connected first, so the cause of a write that never began is known before the owner's slot runs.
     connect(
         &job, &UnzipJob::emitProcFinish, &job,

@@ -43,8 +43,9 @@ public:
     void setRequest(const QString& sUrl, const QString& sBody, const QString& sResponseFile, bool bGzip);
     // sSize is the expected size in decimal; empty or not a number means unknown (0).
     void setDownload(const QString& sUrl, const QString& sFile, const QString& sSize);
-    // eTarget: UnzipJob::Target, whether the unpack writes onto a device.
-    void setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget = 0);
+    // eTarget: UnzipJob::Target, whether the unpack writes onto a device; sDevice: that device's UUID.
+    void setUnzip(const QString& sArchive, const QString& sOutputDir, int eTarget = 0,
+                  const QString& sDevice = QString());
     // The MD5 (lower-case hexadecimal) of the file a successful download left; empty otherwise. Set before
     // netFinish is sent, so it is ready when the owner's slot runs.
     QByteArray downloadDigest() const { return m_downloadDigest; }
@@ -88,4 +89,5 @@ private:
     QString m_sArchive;
     QString m_sOutputDir;
     int m_eUnzipTarget = 0;
+    QString m_sUnzipDevice;
 };

@@ -438,7 +438,8 @@ void MapFreeUpdateWorker::startUnpack()
     dropThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setUnzip(AgentFolders::tempPath(m_sFileName), m_sUnzipTarget,
-                        m_sUnzipTarget == AgentFolders::tempDir() ? UnzipJob::OWN_FOLDER : UnzipJob::DEVICE);
+                        m_sUnzipTarget == AgentFolders::tempDir() ? UnzipJob::OWN_FOLDER : UnzipJob::DEVICE,
+                        m_device.value("uuid"));
     m_pThread->start();
 }
 

@@ -54,7 +54,7 @@ namespace
 const qint64 BLOB_BYTES = 12000000;
 const QByteArray OLD_VERSION = "1.2.3;2012-05-01;1;";
 const QByteArray STILL_RUNS = "[EarlierWriteWatch][begin] an earlier run's write to ";
-const QByteArray REFUSED = "[EarlierWriteNotice][refuses]";
+const QByteArray REFUSED = "[DeviceWriteGuard][refuses]";
 const QByteArray INSTALL_OPENED = "[InstallUpdateDialog][InstallUpdateDialog][Entry]";
 const QByteArray UPDATED = "Update successfully.";
 const QByteArray NOT_FINISHED = "The update of your Wendo 500 did not finish: WendoAgent was asked to end.";

@@ -39,6 +39,7 @@ private slots:
     void deviceWriteOutlivesTheAgent_data();
     void deviceWriteOutlivesTheAgent();
     void stalledEarlierWriteIsEnded();
+    void writeCutUnseenIsTheDevicesUnfinishedUpdate();
     void deviceWriteBeginsAfterItsRecord();
     void unrecordedWriteNeverBegins_data();
     void unrecordedWriteNeverBegins();
@@ -185,10 +186,11 @@ bool TestUnzipChild::startUnpackOntoSlowDrive(QProcess* pAgent, FuseDrive* pDriv
     if (!pAgent->waitForStarted())
         return false;
     const QString sOnDevice = pDrive->backing() + "/KORVO/App/blob.bin";
-    // The program's record names the drive; it is written before the program's first byte.
+    // The program's record names the drive and the device (the helper's UUID); it is written before the
+    // program's first byte.
     const auto underWay = [&] {
         return QFileInfo(sOnDevice).size() >= 1000000 && DeviceWriteRecord::read(pRecord) &&
-               pRecord->sDrive == pDrive->root();
+               pRecord->sDrive == pDrive->root() && pRecord->sDevice == "0123456789ABCDEF";
     };
     return QTest::qWaitFor(underWay, 120000);
 }
@@ -281,6 +283,44 @@ void TestUnzipChild::stalledEarlierWriteIsEnded()
     QVERIFY(!isRunning(nProgram));
     QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
     AgentTiming::resetDefaults();
+}
+
+// The agent killed mid-write, and its archive program killed too before the write could end (the session's
+// SIGKILL, a crash): the next start finds the record of a write that no longer runs. The update on that
+// device did not finish (the file it wrote in place is cut): it is marked for that device, by its UUID,
+// and for no other device, also one at the same drive.
+void TestUnzipChild::writeCutUnseenIsTheDevicesUnfinishedUpdate()
+{
+    QTemporaryDir data;
+    AgentFolders::setDataDir(data.path());
+    AgentFolders::setProgramDir(data.path());
+    FuseDrive drive;
+    const qint64 nProgram = endAgentMidWrite(&drive, data.path(), KILL);
+    if (nProgram == 0 && ::geteuid() != 0)
+        QSKIP("the slow drive needs root (FUSE)");
+    QVERIFY(nProgram > 0);
+    ::kill(-pid_t(nProgram), SIGKILL);
+    ::kill(-pid_t(nProgram), SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(!isRunning(nProgram), 60000);
+    QVERIFY(!isWholeOn(drive));
+
+    EarlierDeviceWrite earlier;
+    QSignalSpy marks(&earlier, &EarlierDeviceWrite::unfinishedChanged);
+    earlier.start();
+    QTRY_VERIFY(marks.count() >= 1);
+    QVERIFY(!earlier.isRunning());
+    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    QVERIFY(earlier.isUnfinishedOn("0123456789ABCDEF", {}));
+    QVERIFY(!earlier.isUnfinishedOn("FEDCBA9876543210", {drive.root()}));
+    QCOMPARE(DeviceWriteRecord::unfinished().size(), 1);
+    // Told once: the mark says so for the next start too.
+    QVERIFY(earlier.takeUntoldOn("0123456789ABCDEF", {}));
+    QVERIFY(!earlier.takeUntoldOn("0123456789ABCDEF", {}));
+    QTRY_VERIFY(DeviceWriteRecord::unfinished().value(0).bTold);
+    // An install completed on the device: its update is whole again.
+    earlier.installedOn("0123456789ABCDEF", {});
+    QTRY_VERIFY(!earlier.isUnfinishedOn("0123456789ABCDEF", {}));
+    QVERIFY(!QFile::exists(DeviceWriteRecord::unfinishedPath()));
 }
 
 // The program that writes onto the device begins only once its record is on disk: an agent that ends in

@@ -30,6 +30,9 @@ void reportEnd(int nExitCode, const QString& sFailure)
     QCoreApplication::exit(nExitCode == 0 ? 0 : 1);
 }
 
+// The device a DEVICE unpack writes to, as the install names it (the UUID of its "device.xml").
+const QString DEVICE_UUID = QStringLiteral("0123456789ABCDEF");
+
 // The job is made, started and deleted in pContext's thread: its timers and its program belong to it.
 UnzipJob* startIn(QObject* pContext, const QStringList& args)
 {
@@ -37,7 +40,7 @@ UnzipJob* startIn(QObject* pContext, const QStringList& args)
     QMetaObject::invokeMethod(
         pContext,
         [&pJob, &args] {
-            pJob = new UnzipJob(args.at(1), args.at(2), UnzipJob::DEVICE);
+            pJob = new UnzipJob(args.at(1), args.at(2), UnzipJob::DEVICE, DEVICE_UUID);
             QObject::connect(
                 pJob, &UnzipJob::emitProcFinish, qApp,
                 [pJob](int nExitCode, QProcess::ExitStatus) { reportEnd(nExitCode, pJob->failureResult()); },
@@ -80,7 +83,7 @@ int main(int argc, char** argv)
         worker.wait();
         return nResult;
     }
-    UnzipJob job(args.at(1), args.at(2), bDevice ? UnzipJob::DEVICE : UnzipJob::OWN_FOLDER);
+    UnzipJob job(args.at(1), args.at(2), bDevice ? UnzipJob::DEVICE : UnzipJob::OWN_FOLDER, DEVICE_UUID);
     QObject::connect(&job, &UnzipJob::emitProcFinish, &app, [&job](int nExitCode, QProcess::ExitStatus) {
         reportEnd(nExitCode, job.failureResult());
     });

@@ -2,7 +2,6 @@
 
 #include "BackupRestoreDailog.h"
 #include "ButtonFont.h"
-#include "EarlierWriteNotice.h"
 #include "PageLoops.h"
 #include "ScaledPictures.h"
 #include "TextFit.h"
@@ -72,9 +71,11 @@ void MyDevRegWidget::refreshDevInfo(int nState)
     backupLine.setWidth(nState == 0 ? BACKUP_LINE_WIDTH_REGISTERED : BACKUP_LINE_WIDTH_OTHER);
     ui->label_backup->setGeometry(backupLine);
     showStateWidgets(nState);
-    const QString sEarlierWrite = EarlierWriteNotice::pageLine();
-    if (!sEarlierWrite.isEmpty())
+    const QString sEarlierWrite = m_pCtrl->deviceWritePageLine();
+    if (!sEarlierWrite.isEmpty()) {
+        writeLog(1, "[MyDevRegWidget][refreshDevInfo] %s", qUtf8Printable(sEarlierWrite));
         showNotice(sEarlierWrite);
+    }
     writeLog(1, "[MyDevRegWidget][refreshDevInfo][End]");
 }
 
@@ -199,8 +200,7 @@ void MyDevRegWidget::runBackupDialog(int nMode)
 {
     writeLog(1, "[MyDevRegWidget][runBackupDialog][Entry] mode %d", nMode);
     // A backup would archive a half-written file, a restore write beside the other write.
-    if (EarlierWriteNotice::refuses(nMode == 1 ? QObject::tr("Device restore")
-                                               : QObject::tr("Device backup")))
+    if (m_pCtrl->refusesDeviceJob(nMode == 1 ? QObject::tr("Device restore") : QObject::tr("Device backup")))
         return;
     {
         PageLoops::Scope scope(this);

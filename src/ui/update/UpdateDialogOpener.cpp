@@ -8,7 +8,6 @@
 #include "core/DebugLog.h"
 #include "core/EndAsked.h"
 #include "core/Notifier.h"
-#include "ui/pages/EarlierWriteNotice.h"
 #include "ui/pages/PageLoops.h"
 
 // The update check and the agent's own check.
@@ -47,8 +46,8 @@ void UpdateDialogOpener::runInstall(bool bRecover, bool bAgentOnly)
         return;
     }
     // The agent's own package goes to the computer, not the device.
-    if (!bAgentOnly &&
-        EarlierWriteNotice::refuses(bRecover ? QObject::tr("Recover") : QObject::tr("Updates")))
+    if (!bAgentOnly && ZeqAgentCtrlMgr::getInstance()->refusesDeviceJob(bRecover ? QObject::tr("Recover")
+                                                                                 : QObject::tr("Updates")))
         return;
     InstallUpdateDialog dialog(bRecover, bAgentOnly, nullptr);
     PageLoops::Scope scope(&dialog);

@@ -50,6 +50,9 @@ const QString g_sSilentText =
     "connect it again, then try again.";
 const QString g_sNotFinishedLine =
     "An earlier update of your Zeq Wendo 500 did not finish. Check for updates to install it again.";
+// The attached device's UUID (TestDeviceRecord), and another Wendo 500's.
+const QString g_sUuid = "0123456789ABCDEF";
+const QString g_sOtherUuid = "FEDCBA9876543210";
 
 // The desktop holds the agent has asked for and not let go, by their text.
 QStringList g_lstHeld;
@@ -74,6 +77,27 @@ public:
 
 private:
     QString m_sWhy;
+};
+
+// Records each dialog as it is shown, and closes it again once its loop runs.
+class DialogsShown : public QObject
+{
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+
+    QStringList m_lstShown;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        auto* pDialog = qobject_cast<QDialog*>(pObject);
+        if (pDialog && pEvent->type() == QEvent::Show) {
+            m_lstShown.append(pDialog->metaObject()->className());
+            QTimer::singleShot(0, pDialog, &QDialog::reject);
+        }
+        return false;
+    }
 };
 
 // A process that another user of the machine, or an earlier run of the agent, left running: started in a
@@ -136,14 +160,23 @@ private slots:
     void earlierWriteThatDoesNotEndIsTold();
     void recordOfAnotherProcessKillsNothing_data();
     void recordOfAnotherProcessKillsNothing();
+    void writeEndedUnseenIsToldOnce_data();
+    void writeEndedUnseenIsToldOnce();
+    void anotherDevicesEarlierWriteHoldsNothing_data();
+    void anotherDevicesEarlierWriteHoldsNothing();
     void earlierWriteHoldsTheDesktop();
     void restoreLockIsTheDevicesOwn_data();
     void restoreLockIsTheDevicesOwn();
 
 private:
-    // The archive program's unpack onto sDrive as a script standing in for 7z: sBody runs after it wrote
-    // its id. Recorded as the agent records its own unpack.
-    bool startEarlierWrite(const QString& sDrive, const QString& sBody, bool bRecord = true);
+    // The archive program's unpack onto sDrive of the device sDevice as a script standing in for 7z: sBody
+    // runs after it wrote its id. Recorded as the agent records its own unpack.
+    bool startEarlierWrite(const QString& sDrive, const QString& sBody, bool bRecord = true,
+                           const QString& sDevice = g_sUuid);
+    // The device page's line now.
+    static QString pageLine(MyDevRegWidget* pPage);
+    // Attaches the Wendo 500 with the UUID sUuid at the test's drive roots.
+    static void attachWendo(const QString& sUuid);
     // A process holding the restore lock of the device with drive roots lstDrive, as a swap child does.
     bool holdRestoreLock(const QStringList& lstDrive);
     QStringList notices() const;
@@ -180,7 +213,8 @@ void TestDeviceWriteGuard::cleanup()
     // The watch lets go of what it watched, and the next case starts with nothing known.
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
     DeviceWriteRecord::remove();
-    pCtrl->lookForEarlierDeviceWrite();
+    QVERIFY(DeviceWriteRecord::setUnfinished({}));
+    attachWendo(g_sUuid);
     QTRY_VERIFY(!pCtrl->didEarlierDeviceWriteNotFinish());
     AgentTiming::resetDefaults();
     AgentTiming::set(AgentTiming::WELCOME_PAUSE, 0);
@@ -189,7 +223,8 @@ void TestDeviceWriteGuard::cleanup()
     m_pPrograms.reset();
 }
 
-bool TestDeviceWriteGuard::startEarlierWrite(const QString& sDrive, const QString& sBody, bool bRecord)
+bool TestDeviceWriteGuard::startEarlierWrite(const QString& sDrive, const QString& sBody, bool bRecord,
+                                             const QString& sDevice)
 {
     const QString sProgram = m_pPrograms->script(
         "7z", QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\n%2\n").arg(m_pPrograms->pidFile(), sBody));
@@ -197,7 +232,19 @@ bool TestDeviceWriteGuard::startEarlierWrite(const QString& sDrive, const QStrin
     if (!m_earlier.start(sProgram, {"x", "-y", m_pPrograms->dir() + "/App_1.zip", "-o" + sDrive},
                          m_pPrograms->pidFile()))
         return false;
-    return !bRecord || DeviceWriteRecord::write(m_earlier.pid(), sDrive);
+    return !bRecord || DeviceWriteRecord::write(m_earlier.pid(), sDrive, sDevice);
+}
+
+QString TestDeviceWriteGuard::pageLine(MyDevRegWidget* pPage)
+{
+    return pPage->findChild<QLabel*>("label_backup")->text();
+}
+
+void TestDeviceWriteGuard::attachWendo(const QString& sUuid)
+{
+    Worker::DEVINFO info = TestDeviceRecord::record(g_sDevice);
+    info.sUUID = sUuid;
+    TestDeviceRecord::attach(Worker::FAMILY_DRIVE, info);
 }
 
 bool TestDeviceWriteGuard::holdRestoreLock(const QStringList& lstDrive)
@@ -222,6 +269,12 @@ std::unique_ptr<MyDevRegWidget> TestDeviceWriteGuard::makePage(std::unique_ptr<R
     ppParent->reset(new RegisterInfoParent());
     std::unique_ptr<MyDevRegWidget> pPage(new MyDevRegWidget(ppParent->get()));
     pPage->refreshDevInfo(0);
+    // A device's arrival shows the page anew, as the main window does.
+    MyDevRegWidget* pShown = pPage.get();
+    connect(ZeqAgentCtrlMgr::getInstance(), &ZeqAgentCtrlMgr::devRefresh, pShown, [pShown](bool bArrival) {
+        if (bArrival)
+            pShown->refreshDevInfo(0);
+    });
     (*ppParent)->resize(800, 110);
     (*ppParent)->show();
     return pPage;
@@ -356,13 +409,12 @@ void TestDeviceWriteGuard::earlierWriteThatDoesNotEndIsTold()
 }
 
 // A record whose process is not the archive program's unpack it names (another program of the rider's
-// with its real start time, or the unpack of a boot before), or that names too little to tell (an older
-// agent's), is dropped: nothing is ended, nothing refused.
+// with its real start time), or that names too little to tell (an older agent's), is dropped: nothing is
+// ended, nothing refused, nothing told. (A record from another boot is told: writeEndedUnseenIsToldOnce.)
 void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing_data()
 {
     QTest::addColumn<QString>("sRecord");
     QTest::newRow("another program") << "another program";
-    QTest::newRow("a record from another boot") << "another boot";
     QTest::newRow("an older agent's record of pid, start time and drive") << "older agent";
 }
 
@@ -379,20 +431,13 @@ void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing()
                                   QByteArray::number(RunningProcess::startTime(m_earlier.pid())) + '\n' +
                                   g_sSystemRoot.toUtf8() + '\n';
         QVERIFY(TestFolders::writeFile(DeviceWriteRecord::path(), record));
-    } else if (sRecord == "another boot") {
-        QVERIFY(startEarlierWrite(g_sSystemRoot, "sleep 600"));
-        QByteArray record = TestFolders::readFile(DeviceWriteRecord::path());
-        const QByteArray bootId = RunningProcess::bootId();
-        QVERIFY(!bootId.isEmpty() && record.contains(bootId));
-        record.replace(bootId, "00000000-0000-0000-0000-000000000000");
-        QVERIFY(TestFolders::writeFile(DeviceWriteRecord::path(), record));
     } else {
         m_pFixture->m_platform.setArchiveProgram(m_pPrograms->script("7z", "exit 0"));
         const QString sOther = m_pPrograms->script(
             "editor",
             QString("echo $$ > '%1.tmp' && mv '%1.tmp' '%1'\nsleep 600\n").arg(m_pPrograms->pidFile()));
         QVERIFY(m_other.start(sOther, {}, m_pPrograms->pidFile()));
-        QVERIFY(DeviceWriteRecord::write(m_other.pid(), g_sSystemRoot));
+        QVERIFY(DeviceWriteRecord::write(m_other.pid(), g_sSystemRoot, g_sUuid));
         pNamed = &m_other;
     }
     pCtrl->lookForEarlierDeviceWrite();
@@ -402,6 +447,150 @@ void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing()
     QVERIFY(!pCtrl->isEarlierDeviceWriteRunning());
     QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
     QCOMPARE(notices(), QStringList());
+    QVERIFY(!pCtrl->didEarlierDeviceWriteNotFinish());
+    QCOMPARE(DeviceWriteRecord::unfinished().size(), 0);
+}
+
+void TestDeviceWriteGuard::writeEndedUnseenIsToldOnce_data()
+{
+    QTest::addColumn<QString>("sEnd");
+    QTest::newRow("killed while no agent watched") << "killed";
+    QTest::newRow("recorded in an earlier boot (a power cut)") << "another boot";
+}
+
+// An earlier run's unpack that ended where no agent watched (SIGKILL, a crash) or in an earlier boot may
+// have left a cut file: the update did not finish. Once its device is connected the rider is told once,
+// in a box, and the page says so until an install completes on the device; the process a record from
+// another boot names is never ended. Another Wendo 500 at the same folders is not told.
+void TestDeviceWriteGuard::writeEndedUnseenIsToldOnce()
+{
+    QFETCH(QString, sEnd);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    const QString sToldBox = "Updates|" + g_sNotFinishedLine;
+    std::unique_ptr<RegisterInfoParent> pParent;
+    std::unique_ptr<MyDevRegWidget> pPage = makePage(&pParent);
+    // Another Wendo 500 at the same drive roots is the one connected when the record is read.
+    attachWendo(g_sOtherUuid);
+    QVERIFY(startEarlierWrite(g_sSystemRoot, "sleep 600"));
+    if (sEnd == "killed") {
+        DeviceWriteRecord::Entry entry;
+        QVERIFY(DeviceWriteRecord::read(&entry));
+        m_earlier.end();
+        QTRY_VERIFY(!RunningProcess::isRunning(entry.nPid, entry.nStartTime));
+    } else {
+        QByteArray record = TestFolders::readFile(DeviceWriteRecord::path());
+        const QByteArray bootId = RunningProcess::bootId();
+        QVERIFY(!bootId.isEmpty() && record.contains(bootId));
+        record.replace(bootId, "00000000-0000-0000-0000-000000000000");
+        QVERIFY(TestFolders::writeFile(DeviceWriteRecord::path(), record));
+    }
+    pCtrl->lookForEarlierDeviceWrite();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(DeviceWriteRecord::path()), 30000);
+    QTRY_COMPARE(DeviceWriteRecord::unfinished().size(), 1);
+    QCOMPARE(DeviceWriteRecord::unfinished().first().sDevice, g_sUuid);
+    QVERIFY(!pCtrl->isEarlierDeviceWriteRunning());
+    QCOMPARE(notices(), QStringList());
+    QVERIFY(!pCtrl->didEarlierDeviceWriteNotFinish());
+    QVERIFY(!pageLine(pPage.get()).contains("earlier update"));
+    if (sEnd == "another boot")
+        QVERIFY(m_earlier.isAlive());
+
+    // ---- the device it wrote to is plugged: told once, the line stays ----
+    attachWendo(g_sUuid);
+    QTRY_COMPARE(notices(), QStringList{sToldBox});
+    QTRY_COMPARE(pageLine(pPage.get()), orange(g_sNotFinishedLine));
+    QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
+    QTRY_VERIFY(DeviceWriteRecord::unfinished().value(0).bTold);
+    // Plugged again, and read again as at the next start: the line, no second box.
+    attachWendo(g_sUuid);
+    pCtrl->lookForEarlierDeviceWrite();
+    QTRY_COMPARE(pageLine(pPage.get()), orange(g_sNotFinishedLine));
+    QTest::qWait(200);
+    QCOMPARE(notices(), QStringList{sToldBox});
+    QVERIFY(pCtrl->didEarlierDeviceWriteNotFinish());
+
+    // ---- an install completes on the device: the update is whole again ----
+    pCtrl->slotHandleResults(MAP_INSTALLSUCCESS, QString());
+    QTRY_COMPARE(DeviceWriteRecord::unfinished().size(), 0);
+    QTRY_VERIFY(!pCtrl->didEarlierDeviceWriteNotFinish());
+    QTRY_VERIFY(!pageLine(pPage.get()).contains("earlier update"));
+    QCOMPARE(notices(), QStringList{sToldBox});
+}
+
+void TestDeviceWriteGuard::anotherDevicesEarlierWriteHoldsNothing_data()
+{
+    QTest::addColumn<bool>("bFrozen");
+    QTest::newRow("running") << false;
+    QTest::newRow("frozen drive: stuck") << true;
+}
+
+// Two Wendo 500s: an earlier write recorded for one (A), running or stuck in its frozen drive, neither
+// refuses nor is told on the other (B) connected now: B's install, backup and restore start, B's page has
+// no line about it, and no box comes. A plugged again is told.
+void TestDeviceWriteGuard::anotherDevicesEarlierWriteHoldsNothing()
+{
+    QFETCH(bool, bFrozen);
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    SmallVolume volume(SmallVolume::EXT4);
+    QString sWhy;
+    if (bFrozen && !volume.mount(&sWhy))
+        QSKIP(qPrintable("no loop-mounted volume to freeze: " + sWhy));
+    AgentTiming::set(AgentTiming::ARCHIVE_WATCHDOG, 500);
+    AgentTiming::set(AgentTiming::ARCHIVE_CALL_WATCHDOG, 500);
+    UiFixture::setValue(g_sOtherUuid, "backuptime", "2026/12/01");
+    attachWendo(g_sOtherUuid);
+    const QString sDrive = bFrozen ? volume.path() + "/" : g_sSystemRoot;
+    QVERIFY(startEarlierWrite(
+        sDrive,
+        bFrozen ? QString("exec 3>>'%1KORVO.bin'\nwhile :; do echo x >&3; sleep 0.05; done").arg(sDrive)
+                : QString("sleep 600"),
+        true, g_sUuid));
+    std::unique_ptr<RegisterInfoParent> pParent;
+    std::unique_ptr<MyDevRegWidget> pPage = makePage(&pParent);
+    pCtrl->lookForEarlierDeviceWrite();
+    QTRY_VERIFY(pCtrl->isEarlierDeviceWriteRunning());
+    if (bFrozen) {
+        QVERIFY2(volume.freeze(&sWhy), qPrintable(sWhy));
+        QTRY_VERIFY_WITH_TIMEOUT(pCtrl->isEarlierDeviceWriteStuck(), 30000);
+    }
+    QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
+    QVERIFY(!pCtrl->isEarlierDeviceWriteRunningHere());
+    QVERIFY(!pCtrl->didEarlierDeviceWriteNotFinish());
+    QVERIFY(!pageLine(pPage.get()).contains("earlier update"));
+
+    // Each job's dialog opens (and is closed again by the test): nothing refused it.
+    DialogsShown shown;
+    UpdateDialogOpener().runInstall(false, false);
+    {
+        BackupRestoreDailog offersBackup(BackupRestoreDailog::MODE_BACKUP, true, false, nullptr);
+        offersBackup.exec();
+    }
+    for (const char* szButton : {"btn_backup", "btn_restore"}) {
+        QPushButton* pButton = pPage->findChild<QPushButton*>(szButton);
+        QVERIFY(pButton && pButton->isVisible());
+        QTest::mouseClick(pButton, Qt::LeftButton);
+    }
+    QTRY_VERIFY(shown.m_lstShown.contains("InstallUpdateDialog"));
+    QTRY_COMPARE(shown.m_lstShown.count("BackupRestoreDailog"), 3);
+    for (const QString& sNotice : notices()) {
+        QVERIFY2(!sNotice.contains("does not answer") && !sNotice.contains("earlier update") &&
+                     !sNotice.contains("still finishing"),
+                 qPrintable(sNotice));
+    }
+    const int nBefore = notices().size();
+
+    // ---- A itself plugged: its write holds it, and what did not finish is told ----
+    attachWendo(g_sUuid);
+    QTRY_VERIFY(pCtrl->deviceWriteBusy() != DeviceWriteGuard::FREE);
+    if (bFrozen) {
+        QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::EARLIER_WRITE_STUCK);
+        QTRY_COMPARE(notices().mid(nBefore), QStringList{"Updates|" + g_sNotFinishedLine});
+        QTRY_COMPARE(pageLine(pPage.get()), orange(g_sNotFinishedLine));
+        QVERIFY(volume.thaw());
+    } else {
+        QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::EARLIER_WRITE);
+        QCOMPARE(notices().size(), nBefore);
+    }
 }
 
 // A start that meets an earlier write holds the desktop for it, with the text the write began with, until
