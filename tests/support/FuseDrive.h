@@ -31,13 +31,16 @@ public:
     // Before mount(): the nCall-th call (counting from 1, as calls() lists them) and every call after it
     // hang, as setBlockAfter does.
     void setSilentAt(qint64 nCall) { m_nSilentAt = nCall; }
-    // Before mount(): the first call on sPath (a path on the drive as calls() gives it, e.g. "/device.xml")
-    // and every call after it wait until answer(), as a device that stops answering for a while.
+    // Before mount(): the first call on sPath (a path on the drive as calls() gives it, e.g. "/device.xml";
+    // "*" for the first call of all, a device silent from its plug) and every call after it wait until
+    // answer(), as a device that stops answering for a while.
     void setSilentOn(const QString& sPath) { m_sSilentOn = sPath; }
     // Before mount(): every write takes nMicroseconds longer, as on a slow drive.
     void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }
     // Before mount(): every rename takes nMicroseconds longer (it is recorded before it is made).
     void setRenameDelay(int nMicroseconds) { m_nRenameDelayUs = nMicroseconds; }
+    // Before mount(): every call takes nMicroseconds longer, as a slow device answers.
+    void setCallDelay(int nMicroseconds) { m_nCallDelayUs = nMicroseconds; }
 
     // Before mount(): a write that reaches past nPast bytes into its file waits while the file sWhile exists,
     // as a device busy with a large file does; every other call is answered meanwhile.
@@ -93,6 +96,7 @@ private:
     qint64 m_nSilentAt = -1;
     int m_nWriteDelayUs = 0;
     int m_nRenameDelayUs = 0;
+    int m_nCallDelayUs = 0;
     qint64 m_nHoldPast = -1;
     QString m_sHoldWhile;
     QString m_sSilentOn;
