@@ -32,6 +32,7 @@ private slots:
     void twoDriveDevices();
     void silentAtPlugIsToldThenShown_data();
     void silentAtPlugIsToldThenShown();
+    void healthyDeviceBesideAWhollySilentOne_data();
     void healthyDeviceBesideAWhollySilentOne();
     void arrivalWritesTheClocksDate_data();
     void arrivalWritesTheClocksDate();
@@ -243,11 +244,20 @@ void TestDeviceChanges::silentAtPlugIsToldThenShown()
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isDevicePresent(), 10000);
 }
 
-// Device A does not answer from its plug on, label reads included, for longer than the bound: its one box
+// Device A does not answer from its plug on, label reads included (or all but its system drive's label),
+// for longer than the bound: its one box
 // comes from what the system recorded at the plug. Device B, plugged afterwards on another USB port, is
 // shown with its own drives, gets no box, and is free for a sync, a backup or an install.
+void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne_data()
+{
+    QTest::addColumn<bool>("systemLabelAnswers"); // A's system drive gives its label, then is silent
+    QTest::newRow("every read silent") << false;
+    QTest::newRow("system drive's label answers") << true;
+}
+
 void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne()
 {
+    QFETCH(bool, systemLabelAnswers);
     resetPresence();
     const int nBoundMs = 1500;
     AgentTiming::set(AgentTiming::DEVICE_CALL, nBoundMs);
@@ -265,7 +275,7 @@ void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne()
     QVERIFY(dataTreeA.writeFile("user.xml", "<user/>"));
     FuseDrive systemA(systemTreeA.root());
     FuseDrive dataA(dataTreeA.root());
-    systemA.setSilentOn("*");
+    systemA.setSilentOn(systemLabelAnswers ? "/device.xml" : "*");
     dataA.setSilentOn("*");
     QString sWhy;
     if (!systemA.mount(&sWhy) || !dataA.mount(&sWhy))
@@ -275,7 +285,7 @@ void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne()
     const QString sUsbB = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
     volumes.setRecord(systemA.root(), FakeVolumeInfo::usbRecord("ZEQ_SYSTEM", sUsbA));
     volumes.setRecord(dataA.root(), FakeVolumeInfo::usbRecord("", sUsbA));
-    volumes.setLabelHeld(systemA.root(), true);
+    volumes.setLabelHeld(systemA.root(), !systemLabelAnswers);
     volumes.setLabelHeld(dataA.root(), true);
     const auto answer = qScopeGuard([&] {
         systemA.answer();

@@ -45,6 +45,7 @@ private slots:
     void healthyDeviceBesideASilentOne();
     void silentFromPlugKnownByRecord_data();
     void silentFromPlugKnownByRecord();
+    void secondDeviceBesideAWhollySilentOne_data();
     void secondDeviceBesideAWhollySilentOne();
 
 private:
@@ -299,11 +300,20 @@ void TestSilentDrives::silentFromPlugKnownByRecord()
         QCOMPARE(recorder.lstRecords.size(), 0);
 }
 
-// Device A is silent from its plug, label reads included, for longer than the bound; device B, plugged
+// Device A is silent from its plug, label reads included (or all but its system drive's label), for longer
+// than the bound; device B, plugged
 // afterwards on another USB port, its system drive noticed before its data drive is mounted, is shown in
 // its usual time with its own data drive, and nobody is told that B does not answer.
+void TestSilentDrives::secondDeviceBesideAWhollySilentOne_data()
+{
+    QTest::addColumn<bool>("systemLabelAnswers"); // A's system drive gives its label, then is silent
+    QTest::newRow("every read silent") << false;
+    QTest::newRow("system drive's label answers") << true;
+}
+
 void TestSilentDrives::secondDeviceBesideAWhollySilentOne()
 {
+    QFETCH(bool, systemLabelAnswers);
     const int nBoundMs = 1500;
     AgentTiming::set(AgentTiming::DEVICE_CALL, nBoundMs);
     // The search for B's data drive waits as long as it does in use: its drive's notice ends the wait.
@@ -315,7 +325,7 @@ void TestSilentDrives::secondDeviceBesideAWhollySilentOne()
     QVERIFY(dataTreeA.writeFile("user.xml", "<user/>"));
     FuseDrive systemA(treeA.root());
     FuseDrive dataA(dataTreeA.root());
-    systemA.setSilentOn("*");
+    systemA.setSilentOn(systemLabelAnswers ? "/device.xml" : "*");
     dataA.setSilentOn("*");
     QString sWhy;
     if (!mountDrive(&systemA, &sWhy) || !mountDrive(&dataA, &sWhy))
@@ -325,7 +335,7 @@ void TestSilentDrives::secondDeviceBesideAWhollySilentOne()
     // A's data drive has no label: only its files would tell what it is.
     m_volumes.setRecord(systemA.root(), FakeVolumeInfo::usbRecord("ZEQ_SYSTEM", sUsbA));
     m_volumes.setRecord(dataA.root(), FakeVolumeInfo::usbRecord("", sUsbA));
-    m_volumes.setLabelHeld(systemA.root(), true);
+    m_volumes.setLabelHeld(systemA.root(), !systemLabelAnswers);
     m_volumes.setLabelHeld(dataA.root(), true);
     SilenceRecorder recorder;
     auto pMonitor = startMonitor(recorder);
