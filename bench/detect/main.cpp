@@ -159,9 +159,9 @@ void benchFakeVolumes(int nRounds, QList<qint64>* pLatencies)
 }
 
 // A slow data drive: its label takes nDelayMs to read, and both drives are noticed at once, so the system
-// drive's search meets the data drive while that one's own identification still runs. Timed from the data
-// drive's last answer (its label) until the device is reported: what the search adds after the slower
-// drive. Production pauses and passes.
+// drive's search meets the data drive while that one's own identification still runs. Timed from the plug,
+// and from the data drive's answer to its own identification (its first label read) until the device is
+// reported: what the search adds after the slower drive. Production pauses and passes.
 void benchSlowDataDrive(int nRounds, int nDelayMs, QList<qint64>* pAfterAnswer, QList<qint64>* pFromPlug)
 {
     QTemporaryDir sysDir, dataDir;
@@ -190,7 +190,7 @@ void benchSlowDataDrive(int nRounds, int nDelayMs, QList<qint64>* pAfterAnswer, 
         const qint64 nShownAt = now.msecsSinceReference() - (waiter.elapsed() - nMs);
         if (nMs >= 0) {
             pFromPlug->append(nMs);
-            pAfterAnswer->append(qMax<qint64>(nShownAt - volumes.lastSlowLabelAt(), 0));
+            pAfterAnswer->append(qMax<qint64>(nShownAt - volumes.firstSlowLabelAt(), 0));
         }
         volumes.clear();
         waiter.arm();
@@ -289,8 +289,8 @@ int main(int argc, char** argv)
         QList<qint64> lstAfter;
         QList<qint64> lstFromPlug;
         benchSlowDataDrive(nRounds, nDelayMs, &lstAfter, &lstFromPlug);
-        report(qPrintable(QString("slow data drive (%1 ms), from plug").arg(nDelayMs)), lstFromPlug);
-        reportAfter(qPrintable(QString("slow data drive (%1 ms), after it").arg(nDelayMs)), lstAfter);
+        report(qPrintable(QString("slow data drive %1 ms: from plug").arg(nDelayMs)), lstFromPlug);
+        reportAfter(qPrintable(QString("slow data drive %1 ms: after it").arg(nDelayMs)), lstAfter);
     }
     QList<qint64> lstSerial;
     benchSerial(nRounds, &lstSerial);

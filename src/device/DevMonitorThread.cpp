@@ -356,6 +356,8 @@ QStringList DevMonitorThread::knownIds()
 
 bool DevMonitorThread::takeDriveNotice(const QString& sRoot, bool bArrival, bool* pbReported)
 {
+    // Plugged again or gone: what its last identification told no longer holds.
+    m_held.forget(sRoot);
     QMutexLocker lock(&m_mutex);
     writeLog(1, "[DevMonitorThread][checkWendo500Dev][Entry]");
     writeLog(1, "[DevMonitorThread][checkWendo500Dev] drive:%s arrival:%d", qUtf8Printable(sRoot),

@@ -281,8 +281,12 @@ DriveProbe::Answer DriveProbe::isDataCandidate(const QString& sSystemRoot, const
 {
     HeldDrives::Kind eKind = HeldDrives::KIND_UNKNOWN;
     bool bSilent = false;
-    if (!m_pHeld->isHeldFor(sRoot, m_sStartRoot, &eKind, &bSilent))
+    if (!m_pHeld->isHeldFor(sRoot, m_sStartRoot, &eKind, &bSilent)) {
+        // A drive whose own identification has told already is not looked into again.
+        if (m_pHeld->toldKind(sRoot, &eKind))
+            return eKind == HeldDrives::KIND_DATA ? ANSWER_YES : ANSWER_NO;
         return isDataDrive(sRoot, labelOf(sRoot));
+    }
     if (eKind == HeldDrives::KIND_DATA)
         return ANSWER_YES;
     if (eKind != HeldDrives::KIND_UNKNOWN)

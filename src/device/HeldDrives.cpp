@@ -18,7 +18,9 @@ void HeldDrives::endProbe(const QString& sRoot)
     if (--m_mapProbes[sKey] > 0)
         return;
     m_mapProbes.remove(sKey);
-    m_mapFound.remove(sKey);
+    const Kind eKind = m_mapFound.take(sKey);
+    if (eKind != KIND_UNKNOWN)
+        m_mapTold.insert(sKey, eKind);
     changed();
 }
 
@@ -45,6 +47,23 @@ void HeldDrives::setSilent(const QHash<QString, Kind>& mapSilent, const QHash<QS
     m_mapSilent = mapKeys;
     m_mapClaimed = mapClaimedKeys;
     changed();
+}
+
+bool HeldDrives::toldKind(const QString& sRoot, Kind* peKind) const
+{
+    const QString sKey = DevicePath::normalizeRoot(sRoot);
+    QMutexLocker lock(&m_mutex);
+    if (!m_mapTold.contains(sKey))
+        return false;
+    *peKind = m_mapTold.value(sKey);
+    return true;
+}
+
+void HeldDrives::forget(const QString& sRoot)
+{
+    const QString sKey = DevicePath::normalizeRoot(sRoot);
+    QMutexLocker lock(&m_mutex);
+    m_mapTold.remove(sKey);
 }
 
 QString HeldDrives::claimedBy(const QString& sRoot) const

@@ -26,8 +26,14 @@ public:
     // An identification begins or ends at sRoot (several may run for one root).
     void beginProbe(const QString& sRoot);
     void endProbe(const QString& sRoot);
-    // What the identification that began at sRoot found its drive to be.
+    // What the identification that began at sRoot found its drive to be. It is kept once that
+    // identification has ended (toldKind), until the drive's next notice (forget).
     void setKind(const QString& sRoot, Kind eKind);
+    // True when an ended identification told what the drive at sRoot is (*peKind), so that another one need
+    // not look into it again.
+    bool toldKind(const QString& sRoot, Kind* peKind) const;
+    // The drive at sRoot was plugged again or went away: what it was told to be no longer holds.
+    void forget(const QString& sRoot);
     // The drives now waited for because they did not answer, each with what it was known as, and those a
     // device's identification waits for as its data drive, with that device's system drive (mapClaimed).
     void setSilent(const QHash<QString, Kind>& mapSilent, const QHash<QString, QString>& mapClaimed = {});
@@ -56,5 +62,6 @@ private:
     QHash<QString, QString> m_mapClaimed;
     QHash<QString, int> m_mapProbes;
     QHash<QString, Kind> m_mapFound;
+    QHash<QString, Kind> m_mapTold;
     QHash<QString, Kind> m_mapSilent;
 };

@@ -89,6 +89,7 @@ void FakeVolumeInfo::clear()
     m_mapRecords.clear();
     m_lstHeldLabels.clear();
     m_mapLabelDelays.clear();
+    m_nFirstSlowLabelAt = 0;
     m_labelsReleased.wakeAll();
     m_nFreeSpace = 1024LL * 1024 * 1024;
     m_nUnit = 1;
@@ -133,10 +134,10 @@ void FakeVolumeInfo::setLabelDelay(const QString& sRoot, int nMs)
     m_mapLabelDelays.insert(rootOf(sRoot), nMs);
 }
 
-qint64 FakeVolumeInfo::lastSlowLabelAt() const
+qint64 FakeVolumeInfo::firstSlowLabelAt() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_nLastSlowLabelAt;
+    return m_nFirstSlowLabelAt;
 }
 
 QString FakeVolumeInfo::volumeLabel(const QString& sRoot) const
@@ -149,7 +150,8 @@ QString FakeVolumeInfo::volumeLabel(const QString& sRoot) const
         lock.relock();
         QElapsedTimer now;
         now.start();
-        m_nLastSlowLabelAt = now.msecsSinceReference();
+        if (m_nFirstSlowLabelAt == 0)
+            m_nFirstSlowLabelAt = now.msecsSinceReference();
     }
     while (m_bLabelsHeld || m_lstHeldLabels.contains(rootOf(sRoot)))
         m_labelsReleased.wait(&m_mutex);

@@ -43,9 +43,9 @@ public:
     void setLabelHeld(const QString& sRoot, bool bHeld);
     // A label read of the volume at sRoot takes nMs, as a slow device answers.
     void setLabelDelay(const QString& sRoot, int nMs);
-    // When the last label read of a volume with a delay answered, as QElapsedTimer::msecsSinceReference()
-    // gives it; 0 before the first.
-    qint64 lastSlowLabelAt() const;
+    // When the first label read of a volume with a delay answered since clear(), as
+    // QElapsedTimer::msecsSinceReference() gives it; 0 before it did.
+    qint64 firstSlowLabelAt() const;
     QString volumeLabel(const QString& sRoot) const override;
     bool freeSpace(const QString& sRoot, quint64* pnBytes) const override;
     bool volumeSpace(const QString& sRoot, VolumeSpace* pSpace) const override;
@@ -60,7 +60,7 @@ private:
     bool m_bLabelsHeld = false;
     QStringList m_lstHeldLabels;
     QMap<QString, int> m_mapLabelDelays;
-    mutable qint64 m_nLastSlowLabelAt = 0;
+    mutable qint64 m_nFirstSlowLabelAt = 0;
     QMap<QString, QString> m_mapLabels;
     QMap<QString, VolumeRecord> m_mapRecords;
     qint64 m_nFreeSpace = 1024LL * 1024 * 1024;
