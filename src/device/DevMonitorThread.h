@@ -84,8 +84,9 @@ public:
     QStringList getComPortList();
     // True when the port carries the serial family's USB ids (vendor 0483, product 5740).
     bool detectWendo100Dev(const QString& sPort);
-    // The volume's label, trimmed; "" without one or when its device does not answer within the device call
-    // bound. Safe from any thread but the window's (it may wait that long).
+    // The volume's label, trimmed, as the system recorded it at the plug, else read from the volume; ""
+    // without one or when its device does not answer within the device call bound. Safe from any thread
+    // but the window's (it may wait that long).
     QString getVolumeLabel(const QString& sRoot) const;
     // Free bytes on a volume (e.g. the device's first drive root); false when the query failed, which
     // callers count as not enough room. Safe from any thread.

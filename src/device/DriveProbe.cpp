@@ -16,6 +16,8 @@ const int PAUSES_PER_PASS = 20;
 // The shortest pause of a wait for another thread (a drive's own identification, a call's return): a
 // pause of 0 (tests) would have the waiting thread spin.
 const int SHORTEST_WAIT_MS = 10;
+// The longest time between two looks whether a silent drive answers again.
+const int LONGEST_ANSWER_POLL_MS = 100;
 
 bool isSystemLabel(const QString& sLabel)
 {
@@ -54,9 +56,11 @@ int DriveProbe::passPauseMs()
     return AgentTiming::ms(AgentTiming::DRIVE_PASS_PAUSE) * PAUSES_PER_PASS;
 }
 
+// A look is one read of the mount table and a question to the calls' board: cheap enough that a device
+// that answers again is shown within a tenth of a second, not a whole pass later.
 int DriveProbe::answerPollMs()
 {
-    return qMax(passPauseMs(), SHORTEST_WAIT_MS);
+    return qMax(qMin(passPauseMs(), LONGEST_ANSWER_POLL_MS), SHORTEST_WAIT_MS);
 }
 
 // The label the system recorded at the plug needs no call into the device. Without such a record the label
