@@ -8,6 +8,8 @@
 #include "support/TestFolders.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +47,8 @@ private slots:
     void healthyDeviceBesideASilentOne();
     void silentFromPlugKnownByRecord_data();
     void silentFromPlugKnownByRecord();
+    void imagesOnASilentDrive_data();
+    void imagesOnASilentDrive();
     void secondDeviceBesideAWhollySilentOne_data();
     void secondDeviceBesideAWhollySilentOne();
 
@@ -304,6 +308,83 @@ void TestSilentDrives::silentFromPlugKnownByRecord()
 // than the bound; device B, plugged
 // afterwards on another USB port, its system drive noticed before its data drive is mounted, is shown in
 // its usual time with its own data drive, and nobody is told that B does not answer.
+void TestSilentDrives::imagesOnASilentDrive_data()
+{
+    QTest::addColumn<QString>("systemLabel");
+    QTest::newRow("labelled") << "ZEQ_SYSTEM";
+    QTest::newRow("unlabelled system drive") << "";
+}
+
+// The device's two file systems are ext4 images, loop-mounted from a user-space drive that then stops
+// answering, as the USB device under a hung device's block devices does: every read of either file system
+// that is not in memory waits. The box comes once, and the device is shown once the drive answers.
+void TestSilentDrives::imagesOnASilentDrive()
+{
+    QFETCH(QString, systemLabel);
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 3000);
+    QTemporaryDir backing;
+    FuseDrive usb(backing.path());
+    usb.setSilentOn("/silence"); // the drive answers until that path is asked for
+    QString sWhy;
+    if (!mountDrive(&usb, &sWhy))
+        QSKIP(qPrintable(sWhy));
+    DriveTree system;
+    fillSystemDrive(system, "UUID-IMAGES");
+    system.setLabel(systemLabel);
+    DriveTree data;
+    QVERIFY(data.writeFile("user.xml", "<user/>"));
+    data.setLabel("ZEQ_DATA");
+    for (DriveTree* pTree : {&system, &data}) {
+        const QString sName = pTree == &system ? "system.img" : "data.img";
+        // Made beside the drive, so that nothing of it is in memory, then mounted through it.
+        pTree->setImagePath(backing.filePath(sName));
+        if (!pTree->makeImage(&sWhy))
+            QSKIP(qPrintable("no image: " + sWhy));
+        pTree->setImagePath(usb.root() + sName);
+        if (!pTree->mountImage(&sWhy))
+            QSKIP(qPrintable("loop mount refused here: " + sWhy));
+    }
+    QProcess silencer;
+    silencer.start("stat", {usb.root() + "silence"});
+    bool bAnswered = false;
+    const auto answerAll = [&] {
+        if (bAnswered)
+            return;
+        bAnswered = true;
+        usb.answer();
+        m_volumes.setLabelHeld(system.root(), false);
+        m_volumes.setLabelHeld(data.root(), false);
+        silencer.waitForFinished(20000);
+    };
+    // Whatever fails, the drive answers before the images are unmounted.
+    const auto answerAtEnd = qScopeGuard(answerAll);
+    QTRY_VERIFY_WITH_TIMEOUT(usb.silent(), 20000);
+    const QString sUsb = "/sys/devices/pci0000:00/0000:00:14.0/usb2/2-3";
+    m_volumes.setRecord(system.root(), FakeVolumeInfo::usbRecord(systemLabel, sUsb));
+    m_volumes.setRecord(data.root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", sUsb));
+    m_volumes.setLabelHeld(system.root(), true);
+    m_volumes.setLabelHeld(data.root(), true);
+    SilenceRecorder recorder;
+    auto pMonitor = startMonitor(recorder);
+    m_volumes.addVolume(system.root(), systemLabel);
+    m_volumes.addVolume(data.root(), "ZEQ_DATA");
+    pMonitor->notifyDev(notice(system.root(), true));
+    pMonitor->notifyDev(notice(data.root(), true));
+
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceCall::isStuck(system.root()), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstSilent, QStringList{""}, 20000);
+    pMonitor->notifyDev(notice(system.root(), true));
+    QTest::qWait(200);
+    QCOMPARE(recorder.lstRecords.size(), 0);
+
+    answerAll();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 20000);
+    QCOMPARE(recorder.lstRecords.at(0).devInfo.sUUID, QString("UUID-IMAGES"));
+    QCOMPARE(recorder.lstRecords.at(0).lstDrive, QStringList({system.root(), data.root()}));
+    QCOMPARE(recorder.lstSilent, QStringList{""});
+    QVERIFY(pMonitor->stopMonitor());
+}
+
 void TestSilentDrives::secondDeviceBesideAWhollySilentOne_data()
 {
     QTest::addColumn<bool>("systemLabelAnswers"); // A's system drive gives its label, then is silent
