@@ -131,8 +131,11 @@ DriveProbe::Outcome DriveProbe::identify(const QString& sRoot)
 
 void DriveProbe::setStartSilent(const QString& sLabel, Outcome* pOutcome)
 {
-    const bool bTold = !isDataLabel(sLabel) &&
-                       m_records.isDevicesDrive(m_sStartRoot, mountedRoots(m_pVolumes), m_lstKnownIds);
+    const QStringList lstMounted = mountedRoots(m_pVolumes);
+    const bool bSystemDriveTells =
+        isDataLabel(sLabel) && m_records.deviceDrives(m_sStartRoot, lstMounted).size() > 1;
+    const bool bTold =
+        !bSystemDriveTells && m_records.isDevicesDrive(m_sStartRoot, lstMounted, m_lstKnownIds);
     setOutcomeSilent(m_sStartRoot, HeldDrives::KIND_UNKNOWN, bTold ? m_sStartRoot : QString(), pOutcome);
 }
 

@@ -70,7 +70,8 @@ private:
     // The label as the system recorded it, else read from the volume (bounded; "" when it did not answer).
     QString labelOf(const QString& sRoot);
     // Where sRoot did not answer while it was looked at itself: told when the system's record says it is
-    // a device's drive, unless it is known as a data drive (its system drive's identification tells).
+    // a device's drive, unless it is known as a data drive whose device has another drive mounted (that
+    // system drive's identification tells, with the device's name).
     void setStartSilent(const QString& sLabel, Outcome* pOutcome);
     Answer isSystemDrive(const QString& sRoot, const QString& sLabel) const;
     Answer isDataDrive(const QString& sRoot, const QString& sLabel) const;

@@ -73,6 +73,7 @@ private slots:
     void dataDriveTellingLateWakesTheSearch();
     void drivesPairWithinTheirUsbDevice();
     void usbIdsOfAnIdentifiedDeviceAreKnown();
+    void loneSilentDataDriveIsTold();
 
 private:
     DriveTree* addSystemDrive(const QString& sLabel = "ZEQ_SYSTEM", const QString& sUuid = "UUID-500");
@@ -828,6 +829,38 @@ void TestDevMonitor::usbIdsOfAnIdentifiedDeviceAreKnown()
     other.answer();
     stick.answer();
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(other.root()) && !DeviceCall::isStuck(stick.root()), 20000);
+    QVERIFY(pMonitor->stopMonitor());
+}
+
+// A device whose only mounted drive is its data drive, silent from its plug: known by its recorded label,
+// it is told of, once.
+void TestDevMonitor::loneSilentDataDriveIsTold()
+{
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    FuseDrive data;
+    data.setSilentOn("*");
+    QString sWhy;
+    if (!data.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    m_volumes.setRecord(
+        data.root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-7"));
+    m_volumes.setLabelHeld(data.root(), true);
+    const auto release = qScopeGuard([this, &data] {
+        data.answer();
+        m_volumes.setLabelHeld(data.root(), false);
+    });
+    Recorder recorder;
+    auto pMonitor = startRecordedMonitor(recorder);
+    QSignalSpy silent(pMonitor.get(), &DevMonitorThread::driveSilent);
+    m_volumes.addVolume(data.root(), "ZEQ_DATA");
+    pMonitor->notifyDev(notice(data.root(), true));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 20000);
+    pMonitor->notifyDev(notice(data.root(), true));
+    QTest::qWait(200);
+    QCOMPARE(silent.count(), 1);
+    QCOMPARE(recorder.lstRecords.size(), 0);
+    data.answer();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(data.root()), 20000);
     QVERIFY(pMonitor->stopMonitor());
 }
 
