@@ -64,8 +64,6 @@ bool FuseDrive::mount(QString* pWhy)
         args << "--silent-at" << QString::number(m_nSilentAt);
     if (m_nWriteDelayUs > 0)
         args << "--write-delay-us" << QString::number(m_nWriteDelayUs);
-    if (m_nCallDelayUs > 0)
-        args << "--call-delay-us" << QString::number(m_nCallDelayUs);
     if (m_nRenameDelayUs > 0)
         args << "--rename-delay-us" << QString::number(m_nRenameDelayUs);
     if (!m_sHoldWhile.isEmpty())

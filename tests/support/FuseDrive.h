@@ -39,8 +39,6 @@ public:
     void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }
     // Before mount(): every rename takes nMicroseconds longer (it is recorded before it is made).
     void setRenameDelay(int nMicroseconds) { m_nRenameDelayUs = nMicroseconds; }
-    // Before mount(): every call takes nMicroseconds longer, as a slow device answers.
-    void setCallDelay(int nMicroseconds) { m_nCallDelayUs = nMicroseconds; }
 
     // Before mount(): a write that reaches past nPast bytes into its file waits while the file sWhile exists,
     // as a device busy with a large file does; every other call is answered meanwhile.
@@ -96,7 +94,6 @@ private:
     qint64 m_nSilentAt = -1;
     int m_nWriteDelayUs = 0;
     int m_nRenameDelayUs = 0;
-    int m_nCallDelayUs = 0;
     qint64 m_nHoldPast = -1;
     QString m_sHoldWhile;
     QString m_sSilentOn;

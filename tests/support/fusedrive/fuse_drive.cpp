@@ -3,7 +3,6 @@
 //   wendo-fuse-drive <backing folder> <mount point> [--slow-close MS [--slow-closes N]] [--block-after BYTES]
 //                    [--record FILE] [--silent-at N] [--write-delay-us US] [--rename-delay-us US]
 //                    [--hold-past BYTES --hold-while FILE] [--silent-on PATH --silent-while FILE]
-//                    [--call-delay-us US]
 // --slow-close: the flush of a file written to (what close() waits for) takes MS milliseconds, as a
 //   drive that writes a large file back when it is closed; with --slow-closes N, only the first N do.
 // --block-after: once BYTES bytes in all were read or written, that call and every call after it never
@@ -18,7 +17,6 @@
 // --hold-past BYTES --hold-while FILE: a write that reaches past BYTES into its file waits while FILE
 //   exists, as a device busy with a large file does; "holding" is printed on standard output when one
 //   first waits. Every other call is answered meanwhile, so another program can still read the drive.
-// --call-delay-us: every call takes US microseconds longer, as a slow device answers.
 // --silent-on PATH --silent-while FILE: the first call on PATH (as --record writes it, e.g. /device.xml;
 //   "*" for the first call on any path)
 //   and every call after it wait while FILE exists, as a device that stops answering for a while and then
@@ -67,7 +65,6 @@ std::atomic<bool> g_toldHolding{false};
 std::string g_silentOn;
 std::string g_silentWhile;
 bool g_silenceOver = false;
-long g_callDelayUs = 0;
 // One call at a time, also when the program runs a thread per waiting call (--hold-while).
 std::mutex g_callLock;
 
@@ -113,8 +110,6 @@ void waitWhileSilent(const char* path)
     if (g_blocked || (g_silentAt > 0 && g_calls >= g_silentAt))
         blockForever();
     waitWhileSilent(path);
-    if (g_callDelayUs > 0)
-        ::usleep(useconds_t(g_callDelayUs));
     return lock;
 }
 
@@ -392,8 +387,6 @@ int main(int argc, char** argv)
             g_holdWhile = argv[i + 1];
         else if (std::strcmp(argv[i], "--silent-on") == 0)
             g_silentOn = argv[i + 1];
-        else if (std::strcmp(argv[i], "--call-delay-us") == 0)
-            g_callDelayUs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--silent-while") == 0)
             g_silentWhile = argv[i + 1];
         else if (std::strcmp(argv[i], "--record") == 0 && !(g_record = std::fopen(argv[i + 1], "ae"))) {
