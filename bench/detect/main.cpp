@@ -36,6 +36,7 @@ public:
             m_loop.quit();
         });
     }
+    qint64 elapsed() const { return m_timer.elapsed(); }
     void arm()
     {
         m_timer.start();
@@ -77,6 +78,19 @@ void report(const char* szWhat, QList<qint64> lstMs)
     std::printf("%-34s min %4lld ms  median %4lld ms  max %4lld ms  (%d rounds)  goal < 1000 ms: %s\n",
                 szWhat, lstMs.first(), lstMs.at(lstMs.size() / 2), lstMs.last(), int(lstMs.size()),
                 lstMs.last() < 1000 ? "met" : "MISSED");
+}
+
+// The time from the slower drive's last answer to the report: the goal is 50 ms.
+void reportAfter(const char* szWhat, QList<qint64> lstMs)
+{
+    if (lstMs.isEmpty()) {
+        std::printf("%-34s no successful round\n", szWhat);
+        return;
+    }
+    std::sort(lstMs.begin(), lstMs.end());
+    std::printf("%-34s min %4lld ms  median %4lld ms  max %4lld ms  (%d rounds)  goal < 50 ms: %s\n", szWhat,
+                lstMs.first(), lstMs.at(lstMs.size() / 2), lstMs.last(), int(lstMs.size()),
+                lstMs.last() < 50 ? "met" : "MISSED");
 }
 
 // Real mounts: a data folder and a system folder bind-mounted while the production watch runs.
@@ -140,6 +154,48 @@ void benchFakeVolumes(int nRounds, QList<qint64>* pLatencies)
         volumes.clear();
         waiter.arm();
         pFake->send(sysDir.path() + "/", false);
+        waiter.wait(false, 5000);
+    }
+}
+
+// A slow data drive: its label takes nDelayMs to read, and both drives are noticed at once, so the system
+// drive's search meets the data drive while that one's own identification still runs. Timed from the plug,
+// and from the data drive's answer to its own identification (its first label read) until the device is
+// reported: what the search adds after the slower drive. Production pauses and passes.
+void benchSlowDataDrive(int nRounds, int nDelayMs, QList<qint64>* pAfterAnswer, QList<qint64>* pFromPlug)
+{
+    QTemporaryDir sysDir, dataDir;
+    TestFolders::writeFile(sysDir.path() + "/device.xml",
+                           DriveTree::deviceXml("BENCH-UUID", "SKU-B", "Wendo 500", "1.0", "Z500"));
+    FakeVolumeInfo volumes;
+    FakeSerialPorts ports;
+    auto pSource = std::make_unique<FakeDeviceNotices>();
+    FakeDeviceNotices* pFake = pSource.get();
+    UsbMonitor usbMonitor(std::move(pSource));
+    DevMonitorThread monitor(&volumes, &ports, SerialLinkFactory());
+    QObject::connect(&usbMonitor, &UsbMonitor::notifyDev, &monitor, &DevMonitorThread::notifyDev);
+    Waiter waiter(&monitor);
+    usbMonitor.startMonitor();
+    monitor.start();
+    for (int i = 0; i < nRounds; ++i) {
+        volumes.setLabelDelay(dataDir.path(), nDelayMs);
+        volumes.addVolume(dataDir.path(), "ZEQ_DATA");
+        volumes.addVolume(sysDir.path(), "ZEQ_SYSTEM");
+        waiter.arm();
+        pFake->send(dataDir.path() + "/", true);
+        pFake->send(sysDir.path() + "/", true);
+        const qint64 nMs = waiter.wait(true, 20000);
+        QElapsedTimer now;
+        now.start();
+        const qint64 nShownAt = now.msecsSinceReference() - (waiter.elapsed() - nMs);
+        if (nMs >= 0) {
+            pFromPlug->append(nMs);
+            pAfterAnswer->append(qMax<qint64>(nShownAt - volumes.firstSlowLabelAt(), 0));
+        }
+        volumes.clear();
+        waiter.arm();
+        pFake->send(sysDir.path() + "/", false);
+        pFake->send(dataDir.path() + "/", false);
         waiter.wait(false, 5000);
     }
 }
@@ -228,6 +284,13 @@ int main(int argc, char** argv)
         lstVolume.clear();
         benchFakeVolumes(nRounds, &lstVolume);
         report("volume (fake source, no mount)", lstVolume);
+    }
+    for (int nDelayMs : {20, 300}) {
+        QList<qint64> lstAfter;
+        QList<qint64> lstFromPlug;
+        benchSlowDataDrive(nRounds, nDelayMs, &lstAfter, &lstFromPlug);
+        report(qPrintable(QString("slow data drive %1 ms: from plug").arg(nDelayMs)), lstFromPlug);
+        reportAfter(qPrintable(QString("slow data drive %1 ms: after it").arg(nDelayMs)), lstAfter);
     }
     QList<qint64> lstSerial;
     benchSerial(nRounds, &lstSerial);

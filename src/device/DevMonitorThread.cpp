@@ -55,6 +55,8 @@ bool DevMonitorThread::stopMonitor(int nWaitMs)
         m_bStopping = true;
         m_pauseWake.wakeAll();
     }
+    // A search waiting for another drive to tell wakes on the board.
+    m_held.wakeAll();
     quit();
     const QDeadlineTimer deadline(qMax(nWaitMs, 0));
     const bool bEnded = wait(deadline);
@@ -340,13 +342,22 @@ QString DevMonitorThread::getVolumeLabel(const QString& sRoot) const
     return DriveProbe::labelOf(m_pVolumes, sRoot);
 }
 
-DriveProbe DevMonitorThread::makeProbe()
+DriveProbe DevMonitorThread::makeProbe(const QStringList& lstKnownIds)
 {
-    return DriveProbe(m_pVolumes, &m_held, [this](int nMs) { return pause(nMs); });
+    return DriveProbe(
+        m_pVolumes, &m_held, [this](int nMs) { return pause(nMs); }, lstKnownIds);
+}
+
+QStringList DevMonitorThread::knownIds()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lstKnownIds;
 }
 
 bool DevMonitorThread::takeDriveNotice(const QString& sRoot, bool bArrival, bool* pbReported)
 {
+    // Plugged again or gone: what its last identification told no longer holds.
+    m_held.forget(sRoot);
     QMutexLocker lock(&m_mutex);
     writeLog(1, "[DevMonitorThread][checkWendo500Dev][Entry]");
     writeLog(1, "[DevMonitorThread][checkWendo500Dev] drive:%s arrival:%d", qUtf8Printable(sRoot),
@@ -373,7 +384,7 @@ bool DevMonitorThread::checkWendo500Dev(UsbNotification::USBNOTIFYINFO usbnotify
     if (!takeDriveNotice(sRoot, usbnotifyinfo.bArrival, &bReported))
         return bReported;
     m_held.beginProbe(sRoot);
-    const DriveProbe::Outcome outcome = makeProbe().identify(sRoot);
+    const DriveProbe::Outcome outcome = makeProbe(knownIds()).identify(sRoot);
     const bool bReportedDevice = takeOutcome(outcome);
     m_held.endProbe(sRoot);
     return bReportedDevice;
@@ -413,7 +424,8 @@ void DevMonitorThread::startProbe(const QString& sRoot)
         std::lock_guard<std::mutex> lock(m_probeMutex);
         ++m_nProbes;
     }
-    if (DetachedThread::start([this, sRoot] { runProbe(sRoot); }))
+    const QStringList lstKnownIds = knownIds();
+    if (DetachedThread::start([this, sRoot, lstKnownIds] { runProbe(sRoot, lstKnownIds); }))
         return;
     {
         std::lock_guard<std::mutex> lock(m_probeMutex);
@@ -429,9 +441,9 @@ void DevMonitorThread::startProbe(const QString& sRoot)
 }
 
 // On the identification's own thread. The monitor waits for it before it goes (waitForProbes).
-void DevMonitorThread::runProbe(const QString& sRoot)
+void DevMonitorThread::runProbe(const QString& sRoot, const QStringList& lstKnownIds)
 {
-    const DriveProbe::Outcome outcome = makeProbe().identify(sRoot);
+    const DriveProbe::Outcome outcome = makeProbe(lstKnownIds).identify(sRoot);
     {
         QMutexLocker lock(&m_queueMutex);
         if (m_pContext)
@@ -496,6 +508,9 @@ bool DevMonitorThread::reportDrive(const DriveProbe::Outcome& outcome)
     info.lstDrive = outcome.lstDrive;
     m_driveDevInfo = info;
     m_presence.setDrivePresent(info.lstDrive);
+    // A drive of a device with these USB ids is known as one of ours from then on, label or not.
+    if (!outcome.sUsbIds.isEmpty() && !m_lstKnownIds.contains(outcome.sUsbIds))
+        m_lstKnownIds.append(outcome.sUsbIds);
     writeLog(1,
              "[DevMonitorThread][checkWendo500Dev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, Zeq_sys:%s "
              "Zeq_data:%s",
@@ -508,15 +523,16 @@ bool DevMonitorThread::reportDrive(const DriveProbe::Outcome& outcome)
 }
 
 // The rider is told once per plug of a device whose drive does not answer (a drive not known as a
-// device's may be any drive, and is only logged); either way the identification waits for that drive.
+// device's may be any drive, and is only logged), whichever of its drives tells first; either way the
+// identification waits for that drive.
 void DevMonitorThread::noteSilence(const DriveProbe::Outcome& outcome)
 {
-    if (!outcome.sDeviceRoot.isEmpty() && m_silences.firstTelling(outcome.sDeviceRoot)) {
+    if (!outcome.sDeviceRoot.isEmpty() && m_silences.firstTelling(outcome.lstDeviceDrives)) {
         writeLog(1, "[DevMonitorThread][checkWendo500Dev] the device on %s does not answer: told",
                  qUtf8Printable(outcome.sDeviceRoot));
         emit driveSilent(outcome.info.sHWName);
     }
-    m_silences.wait(outcome.sStartRoot, outcome.sSilentRoot, outcome.eSilentKind);
+    m_silences.wait(outcome.sStartRoot, outcome.sSilentRoot, outcome.eSilentKind, outcome.sDeviceRoot);
     publishSilences();
     if (m_pRetryTimer && QThread::currentThread() == this && !m_pRetryTimer->isActive())
         m_pRetryTimer->start();
@@ -546,7 +562,7 @@ void DevMonitorThread::retrySilentDrives()
 
 void DevMonitorThread::publishSilences()
 {
-    m_held.setSilent(m_silences.silentRoots());
+    m_held.setSilent(m_silences.silentRoots(), m_silences.claimedRoots());
 }
 
 bool DevMonitorThread::waitForProbes(QDeadlineTimer deadline)

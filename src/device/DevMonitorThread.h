@@ -38,7 +38,10 @@ class VolumeInfo;
 // Each drive a notice (or a scan) names is identified on a thread of its own (DriveProbe), so a drive that
 // does not answer holds up no other device. A drive-family device whose drive does not answer while it is
 // identified is told once per plug (driveSilent), and identified again once that drive answers (its stuck
-// call returned) or notices it again; what is kept for that goes with the drive's removal.
+// call returned) or notices it again; what is kept for that goes with the drive's removal. That a silent
+// drive is a device's is known from what the system recorded at its plug (its label, its USB device, the
+// USB ids of a device identified before), so a device silent from its first read is told too; a drive
+// nothing tells of stays untold, and a drive of one USB device never pairs with another's.
 class DevMonitorThread : public QThread
 {
     Q_OBJECT
@@ -81,8 +84,9 @@ public:
     QStringList getComPortList();
     // True when the port carries the serial family's USB ids (vendor 0483, product 5740).
     bool detectWendo100Dev(const QString& sPort);
-    // The volume's label, trimmed; "" without one or when its device does not answer within the device call
-    // bound. Safe from any thread but the window's (it may wait that long).
+    // The volume's label, trimmed, as the system recorded it at the plug, else read from the volume; ""
+    // without one or when its device does not answer within the device call bound. Safe from any thread
+    // but the window's (it may wait that long).
     QString getVolumeLabel(const QString& sRoot) const;
     // Free bytes on a volume (e.g. the device's first drive root); false when the query failed, which
     // callers count as not enough room. Safe from any thread.
@@ -126,10 +130,11 @@ private:
     // What a drive notice means for the drive family; reports a removal itself (*pbReported). True when
     // the root is to be identified.
     bool takeDriveNotice(const QString& sRoot, bool bArrival, bool* pbReported);
-    DriveProbe makeProbe();
+    DriveProbe makeProbe(const QStringList& lstKnownIds);
+    QStringList knownIds();
     // Identifies sRoot on a thread of its own; its outcome comes back to probeEnded in the monitor thread.
     void startProbe(const QString& sRoot);
-    void runProbe(const QString& sRoot);
+    void runProbe(const QString& sRoot, const QStringList& lstKnownIds);
     void probeEnded(const DriveProbe::Outcome& outcome);
     // True when it reported the device.
     bool takeOutcome(const DriveProbe::Outcome& outcome);
@@ -158,6 +163,9 @@ private:
     QMutex m_mutex;                // held for each check, and for m_silences
     HeldDrives m_held;
     DriveSilences m_silences;
+    // The USB ids (DriveRecords::usbIds) of the devices identified so far, under m_mutex: a drive with
+    // them is known as a device's before any of its files is read.
+    QStringList m_lstKnownIds;
 
     // Monitor thread only: the roots being identified on a thread of their own, and the notices about
     // such a root, checked once its identification has ended (as they would have been behind it).

@@ -2,23 +2,32 @@
 
 #include "platform/DevicePath.h"
 
-bool DriveSilences::firstTelling(const QString& sRoot)
+bool DriveSilences::firstTelling(const QStringList& lstDrives)
 {
-    const QString sKey = DevicePath::normalizeRoot(sRoot);
-    if (m_lstTold.contains(sKey))
-        return false;
-    m_lstTold.append(sKey);
-    return true;
+    QStringList lstKeys;
+    for (const QString& sRoot : lstDrives)
+        lstKeys.append(DevicePath::normalizeRoot(sRoot));
+    bool bFirst = true;
+    for (const QString& sKey : lstKeys)
+        bFirst = bFirst && !m_lstTold.contains(sKey);
+    // Every drive of the device is kept: the plug is over only once all of them have gone.
+    for (const QString& sKey : lstKeys) {
+        if (!m_lstTold.contains(sKey))
+            m_lstTold.append(sKey);
+    }
+    return bFirst;
 }
 
-void DriveSilences::wait(const QString& sStartRoot, const QString& sSilentRoot, HeldDrives::Kind eKind)
+void DriveSilences::wait(const QString& sStartRoot, const QString& sSilentRoot, HeldDrives::Kind eKind,
+                         const QString& sClaimedBy)
 {
     const QString sSilentKey = DevicePath::normalizeRoot(sSilentRoot);
     // A look that met the drive already silent learns nothing of it: what an earlier one knew stays.
     if (eKind == HeldDrives::KIND_UNKNOWN)
         eKind = silentRoots().value(sSilentKey, HeldDrives::KIND_UNKNOWN);
     stopWaiting(sStartRoot);
-    m_lstWaits.append({DevicePath::normalizeRoot(sStartRoot), sSilentKey, eKind});
+    const QString sClaimKey = sClaimedBy.isEmpty() ? QString() : DevicePath::normalizeRoot(sClaimedBy);
+    m_lstWaits.append({DevicePath::normalizeRoot(sStartRoot), sSilentKey, eKind, sClaimKey});
 }
 
 QStringList DriveSilences::takeAnswered(const QStringList& lstMounted,
@@ -77,4 +86,14 @@ QHash<QString, HeldDrives::Kind> DriveSilences::silentRoots() const
             mapRoots.insert(wait.sSilentRoot, wait.eKind);
     }
     return mapRoots;
+}
+
+QHash<QString, QString> DriveSilences::claimedRoots() const
+{
+    QHash<QString, QString> mapClaimed;
+    for (const Wait& wait : m_lstWaits) {
+        if (!wait.sClaimedBy.isEmpty() && wait.sClaimedBy != wait.sSilentRoot)
+            mapClaimed.insert(wait.sSilentRoot, wait.sClaimedBy);
+    }
+    return mapClaimed;
 }

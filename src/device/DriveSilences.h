@@ -16,11 +16,14 @@
 class DriveSilences
 {
 public:
-    // True the first time in this plug that the device whose identification began at sRoot is told of.
-    bool firstTelling(const QString& sRoot);
+    // True the first time in this plug that the device with the drives lstDrives is told of: false when any
+    // of them was told of already (the device's other drive, from its own identification).
+    bool firstTelling(const QStringList& lstDrives);
+    bool firstTelling(const QString& sRoot) { return firstTelling(QStringList{sRoot}); }
     // The identification that began at sStartRoot waits for sSilentRoot, known as eKind, to answer (one wait
-    // per start).
-    void wait(const QString& sStartRoot, const QString& sSilentRoot, HeldDrives::Kind eKind);
+    // per start); sClaimedBy is the system drive of the device that waits for it as its data drive, if any.
+    void wait(const QString& sStartRoot, const QString& sSilentRoot, HeldDrives::Kind eKind,
+              const QString& sClaimedBy = QString());
     // The start roots to identify again now, no longer waited for: their silent drive answers (isStuck
     // says its call returned) or is no longer mounted. A wait whose start root is no longer mounted is
     // dropped, and forgetUnmounted() runs.
@@ -36,6 +39,8 @@ public:
     bool isWaiting() const { return !m_lstWaits.isEmpty(); }
     // The drives waited for, each with what it is known as.
     QHash<QString, HeldDrives::Kind> silentRoots() const;
+    // The drives waited for as a device's data drive, each with that device's system drive.
+    QHash<QString, QString> claimedRoots() const;
     // How many drives are remembered, told or waited for.
     int size() const { return m_lstWaits.size() + m_lstTold.size(); }
 
@@ -44,6 +49,7 @@ private:
         QString sStartRoot;
         QString sSilentRoot;
         HeldDrives::Kind eKind;
+        QString sClaimedBy;
     };
 
     QList<Wait> m_lstWaits;

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 
 #include <blkid/blkid.h>
+#include <libudev.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 namespace
 {
@@ -30,6 +32,44 @@ QString decodeByLabelName(const QString& sName)
         out.append(in.at(i));
     }
     return QString::fromUtf8(out);
+}
+QString udevProperty(struct udev_device* pDevice, const char* szName)
+{
+    return QString::fromUtf8(udev_device_get_property_value(pDevice, szName));
+}
+
+// The block device of a mount's "major:minor", as udev knows it; null when udev has no record of it.
+struct udev_device* recordedBlockDevice(struct udev* pUdev, const QString& sDeviceNumber)
+{
+    const QStringList lstParts = sDeviceNumber.split(':');
+    bool bMajorOk = false;
+    bool bMinorOk = false;
+    const uint nMajor = lstParts.value(0).toUInt(&bMajorOk);
+    const uint nMinor = lstParts.value(1).toUInt(&bMinorOk);
+    if (lstParts.size() != 2 || !bMajorOk || !bMinorOk)
+        return nullptr;
+    struct udev_device* pDevice = udev_device_new_from_devnum(pUdev, 'b', makedev(nMajor, nMinor));
+    // Without its database entry (no udev running) the device has no properties worth reading.
+    if (pDevice && udev_device_get_is_initialized(pDevice) <= 0) {
+        udev_device_unref(pDevice);
+        return nullptr;
+    }
+    return pDevice;
+}
+
+VolumeRecord recordOf(struct udev_device* pDevice)
+{
+    VolumeRecord record;
+    const QString sEncoded = udevProperty(pDevice, "ID_FS_LABEL_ENC");
+    record.sLabel =
+        (sEncoded.isEmpty() ? udevProperty(pDevice, "ID_FS_LABEL") : decodeByLabelName(sEncoded)).trimmed();
+    record.sVendorId = udevProperty(pDevice, "ID_VENDOR_ID");
+    record.sModelId = udevProperty(pDevice, "ID_MODEL_ID");
+    record.sSerial = udevProperty(pDevice, "ID_SERIAL");
+    struct udev_device* pUsb = udev_device_get_parent_with_subsystem_devtype(pDevice, "usb", "usb_device");
+    if (pUsb) // owned by pDevice
+        record.sUsbDevice = QString::fromUtf8(udev_device_get_syspath(pUsb));
+    return record;
 }
 } // namespace
 
@@ -63,6 +103,25 @@ QString LinuxVolumeInfo::volumeLabel(const QString& sRoot) const
         return QString();
     const QString sLabel = probeLabel(sDevice);
     return sLabel.isEmpty() ? labelFromByLabel(sDevice) : sLabel;
+}
+
+// udev's database and sysfs only: the device itself is not asked, so a silent one has its record too.
+bool LinuxVolumeInfo::volumeRecord(const QString& sRoot, VolumeRecord* pRecord) const
+{
+    MountEntry entry;
+    if (!MountTable::findByRoot(readMountTable(), sRoot, &entry) || MountTable::labelDevice(entry).isEmpty())
+        return false;
+    struct udev* pUdev = udev_new();
+    if (!pUdev)
+        return false;
+    struct udev_device* pDevice = recordedBlockDevice(pUdev, entry.sDeviceNumber);
+    const bool bRecorded = pDevice != nullptr;
+    if (bRecorded) {
+        *pRecord = recordOf(pDevice);
+        udev_device_unref(pDevice);
+    }
+    udev_unref(pUdev);
+    return bRecorded;
 }
 
 QString LinuxVolumeInfo::probeLabel(const QString& sDevice)

@@ -1,3 +1,8 @@
 #include "VolumeInfo.h"
 
 VolumeInfo::~VolumeInfo() = default;
+
+bool VolumeInfo::volumeRecord(const QString&, VolumeRecord*) const
+{
+    return false;
+}

@@ -3,6 +3,7 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/WorkFile.h"
+#include "platform/DeviceCall.h"
 #include "platform/Platform.h"
 #include "support/ControllerTestDevices.h"
 #include "support/DriveTree.h"
@@ -31,6 +32,8 @@ private slots:
     void twoDriveDevices();
     void silentAtPlugIsToldThenShown_data();
     void silentAtPlugIsToldThenShown();
+    void healthyDeviceBesideAWhollySilentOne_data();
+    void healthyDeviceBesideAWhollySilentOne();
     void arrivalWritesTheClocksDate_data();
     void arrivalWritesTheClocksDate();
     void presence_data();
@@ -236,6 +239,95 @@ void TestDeviceChanges::silentAtPlugIsToldThenShown()
 
     for (const QString& sRoot : {system.root(), data.root()}) {
         m_pDevices->m_volumes.removeVolume(sRoot);
+        m_pDevices->m_pNotices->send(sRoot, false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isDevicePresent(), 10000);
+}
+
+// Device A does not answer from its plug on, label reads included (or all but its system drive's label),
+// for longer than the bound: its one box
+// comes from what the system recorded at the plug. Device B, plugged afterwards on another USB port, is
+// shown with its own drives, gets no box, and is free for a sync, a backup or an install.
+void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne_data()
+{
+    QTest::addColumn<bool>("systemLabelAnswers"); // A's system drive gives its label, then is silent
+    QTest::newRow("every read silent") << false;
+    QTest::newRow("system drive's label answers") << true;
+}
+
+void TestDeviceChanges::healthyDeviceBesideAWhollySilentOne()
+{
+    QFETCH(bool, systemLabelAnswers);
+    resetPresence();
+    const int nBoundMs = 1500;
+    AgentTiming::set(AgentTiming::DEVICE_CALL, nBoundMs);
+    // The search for B's data drive waits as long as it does in use: its drive's notice ends the wait.
+    AgentTiming::set(AgentTiming::DRIVE_PASSES, 50);
+    AgentTiming::set(AgentTiming::DRIVE_PASS_PAUSE, 50);
+    const auto restoreBound = qScopeGuard([] {
+        AgentTiming::set(AgentTiming::DEVICE_CALL, 60000);
+        AgentTiming::set(AgentTiming::DRIVE_PASSES, 2);
+        AgentTiming::set(AgentTiming::DRIVE_PASS_PAUSE, 5);
+    });
+    DriveTree systemTreeA;
+    QVERIFY(systemTreeA.writeDeviceXml("SILENT-A", "SKU-500", "Wendo 500"));
+    DriveTree dataTreeA;
+    QVERIFY(dataTreeA.writeFile("user.xml", "<user/>"));
+    FuseDrive systemA(systemTreeA.root());
+    FuseDrive dataA(dataTreeA.root());
+    systemA.setSilentOn(systemLabelAnswers ? "/device.xml" : "*");
+    dataA.setSilentOn("*");
+    QString sWhy;
+    if (!systemA.mount(&sWhy) || !dataA.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    FakeVolumeInfo& volumes = m_pDevices->m_volumes;
+    const QString sUsbA = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+    const QString sUsbB = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
+    volumes.setRecord(systemA.root(), FakeVolumeInfo::usbRecord("ZEQ_SYSTEM", sUsbA));
+    volumes.setRecord(dataA.root(), FakeVolumeInfo::usbRecord("", sUsbA));
+    volumes.setLabelHeld(systemA.root(), !systemLabelAnswers);
+    volumes.setLabelHeld(dataA.root(), true);
+    const auto answer = qScopeGuard([&] {
+        systemA.answer();
+        dataA.answer();
+        volumes.setLabelHeld(systemA.root(), false);
+        volumes.setLabelHeld(dataA.root(), false);
+    });
+    RecordingNotifier notifier;
+    ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
+    QSignalSpy refresh(pCtrl, &ZeqAgentCtrlMgr::devRefresh);
+    volumes.addVolume(systemA.root(), "ZEQ_SYSTEM");
+    volumes.addVolume(dataA.root(), QString());
+    m_pDevices->m_pNotices->send(systemA.root(), true);
+    m_pDevices->m_pNotices->send(dataA.root(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.m_notices.size(), 1, 20000);
+    QCOMPARE(
+        notifier.m_notices.at(0).sText,
+        QString("Your Wendo device does not answer. Please disconnect it from your computer and connect it "
+                "again, then try again."));
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceCall::isStuck(dataA.root()), 20000);
+    QTest::qWait(nBoundMs); // A stays silent past the bound
+
+    DriveTree systemB;
+    QVERIFY(systemB.writeDeviceXml("HEALTHY-B", "SKU-500", "Wendo 500"));
+    DriveTree dataB;
+    QVERIFY(dataB.writeFile("Korvo/Tracks/.keep", ""));
+    volumes.setRecord(systemB.root(), FakeVolumeInfo::usbRecord("ZEQ_SYSTEM", sUsbB));
+    volumes.setRecord(dataB.root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", sUsbB));
+    volumes.addVolume(systemB.root(), "ZEQ_SYSTEM");
+    m_pDevices->m_pNotices->send(systemB.root(), true);
+    QTest::qWait(100); // its data drive is mounted a moment later
+    volumes.addVolume(dataB.root(), "ZEQ_DATA");
+    m_pDevices->m_pNotices->send(dataB.root(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, 20000);
+    QCOMPARE(pCtrl->currentDevice().devInfo.sUUID, QString("HEALTHY-B"));
+    QCOMPARE(pCtrl->currentDevice().lstDrive, QStringList({systemB.root(), dataB.root()}));
+    QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
+    QTest::qWait(200);
+    QCOMPARE(notifier.m_notices.size(), 1);
+
+    for (const QString& sRoot : {systemB.root(), dataB.root(), systemA.root(), dataA.root()}) {
+        volumes.removeVolume(sRoot);
         m_pDevices->m_pNotices->send(sRoot, false);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isDevicePresent(), 10000);

@@ -5,6 +5,7 @@
 #include "support/DriveTree.h"
 #include "support/FakeSerialPorts.h"
 #include "support/FakeVolumeInfo.h"
+#include "support/FuseDrive.h"
 #include "support/HangGuard.h"
 #include "support/SerialDeviceSim.h"
 #include "support/StuckVolumeInfo.h"
@@ -69,6 +70,10 @@ private slots:
     void hostileDriveFile();
     void stopIsBoundedWhenACheckHangs();
     void silentLabelHoldsNoOtherDevice();
+    void dataDriveTellingLateWakesTheSearch();
+    void drivesPairWithinTheirUsbDevice();
+    void usbIdsOfAnIdentifiedDeviceAreKnown();
+    void loneSilentDataDriveIsTold();
 
 private:
     DriveTree* addSystemDrive(const QString& sLabel = "ZEQ_SYSTEM", const QString& sUuid = "UUID-500");
@@ -718,6 +723,144 @@ void TestDevMonitor::silentLabelHoldsNoOtherDevice()
     // The read answers at last: nothing is left inside the volume, and the monitor stops.
     volumes.release();
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(DevicePath::normalizeRoot(stuck.root())), 20000);
+    QVERIFY(pMonitor->stopMonitor());
+}
+
+// The system drive's search for its data drive goes on as soon as the data drive, identified on its own
+// thread, has told what it is: not after a pause between passes (here 20 s long).
+void TestDevMonitor::dataDriveTellingLateWakesTheSearch()
+{
+    AgentTiming::set(AgentTiming::DRIVE_PASS_PAUSE, 1000);
+    Recorder recorder;
+    auto pMonitor = startRecordedMonitor(recorder);
+    DriveTree* pSystem = addSystemDrive();
+    m_trees.push_back(std::make_unique<DriveTree>());
+    DriveTree* pData = m_trees.back().get();
+    QVERIFY(pData->writeFile("user.xml", "<user/>"));
+    // Unlabelled, and slow to give its label: its own identification has not told yet when the system
+    // drive's search looks at it.
+    m_volumes.setLabelHeld(pData->root(), true);
+    m_volumes.addVolume(pData->root(), QString());
+    const auto release = qScopeGuard([this, pData] { m_volumes.setLabelHeld(pData->root(), false); });
+    pMonitor->notifyDev(notice(pData->root(), true));
+    const int nListed = m_volumes.rootListings();
+    pMonitor->notifyDev(notice(pSystem->root(), true));
+    QVERIFY(waitForSearchPasses(nListed, 1));
+    QTest::qWait(100);
+    QElapsedTimer answered;
+    answered.start();
+    m_volumes.setLabelHeld(pData->root(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 30000);
+    QVERIFY2(answered.elapsed() < 10000, qPrintable(QString("shown %1 ms after").arg(answered.elapsed())));
+    QCOMPARE(recorder.lstRecords.at(0).lstDrive, QStringList({pSystem->root(), pData->root()}));
+    QVERIFY(pMonitor->stopMonitor());
+}
+
+// What the system recorded at the plug: a system drive pairs only with a data drive of its own USB device.
+// Another device's data drive, mounted alone, is not taken for this one's.
+void TestDevMonitor::drivesPairWithinTheirUsbDevice()
+{
+    const QString sUsbA = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+    const QString sUsbB = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
+    DriveTree* pSystemA = newSystemDrive("ZEQ_SYSTEM", "UUID-A");
+    m_volumes.setRecord(pSystemA->root(), FakeVolumeInfo::usbRecord("ZEQ_SYSTEM", sUsbA));
+    showDrive(pSystemA);
+    DriveTree* pDataB = addDataDrive("ZEQ_DATA");
+    m_volumes.setRecord(pDataB->root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", sUsbB));
+    auto pMonitor = makeMonitor();
+    QSignalSpy spy(pMonitor.get(), &DevMonitorThread::notityWendoDev);
+    QVERIFY(pMonitor->checkWendo500Dev(notice(pSystemA->root(), true)));
+    QCOMPARE(recordAt(spy, 0).lstDrive, QStringList({pSystemA->root()}));
+    QVERIFY(pMonitor->checkWendo500Dev(notice(pSystemA->root(), false)));
+
+    // Its own data drive, mounted beside the other one, is found.
+    DriveTree* pDataA = addDataDrive("ZEQ_DATA");
+    m_volumes.setRecord(pDataA->root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", sUsbA));
+    QVERIFY(pMonitor->checkWendo500Dev(notice(pSystemA->root(), true)));
+    QCOMPARE(recordAt(spy, 2).lstDrive, QStringList({pSystemA->root(), pDataA->root()}));
+    // The data drive noticed first finds its own system drive, not another device's.
+    QVERIFY(pMonitor->checkWendo500Dev(notice(pSystemA->root(), false)));
+    DriveTree* pSystemB = newSystemDrive("", "UUID-B");
+    m_volumes.setRecord(pSystemB->root(), FakeVolumeInfo::usbRecord("", sUsbB));
+    showDrive(pSystemB);
+    QVERIFY(pMonitor->checkWendo500Dev(notice(pDataA->root(), true)));
+    QCOMPARE(recordAt(spy, 4).devInfo.sUUID, QString("UUID-A"));
+    QCOMPARE(recordAt(spy, 4).lstDrive, QStringList({pSystemA->root(), pDataA->root()}));
+}
+
+// A device once identified makes its USB ids known: a later drive with them is a Wendo's before any of
+// its files is read, so its silence is told even without a label.
+void TestDevMonitor::usbIdsOfAnIdentifiedDeviceAreKnown()
+{
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    const QString sUsbA = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+    DriveTree* pSystemA = newSystemDrive("", "UUID-A");
+    m_volumes.setRecord(pSystemA->root(), FakeVolumeInfo::usbRecord("", sUsbA, "2fa1", "0500"));
+    showDrive(pSystemA);
+    Recorder recorder;
+    auto pMonitor = startRecordedMonitor(recorder);
+    QSignalSpy silent(pMonitor.get(), &DevMonitorThread::driveSilent);
+    pMonitor->notifyDev(notice(pSystemA->root(), true));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 1, 20000);
+    QCOMPARE(recorder.lstRecords.at(0).devInfo.sUUID, QString("UUID-A"));
+    m_volumes.removeVolume(pSystemA->root());
+    pMonitor->notifyDev(notice(pSystemA->root(), false));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.lstRecords.size(), 2, 20000);
+
+    // Another unit of the same model, unlabelled, whose file system never answers; and a stick that does
+    // not answer either.
+    FuseDrive other;
+    other.setSilentOn("*");
+    FuseDrive stick;
+    stick.setSilentOn("*");
+    QString sWhy;
+    if (!other.mount(&sWhy) || !stick.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    m_volumes.setRecord(other.root(), FakeVolumeInfo::usbRecord("", sUsbA + ".2", "2fa1", "0500"));
+    m_volumes.setRecord(stick.root(), FakeVolumeInfo::usbRecord("", sUsbA + ".3", "0781", "5567"));
+    m_volumes.addVolume(other.root(), QString());
+    m_volumes.addVolume(stick.root(), QString());
+    pMonitor->notifyDev(notice(other.root(), true));
+    pMonitor->notifyDev(notice(stick.root(), true));
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceCall::isStuck(other.root()) && DeviceCall::isStuck(stick.root()), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 20000);
+    QTest::qWait(200);
+    QCOMPARE(silent.count(), 1);
+    other.answer();
+    stick.answer();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(other.root()) && !DeviceCall::isStuck(stick.root()), 20000);
+    QVERIFY(pMonitor->stopMonitor());
+}
+
+// A device whose only mounted drive is its data drive, silent from its plug: known by its recorded label,
+// it is told of, once.
+void TestDevMonitor::loneSilentDataDriveIsTold()
+{
+    AgentTiming::set(AgentTiming::DEVICE_CALL, 1000);
+    FuseDrive data;
+    data.setSilentOn("*");
+    QString sWhy;
+    if (!data.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    m_volumes.setRecord(
+        data.root(), FakeVolumeInfo::usbRecord("ZEQ_DATA", "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-7"));
+    m_volumes.setLabelHeld(data.root(), true);
+    const auto release = qScopeGuard([this, &data] {
+        data.answer();
+        m_volumes.setLabelHeld(data.root(), false);
+    });
+    Recorder recorder;
+    auto pMonitor = startRecordedMonitor(recorder);
+    QSignalSpy silent(pMonitor.get(), &DevMonitorThread::driveSilent);
+    m_volumes.addVolume(data.root(), "ZEQ_DATA");
+    pMonitor->notifyDev(notice(data.root(), true));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 20000);
+    pMonitor->notifyDev(notice(data.root(), true));
+    QTest::qWait(200);
+    QCOMPARE(silent.count(), 1);
+    QCOMPARE(recorder.lstRecords.size(), 0);
+    data.answer();
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceCall::isStuck(data.root()), 20000);
     QVERIFY(pMonitor->stopMonitor());
 }
 

@@ -14,6 +14,8 @@ private slots:
     void waitEndsWhenTheDriveAnswersOrGoes();
     void nothingKeptOnceTheDrivesAreGone();
     void laterLookKeepsWhatWasKnown();
+    void oneTellingForTheDrivesOfOneDevice();
+    void claimedDataDriveIsThatDevicesOnly();
 };
 
 void TestDriveSilences::toldOncePerPlug()
@@ -89,6 +91,37 @@ void TestDriveSilences::laterLookKeepsWhatWasKnown()
     QCOMPARE(silences.silentRoots().value("/media/sys/"), HeldDrives::KIND_SYSTEM);
     silences.stopWaiting("/media/sys/");
     QVERIFY(!silences.isWaiting());
+}
+
+// Either drive of one device may find the silence first: the device is told of once, and again only once
+// all of its drives have gone.
+void TestDriveSilences::oneTellingForTheDrivesOfOneDevice()
+{
+    DriveSilences silences;
+    QVERIFY(silences.firstTelling(QStringList{"/media/data/", "/media/sys/"}));
+    QVERIFY(!silences.firstTelling(QStringList{"/media/sys/", "/media/data/"}));
+    QVERIFY(!silences.firstTelling("/media/sys"));
+    QVERIFY(silences.firstTelling(QStringList{"/media/other-sys/", "/media/other-data/"}));
+    silences.forget("/media/sys/");
+    QVERIFY(!silences.firstTelling(QStringList{"/media/sys/", "/media/data/"}));
+    silences.forget("/media/data/");
+    silences.forget("/media/sys/");
+    QVERIFY(silences.firstTelling(QStringList{"/media/sys/", "/media/data/"}));
+}
+
+// A data drive that a device's identification waits for is named with that device's system drive; a drive
+// that only its own identification waits for is nobody's.
+void TestDriveSilences::claimedDataDriveIsThatDevicesOnly()
+{
+    DriveSilences silences;
+    silences.wait("/media/a-sys/", "/media/a-data/", HeldDrives::KIND_UNKNOWN, "/media/a-sys/");
+    silences.wait("/media/a-data/", "/media/a-data/", HeldDrives::KIND_UNKNOWN, "/media/a-data/");
+    silences.wait("/media/stick/", "/media/stick/", HeldDrives::KIND_UNKNOWN);
+    const QHash<QString, QString> mapClaimed = silences.claimedRoots();
+    QCOMPARE(mapClaimed.size(), 1);
+    QCOMPARE(mapClaimed.value("/media/a-data/"), QString("/media/a-sys/"));
+    silences.stopWaiting("/media/a-sys/");
+    QVERIFY(silences.claimedRoots().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDriveSilences)

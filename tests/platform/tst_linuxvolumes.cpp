@@ -1,6 +1,7 @@
 #include "platform/DeviceIoCounters.h"
 #include "platform/LinuxDeviceNotices.h"
 #include "platform/LinuxVolumeInfo.h"
+#include "platform/MountTable.h"
 #include "support/DriveTree.h"
 #include "support/FuseDrive.h"
 #include "support/SmallVolume.h"
@@ -27,6 +28,7 @@ private slots:
     void volumeSpace();
     void silentVolumeHasNoSpace();
     void deviceCountsItsWrites();
+    void recordIsWhatUdevKept();
 
 private:
     bool mountOrSkipReason(QString* pWhy);
@@ -200,6 +202,30 @@ void TestLinuxVolumes::deviceCountsItsWrites()
     QCOMPARE(::fsync(file.handle()), 0);
     QVERIFY(counters.read() != before);
     QVERIFY(DeviceIoCounters({"/proc/self"}).statFiles().isEmpty());
+}
+
+// The record comes from udev's database, never from the volume: where udev keeps one for the loop device,
+// it carries the label, and no USB device (a loop device has none); without udev (a container) there is
+// none. A volume no longer mounted has none either.
+void TestLinuxVolumes::recordIsWhatUdevKept()
+{
+    QString sWhy;
+    if (!mountOrSkipReason(&sWhy))
+        QSKIP(qPrintable("loop mount refused here: " + sWhy));
+    QFile table("/proc/self/mountinfo");
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    MountEntry entry;
+    QVERIFY(MountTable::findByRoot(MountTable::parse(table.readAll()), m_pTree->root(), &entry));
+    const bool bUdevKeepsIt = QFile::exists("/run/udev/data/b" + entry.sDeviceNumber);
+    LinuxVolumeInfo volumes;
+    VolumeRecord record;
+    QCOMPARE(volumes.volumeRecord(m_pTree->root(), &record), bUdevKeepsIt);
+    if (bUdevKeepsIt) {
+        QCOMPARE(record.sLabel, QString("WENDO TEST"));
+        QCOMPARE(record.sUsbDevice, QString());
+    }
+    QVERIFY(m_pTree->unmountImage());
+    QVERIFY(!volumes.volumeRecord(m_pTree->root(), &record));
 }
 
 QTEST_GUILESS_MAIN(TestLinuxVolumes)

@@ -43,6 +43,9 @@ public:
     static QByteArray deviceXml(const QString& sUuid, const QString& sSkuId, const QString& sHwName,
                                 const QString& sFirmware, const QString& sModel);
 
+    // Where the image is made and mounted from (beside the mount point unless set): a test may make it in
+    // the backing folder of a drive of its own and mount it through that drive.
+    void setImagePath(const QString& sPath) { m_sImage = sPath; }
     // Builds an ext4 image labelled label() holding the files written so far. pWhy says why it failed.
     bool makeImage(QString* pWhy);
     // Loop-mounts the image; false with the system's refusal in pWhy (e.g. not root, no loop devices).

@@ -1,6 +1,8 @@
 #include "FakeVolumeInfo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <sys/statvfs.h>
 
@@ -19,6 +21,36 @@ void FakeVolumeInfo::removeVolume(const QString& sRoot)
 {
     QMutexLocker lock(&m_mutex);
     m_mapLabels.remove(rootOf(sRoot));
+    m_mapRecords.remove(rootOf(sRoot));
+}
+
+void FakeVolumeInfo::setRecord(const QString& sRoot, const VolumeRecord& record)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mapRecords.insert(rootOf(sRoot), record);
+}
+
+VolumeRecord FakeVolumeInfo::usbRecord(const QString& sLabel, const QString& sUsbDevice,
+                                       const QString& sVendorId, const QString& sModelId)
+{
+    VolumeRecord record;
+    record.sLabel = sLabel;
+    record.sVendorId = sVendorId;
+    record.sModelId = sModelId;
+    record.sSerial = "Wendo_" + sModelId + "_" + sUsbDevice.section('/', -1);
+    record.sUsbDevice = sUsbDevice;
+    return record;
+}
+
+bool FakeVolumeInfo::volumeRecord(const QString& sRoot, VolumeRecord* pRecord) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_mapRecords.constFind(rootOf(sRoot));
+    // Only a mounted volume has one, as in the system's table.
+    if (it == m_mapRecords.constEnd() || !m_mapLabels.contains(rootOf(sRoot)))
+        return false;
+    *pRecord = it.value();
+    return true;
 }
 
 void FakeVolumeInfo::setLabel(const QString& sRoot, const QString& sLabel)
@@ -54,6 +86,11 @@ void FakeVolumeInfo::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_mapLabels.clear();
+    m_mapRecords.clear();
+    m_lstHeldLabels.clear();
+    m_mapLabelDelays.clear();
+    m_nFirstSlowLabelAt = 0;
+    m_labelsReleased.wakeAll();
     m_nFreeSpace = 1024LL * 1024 * 1024;
     m_nUnit = 1;
     m_nFreeFiles = -1;
@@ -81,10 +118,42 @@ void FakeVolumeInfo::setLabelsHeld(bool bHeld)
         m_labelsReleased.wakeAll();
 }
 
+void FakeVolumeInfo::setLabelHeld(const QString& sRoot, bool bHeld)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lstHeldLabels.removeAll(rootOf(sRoot));
+    if (bHeld)
+        m_lstHeldLabels.append(rootOf(sRoot));
+    else
+        m_labelsReleased.wakeAll();
+}
+
+void FakeVolumeInfo::setLabelDelay(const QString& sRoot, int nMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mapLabelDelays.insert(rootOf(sRoot), nMs);
+}
+
+qint64 FakeVolumeInfo::firstSlowLabelAt() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nFirstSlowLabelAt;
+}
+
 QString FakeVolumeInfo::volumeLabel(const QString& sRoot) const
 {
     QMutexLocker lock(&m_mutex);
-    while (m_bLabelsHeld)
+    const int nDelayMs = m_mapLabelDelays.value(rootOf(sRoot), 0);
+    if (nDelayMs > 0) {
+        lock.unlock(); // other volumes answer meanwhile
+        QThread::msleep(ulong(nDelayMs));
+        lock.relock();
+        QElapsedTimer now;
+        now.start();
+        if (m_nFirstSlowLabelAt == 0)
+            m_nFirstSlowLabelAt = now.msecsSinceReference();
+    }
+    while (m_bLabelsHeld || m_lstHeldLabels.contains(rootOf(sRoot)))
         m_labelsReleased.wait(&m_mutex);
     return m_mapLabels.value(rootOf(sRoot)).trimmed();
 }

@@ -31,8 +31,9 @@ public:
     // Before mount(): the nCall-th call (counting from 1, as calls() lists them) and every call after it
     // hang, as setBlockAfter does.
     void setSilentAt(qint64 nCall) { m_nSilentAt = nCall; }
-    // Before mount(): the first call on sPath (a path on the drive as calls() gives it, e.g. "/device.xml")
-    // and every call after it wait until answer(), as a device that stops answering for a while.
+    // Before mount(): the first call on sPath (a path on the drive as calls() gives it, e.g. "/device.xml";
+    // "*" for the first call of all, a device silent from its plug) and every call after it wait until
+    // answer(), as a device that stops answering for a while.
     void setSilentOn(const QString& sPath) { m_sSilentOn = sPath; }
     // Before mount(): every write takes nMicroseconds longer, as on a slow drive.
     void setWriteDelay(int nMicroseconds) { m_nWriteDelayUs = nMicroseconds; }

@@ -17,7 +17,8 @@
 // --hold-past BYTES --hold-while FILE: a write that reaches past BYTES into its file waits while FILE
 //   exists, as a device busy with a large file does; "holding" is printed on standard output when one
 //   first waits. Every other call is answered meanwhile, so another program can still read the drive.
-// --silent-on PATH --silent-while FILE: the first call on PATH (as --record writes it, e.g. /device.xml)
+// --silent-on PATH --silent-while FILE: the first call on PATH (as --record writes it, e.g. /device.xml;
+//   "*" for the first call on any path)
 //   and every call after it wait while FILE exists, as a device that stops answering for a while and then
 //   answers again; "silent" is printed on standard output when that call arrives. Once FILE is gone the
 //   drive answers as before, also on PATH.
@@ -87,7 +88,7 @@ void blockForever()
 // The first call on the silent path waits, holding every call after it, until the silence's file is gone.
 void waitWhileSilent(const char* path)
 {
-    if (g_silenceOver || g_silentOn.empty() || !path || g_silentOn != path)
+    if (g_silenceOver || g_silentOn.empty() || !path || (g_silentOn != "*" && g_silentOn != path))
         return;
     std::printf("silent\n");
     std::fflush(stdout);
