@@ -1,14 +1,23 @@
 #include "SafeFile.h"
 
+#include "DiskFailure.h"
 #include "DiskFullWatch.h"
+#include "DiskWriteQueue.h"
 #include "platform/NoFollowFile.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace
 {
 const int PRIVATE_MODE = 0600;
+
+// A write the window queued failed: the disk's box, as for any file of ours the disk did not take.
+void tellDisk(const QString&)
+{
+    DiskFailure::tell();
+}
 } // namespace
 
 bool SafeFile::write(const QString& sPath, const QByteArray& bytes, QString* pError)
@@ -34,11 +43,63 @@ qint64 SafeFile::laterThanOld(const QString& sPath)
     return newTime.toMSecsSinceEpoch();
 }
 
+// The window's thread hands the write to the queue and goes on; any other thread writes at once, after
+// whatever the window queued for the same file.
 bool SafeFile::replace(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)
+{
+    if (DiskWriteQueue::takesThisThread()) {
+        DiskWriteQueue::replace(
+            sPath, bytes,
+            [sPath, bytes, bPrivate](QString* pWhy) { return replaceNow(sPath, bytes, bPrivate, pWhy); },
+            tellDisk);
+        return true;
+    }
+    DiskWriteQueue::waitFor(sPath);
+    return replaceNow(sPath, bytes, bPrivate, pError);
+}
+
+bool SafeFile::replaceNow(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)
 {
     const NoFollowFile::Result result = NoFollowFile::replace(
         sPath, bytes, bPrivate ? PRIVATE_MODE : NoFollowFile::KEEP_MODE, laterThanOld(sPath), pError);
     if (result == NoFollowFile::NO_ROOM)
         DiskFullWatch::noteFullDisk();
     return result == NoFollowFile::DONE;
+}
+
+bool SafeFile::remove(const QString& sPath)
+{
+    if (DiskWriteQueue::takesThisThread()) {
+        DiskWriteQueue::remove(
+            sPath, [sPath](QString* pWhy) { return removeNow(sPath, pWhy); }, tellDisk);
+        return true;
+    }
+    DiskWriteQueue::waitFor(sPath);
+    return removeNow(sPath, nullptr);
+}
+
+bool SafeFile::removeNow(const QString& sPath, QString* pError)
+{
+    QFile file(sPath);
+    if (!QFileInfo(sPath).isSymLink() && !file.exists())
+        return true;
+    if (file.remove())
+        return true;
+    if (pError)
+        *pError = file.errorString();
+    return false;
+}
+
+bool SafeFile::exists(const QString& sPath)
+{
+    switch (DiskWriteQueue::pending(sPath)) {
+    case DiskWriteQueue::CONTENT:
+    case DiskWriteQueue::UNKNOWN:
+        return true;
+    case DiskWriteQueue::REMOVED:
+        return false;
+    case DiskWriteQueue::NONE:
+        break;
+    }
+    return QFileInfo::exists(sPath);
 }

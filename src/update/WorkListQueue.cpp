@@ -11,7 +11,7 @@ bool WorkListQueue::load(const QString& sPath)
     m_sPath = sPath;
     m_rows.clear();
     m_nFirst = 0;
-    if (!QFileInfo::exists(sPath))
+    if (!WorkFile::exists(sPath))
         return true;
     // Only a regular file (also behind a link), bounded: a FIFO under the list's name is refused at once.
     QByteArray text;

@@ -58,8 +58,8 @@ void CheckWendoAgentUpdateDialog::doCheckUpdate()
     if (m_bDone)
         return;
     writeLog(1, "[CheckWendoAgentUpdateDialog][doCheckUpdate]");
-    QFile::remove(AgentFolders::tempPath("Update.script"));
-    QFile::remove(AgentFolders::tempPath("map.script"));
+    WorkFile::remove(AgentFolders::tempPath("Update.script"));
+    WorkFile::remove(AgentFolders::tempPath("map.script"));
     QString sAgent = AgentSettings().getString("AGENT", "version");
     if (sAgent.isEmpty())
         sAgent = "0";

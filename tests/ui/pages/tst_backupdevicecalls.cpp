@@ -6,6 +6,7 @@
 #include "platform/LockFile.h"
 #include "support/BackupDialogFixture.h"
 #include "support/BackupTestDevice.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/TestFolders.h"
 #include "support/UiFixture.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QtTest>
@@ -124,6 +126,7 @@ private:
     bool runJob(int nMode, bool bKeepList, qint64 nSilentAt, bool bExit, Run* pRun, QString* pWhy,
                 bool bCloseWhenSilent = false);
 
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
 };
 
@@ -133,6 +136,10 @@ void TestBackupDeviceCalls::initTestCase()
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
     m_pUi.reset(new UiFixture);
+    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
+    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    QString sLoadWhy;
+    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
 }
 
 void TestBackupDeviceCalls::init()

@@ -7,6 +7,7 @@
 #include "support/ControllerTestDevices.h"
 #include "support/DriveTree.h"
 #include "support/FakeShareService.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/MachineLoad.h"
 #include "support/SyncBoxFixture.h"
@@ -20,6 +21,7 @@
 #include "ui/update/MapManagementWidget.h"
 #include "ui/update/UpdateDialogOpener.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSet>
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<TestHttpServer> m_pServer;
     std::unique_ptr<TestHttpServer> m_pTracks;
     std::unique_ptr<FakeShareService> m_pService;
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     std::unique_ptr<QSignalSpy> m_pFinish;
     UpdateDialogOpener m_opener; // the signed-in page's map tab is the real map page
@@ -105,6 +108,10 @@ void TestDeviceRoads::initTestCase()
     QString sWhy;
     if (!probe.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
+    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
+    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    QString sLoadWhy;
+    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
     probe.unmount();
     AgentResources::init();
     DialogOpener::setInstance(&m_opener);

@@ -6,6 +6,7 @@
 #include "platform/DevicePath.h"
 #include "support/BackupDialogFixture.h"
 #include "support/DriveTree.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/MachineLoad.h"
 #include "support/TestFolders.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QtTest>
@@ -91,6 +93,7 @@ private:
     static int threadCount();
     static QList<Step> stepsOf(const QList<FuseDrive::Call>& calls);
 
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     TestHttpServer m_server;
     QByteArray m_app;
@@ -103,6 +106,10 @@ void TestInstallSilence::initTestCase()
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
+    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
+    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    QString sLoadWhy;
+    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
     m_pUi.reset(new UiFixture);
     ZipBuilder app;
     app.addFile("KORVO/Program/program.bin", QByteArray(3000, 'p'));
