@@ -47,6 +47,7 @@ private slots:
     void fullDiskIsTold_data();
     void fullDiskIsTold();
     void nothingIsKeptOnceWritten();
+    void theEndWaitsForQueuedWritesWithinABound();
 };
 
 void TestDiskWriteQueue::initTestCase()
@@ -246,6 +247,31 @@ void TestDiskWriteQueue::nothingIsKeptOnceWritten()
         QCOMPARE(DiskWriteQueue::pending(sPath), DiskWriteQueue::NONE);
         QCOMPARE(TestFolders::readFile(sPath), QByteArray::number(180 + i) + '\n');
     }
+}
+
+// The agent's end makes what the window queued; a disk that does not take a write keeps the end waiting
+// only for the bound, and the writes after the end are made at once.
+void TestDiskWriteQueue::theEndWaitsForQueuedWritesWithinABound()
+{
+    TestFolders folders;
+    FuseDrive drive;
+    drive.setSilentOn("/held.script");
+    QString sWhy;
+    if (!drive.mount(&sWhy))
+        QSKIP(qPrintable(sWhy));
+    const QString sDone = folders.dataPath("done.script");
+    QVERIFY(WorkFile::writeRows(sDone, {{"done"}}));
+    QVERIFY(WorkFile::writeRows(drive.root() + "held.script", {{"held"}}));
+    QTRY_VERIFY_WITH_TIMEOUT(drive.silent(), MachineLoad::guardMs(5000));
+    QVERIFY(!DiskWriteQueue::finish(300));
+    QCOMPARE(TestFolders::readFile(sDone), QByteArray("done\n"));
+    QVERIFY(!DiskWriteQueue::takesThisThread());
+    QVERIFY(WorkFile::writeRows(sDone, {{"after the end"}}));
+    QCOMPARE(TestFolders::readFile(sDone), QByteArray("after the end\n"));
+    drive.answer();
+    QVERIFY(DiskWriteQueue::finish(MachineLoad::guardMs(10000)));
+    QCOMPARE(TestFolders::readFile(drive.backing() + "/held.script"), QByteArray("held\n"));
+    DiskWriteQueue::takeWindowWrites();
 }
 
 QTEST_GUILESS_MAIN(TestDiskWriteQueue)

@@ -10,6 +10,7 @@
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
+#include "core/WorkFile.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/PageLoops.h"
 #include "ui_CheckWendoAgentUpdateDialog.h"

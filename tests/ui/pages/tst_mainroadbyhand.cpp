@@ -5,6 +5,7 @@
 #include "support/BackupDialogFixture.h"
 #include "support/ControllerTestDevices.h"
 #include "support/FakeShareService.h"
+#include "support/FlushingWriter.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
 #include "support/SignInByHand.h"
@@ -12,6 +13,7 @@
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
+#include "support/WindowHeartbeat.h"
 #include "ui/main/AgentResources.h"
 #include "ui/main/Login_fbWidget.h"
 #include "ui/main/ZeqAgentMainDialog.h"
@@ -26,6 +28,7 @@
 #include "ui/pages/ZeqAgentInfoWidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<TestHttpServer> m_pServer;
     std::unique_ptr<TestHttpServer> m_pTracks;
     std::unique_ptr<FakeShareService> m_pService;
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     std::unique_ptr<RecordingDialogOpener> m_pOpener;
     QString m_sArchiveProgram;
@@ -104,6 +108,10 @@ void TestMainRoadByHand::initTestCase()
     AgentTiming::set(AgentTiming::BACKUP_PART_PAUSE, 0);
     AgentTiming::set(AgentTiming::BACKUP_DONE_PAUSE, 50);
     QDir(BackupFiles::backupDir()).removeRecursively();
+    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
+    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    QString sLoadWhy;
+    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
 }
 
 void TestMainRoadByHand::cleanupTestCase()
@@ -195,6 +203,10 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     std::unique_ptr<ZeqAgentMainDialog> pWindow(new ZeqAgentMainDialog());
     RealInput input;
     QVERIFY(input.showWindow(pWindow.get()));
+    // From the sign-in to the backup's end the window answers, though the disk is busy (the settings, lists
+    // and records written on the way flush off its thread).
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
     auto* pEmail = pWindow->findChild<QLineEdit*>("txt_email");
     QVERIFY(pEmail);
     QVERIFY(signInByHand(input, pWindow.get(), EMAIL, PASSWORD));
@@ -301,6 +313,10 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE(pBackupLine->text(), "Last backup: " + BackupDialogFixture::backupTime());
     QVERIFY(pReg->findChild<QPushButton*>("btn_restore")->isVisible());
     QVERIFY(pBackup->isEnabled());
+    heartbeat.stop();
+    QVERIFY2(
+        heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
+        qPrintable(QString("sign-in, plug, sync and backup: a gap of %1 ms").arg(heartbeat.longestGapMs())));
 
     // ---- the Settings tab and back ----
     const int nSettings = tabOf("Settings");
