@@ -135,6 +135,13 @@ bool DiskWriteQueue::takesThisThread()
     return q.bTaking;
 }
 
+bool DiskWriteQueue::isWriterThread()
+{
+    Queue& q = queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.bStarted && std::this_thread::get_id() == q.writerId;
+}
+
 void DiskWriteQueue::replace(const QString& sPath, const QByteArray& bytes, const Job& job,
                              const Failure& failed)
 {

@@ -12,8 +12,8 @@
 // its failure handed back to the window's thread, which tells the rider (the disk's box).
 //
 // Until a write is done, what it will leave is answered from here (pending): a reader of a work list sees
-// the list the window wrote, never the one it replaces. A writer on another thread waits for the queued
-// writes of its path first (waitFor), so it never overtakes them. Nothing stays here once a path's writes
+// the list the window wrote, never the one it replaces. A writer on another thread never overtakes them: its
+// write of such a path joins the queue (SafeFile), or it waits for them (waitFor). Nothing stays here once a path's writes
 // are done. At the agent's end the queue is finished within a bound (finish).
 class DiskWriteQueue
 {
@@ -29,6 +29,8 @@ public:
     static void takeWindowWrites();
     // The calling thread is the window's and its writes are queued.
     static bool takesThisThread();
+    // The calling thread is the queue's own, making a queued write.
+    static bool isWriterThread();
 
     // Queues job, which leaves bytes at sPath.
     static void replace(const QString& sPath, const QByteArray& bytes, const Job& job, const Failure& failed);

@@ -43,18 +43,24 @@ qint64 SafeFile::laterThanOld(const QString& sPath)
     return newTime.toMSecsSinceEpoch();
 }
 
-// The window's thread hands the write to the queue and goes on; any other thread writes at once, after
-// whatever the window queued for the same file.
+// The window's thread hands the write to the queue and goes on. Another thread writes at once, unless the
+// window queued a write of the same file: then its write joins the queue behind it, so it neither overtakes
+// that write nor waits for the disk (a work list rewritten inside a device call's bound, say).
+bool SafeFile::joinsQueue(const QString& sPath)
+{
+    return DiskWriteQueue::takesThisThread() ||
+           (!DiskWriteQueue::isWriterThread() && DiskWriteQueue::pending(sPath) != DiskWriteQueue::NONE);
+}
+
 bool SafeFile::replace(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)
 {
-    if (DiskWriteQueue::takesThisThread()) {
+    if (joinsQueue(sPath)) {
         DiskWriteQueue::replace(
             sPath, bytes,
             [sPath, bytes, bPrivate](QString* pWhy) { return replaceNow(sPath, bytes, bPrivate, pWhy); },
             tellDisk);
         return true;
     }
-    DiskWriteQueue::waitFor(sPath);
     return replaceNow(sPath, bytes, bPrivate, pError);
 }
 
@@ -69,12 +75,11 @@ bool SafeFile::replaceNow(const QString& sPath, const QByteArray& bytes, bool bP
 
 bool SafeFile::remove(const QString& sPath)
 {
-    if (DiskWriteQueue::takesThisThread()) {
+    if (joinsQueue(sPath)) {
         DiskWriteQueue::remove(
             sPath, [sPath](QString* pWhy) { return removeNow(sPath, pWhy); }, tellDisk);
         return true;
     }
-    DiskWriteQueue::waitFor(sPath);
     return removeNow(sPath, nullptr);
 }
 

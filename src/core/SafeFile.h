@@ -13,7 +13,8 @@
 //
 // On the window's thread the write is queued (DiskWriteQueue) and true comes back at once: the window never
 // waits for the disk. A queued write that fails keeps the old file, is logged and shows the disk's box; until
-// it is made, exists() and the work lists' readers answer from what it will leave.
+// it is made, exists() and the work lists' readers answer from what it will leave. Another thread's write of
+// a file that has a queued write joins the queue too (and also returns true at once).
 class SafeFile
 {
 public:
@@ -30,6 +31,7 @@ public:
     static bool exists(const QString& sPath);
 
 private:
+    static bool joinsQueue(const QString& sPath);
     static bool replaceNow(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError);
     static bool removeNow(const QString& sPath, QString* pError);
     static bool replace(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError);

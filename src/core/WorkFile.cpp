@@ -74,12 +74,10 @@ WorkFile::Row WorkFile::splitRow(const QString& sLine)
 // Only a regular file (also behind a link) of a work list's size is read: a FIFO left under a work list's
 // name is refused at once instead of keeping the reader waiting. A list the window queued for writing is
 // read as it will be: a later step never sees the list it replaces.
-bool WorkFile::readText(const QString& sPath, QString* pText)
+bool WorkFile::readBytes(const QString& sPath, QByteArray* pBytes)
 {
-    QByteArray bytes;
-    switch (DiskWriteQueue::pending(sPath, &bytes)) {
+    switch (DiskWriteQueue::pending(sPath, pBytes)) {
     case DiskWriteQueue::CONTENT:
-        *pText = QString::fromUtf8(bytes);
         return true;
     case DiskWriteQueue::REMOVED:
         return false;
@@ -91,10 +89,21 @@ bool WorkFile::readText(const QString& sPath, QString* pText)
     case DiskWriteQueue::NONE:
         break;
     }
-    if (DeviceFileReader::readFile(sPath, READ_LIMIT, &bytes) != DeviceFileReader::READ_OK)
+    return DeviceFileReader::readFile(sPath, READ_LIMIT, pBytes) == DeviceFileReader::READ_OK;
+}
+
+bool WorkFile::readText(const QString& sPath, QString* pText)
+{
+    QByteArray bytes;
+    if (!readBytes(sPath, &bytes))
         return false;
     *pText = QString::fromUtf8(bytes);
     return true;
+}
+
+bool WorkFile::isQueued(const QString& sPath)
+{
+    return DiskWriteQueue::pending(sPath) != DiskWriteQueue::NONE;
 }
 
 bool WorkFile::writeBytes(const QString& sPath, const QByteArray& bytes)

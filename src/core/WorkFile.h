@@ -35,6 +35,9 @@ public:
     static bool takeFirstRow(const QString& sPath, Row* pFirst);
 
     static bool readText(const QString& sPath, QString* pText);
+    static bool readBytes(const QString& sPath, QByteArray* pBytes);
+    // A write of the list waits in the window's queue: the file on the disk is not yet what readers see.
+    static bool isQueued(const QString& sPath);
     static bool writeText(const QString& sPath, const QString& sText);
     static bool writeBytes(const QString& sPath, const QByteArray& bytes);
     // Whether the list stands, once the writes queued for it are made (SafeFile::exists).

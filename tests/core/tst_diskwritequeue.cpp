@@ -145,8 +145,8 @@ void TestDiskWriteQueue::windowWritesLeaveItsThread()
 }
 
 // The window writes two lists, one of them twice, while the disk holds the first; a worker then writes the
-// first list at once: it waits for the window's writes of that list, so the last word is the worker's, and
-// the second list stands as the window left it.
+// first list: its write goes behind the window's, so the last word is the worker's, and the second list
+// stands as the window left it.
 void TestDiskWriteQueue::orderHoldsAcrossPathsAndThreads()
 {
     TestFolders folders;
@@ -166,11 +166,12 @@ void TestDiskWriteQueue::orderHoldsAcrossPathsAndThreads()
     std::atomic<bool> bWorkerWrote{false};
     QThread* pWorker = QThread::create([&] { bWorkerWrote = WorkFile::writeRows(sA, {{"worker", "3"}}); });
     pWorker->start();
-    // The worker waits behind the window's writes, which wait for the drive.
-    QVERIFY(!pWorker->wait(200));
-    drive.answer();
+    // The worker's write joins the queue behind the window's: it neither waits for the silent drive nor
+    // overtakes them.
     QVERIFY(pWorker->wait(MachineLoad::guardMs(10000)));
     delete pWorker;
+    QCOMPARE(rowsOf(sA), QList<WorkFile::Row>({{"worker", "3"}}));
+    drive.answer();
     QVERIFY(bWorkerWrote);
     QVERIFY(DiskWriteQueue::waitIdle(MachineLoad::guardMs(10000)));
     QCOMPARE(TestFolders::readFile(drive.backing() + "/a.script"), QByteArray("worker;3\n"));

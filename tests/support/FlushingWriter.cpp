@@ -1,5 +1,7 @@
 #include "FlushingWriter.h"
 
+#include "TestFolders.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,7 @@ FlushingWriter::FlushingWriter(const QString& sBeside, int nWriters, int nMegaby
     : m_folder(QDir(sBeside).filePath("flushing-writer-XXXXXX")), m_nWriters(nWriters),
       m_nMegabytes(nMegabytesEach)
 {
+    m_folder.setAutoRemove(false);
 }
 
 FlushingWriter::~FlushingWriter()
@@ -55,11 +58,24 @@ void FlushingWriter::stop()
         return;
     ::kill(-pid_t(m_group.processId()), SIGKILL);
     m_group.waitForFinished(5000);
-    QDir(m_folder.path()).removeRecursively();
+    // Their large files go in a process of their own: freeing them waits for the busy disk too.
+    QProcess::startDetached("rm", {"-rf", m_folder.path()});
 }
 
 int FlushingWriter::flushes() const
 {
     QFile done(QDir(m_folder.path()).filePath("done"));
     return done.open(QIODevice::ReadOnly) ? int(done.size()) : 0;
+}
+
+QString FlushingWriter::diskFolder()
+{
+    return QStringLiteral("/var/tmp");
+}
+
+void FlushingWriter::keepOnlyAgentDataOnDisk()
+{
+    TestFolders::setDataParent(diskFolder());
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
 }

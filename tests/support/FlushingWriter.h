@@ -23,6 +23,14 @@ public:
     // Writes they finished so far (one file written and flushed each).
     int flushes() const;
 
+    // The computer's disk, as the agent's data folder has it (not a memory file system).
+    static QString diskFolder();
+    // For a window test beside the writers: the agent's data folders are made on the computer's disk, where
+    // the writers flush, and the test's other temporary files (its devices' drives, their mount points) in
+    // memory, as a device is a drive of its own and the test's own files are no work of the window's. Call
+    // before the fixtures are made.
+    static void keepOnlyAgentDataOnDisk();
+
 private:
     QTemporaryDir m_folder;
     QProcess m_group;

@@ -104,12 +104,13 @@ private:
 
 void TestDeviceRoads::initTestCase()
 {
+    FlushingWriter::keepOnlyAgentDataOnDisk();
     FuseDrive probe;
     QString sWhy;
     if (!probe.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
     // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
-    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
     QString sLoadWhy;
     QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
     probe.unmount();
@@ -339,14 +340,20 @@ TestDeviceRoads::Run TestDeviceRoads::runRoad(Road eRoad, int nSilentDrive, qint
     // loaded machine may well stretch beyond a heartbeat; a call into the device is not (the calls' threads
     // are checked below).
     QCoreApplication::processEvents();
+    // The next device's drive is made before the beat starts and goes after it: the test's own files are
+    // no work of the window's.
+    std::unique_ptr<DriveTree> pHealthy;
+    if (eRoad == PLUG && bSilent) {
+        pHealthy.reset(new DriveTree);
+        pHealthy->writeDeviceXml(HEALTHY_UUID, "1", "Wendo 500");
+    }
     heartbeat.start();
     if (eRoad == PLUG && bSilent) {
         // The silent device is given up within the bound; the next device is then told at once.
         if (!QTest::qWaitFor([&device] { return device.drive(0).blocked() || device.drive(1).blocked(); },
                              5000))
             qWarning("the drive did not go silent");
-        DriveTree healthy;
-        healthy.writeDeviceXml(HEALTHY_UUID, "1", "Wendo 500");
+        const DriveTree& healthy = *pHealthy;
         FakeVolumeInfo& volumes = ControllerTestDevices::install()->m_volumes;
         volumes.removeVolume(device.system.root());
         volumes.removeVolume(device.data.root());

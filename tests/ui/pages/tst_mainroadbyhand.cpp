@@ -88,6 +88,7 @@ const QByteArray TRACK =
 
 void TestMainRoadByHand::initTestCase()
 {
+    FlushingWriter::keepOnlyAgentDataOnDisk();
     if (!RealInput::isAvailable())
         QSKIP(qPrintable("no display for real input: " + RealInput::unavailableReason()));
     m_sArchiveProgram = ArchiveTool::findProgram(QString());
@@ -109,7 +110,7 @@ void TestMainRoadByHand::initTestCase()
     AgentTiming::set(AgentTiming::BACKUP_DONE_PAUSE, 50);
     QDir(BackupFiles::backupDir()).removeRecursively();
     // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
-    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
     QString sLoadWhy;
     QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
 }

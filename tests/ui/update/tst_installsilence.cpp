@@ -103,11 +103,12 @@ private:
 void TestInstallSilence::initTestCase()
 {
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
+    FlushingWriter::keepOnlyAgentDataOnDisk();
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
     // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
-    m_pDiskLoad.reset(new FlushingWriter(QDir::tempPath()));
+    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
     QString sLoadWhy;
     QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
     m_pUi.reset(new UiFixture);
