@@ -135,6 +135,13 @@ bool DiskWriteQueue::takesThisThread()
     return q.bTaking;
 }
 
+bool DiskWriteQueue::isStarted()
+{
+    Queue& q = queue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.bStarted;
+}
+
 bool DiskWriteQueue::isWriterThread()
 {
     Queue& q = queue();

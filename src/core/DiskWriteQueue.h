@@ -13,8 +13,8 @@
 //
 // Until a write is done, what it will leave is answered from here (pending): a reader of a work list sees
 // the list the window wrote, never the one it replaces. A writer on another thread never overtakes them: its
-// write of such a path joins the queue (SafeFile), or it waits for them (waitFor). Nothing stays here once a path's writes
-// are done. At the agent's end the queue is finished within a bound (finish).
+// write of such a path joins the queue (SafeFile), or it waits for them (waitFor). Nothing stays here once a
+// path's writes are done. At the agent's end the queue is finished within a bound (finish).
 class DiskWriteQueue
 {
 public:
@@ -29,6 +29,8 @@ public:
     static void takeWindowWrites();
     // The calling thread is the window's and its writes are queued.
     static bool takesThisThread();
+    // The queue's thread runs (the window's writes were taken once).
+    static bool isStarted();
     // The calling thread is the queue's own, making a queued write.
     static bool isWriterThread();
 

@@ -83,6 +83,16 @@ bool SafeFile::remove(const QString& sPath)
     return removeNow(sPath, nullptr);
 }
 
+void SafeFile::removeLater(const QString& sPath)
+{
+    if (!DiskWriteQueue::isStarted()) {
+        removeNow(sPath, nullptr);
+        return;
+    }
+    DiskWriteQueue::remove(
+        sPath, [sPath](QString* pWhy) { return removeNow(sPath, pWhy); }, nullptr);
+}
+
 bool SafeFile::removeNow(const QString& sPath, QString* pError)
 {
     QFile file(sPath);

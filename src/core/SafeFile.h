@@ -27,6 +27,9 @@ public:
     // Removes the file (a link itself, never its target); true also when nothing stood there. After the
     // queued writes of the path, like them.
     static bool remove(const QString& sPath);
+    // Removes the file by the queue from any thread, without waiting for it (a large download on a busy
+    // disk); a removal that fails is only logged.
+    static void removeLater(const QString& sPath);
     // Whether a file stands at sPath once the queued writes of the path are made.
     static bool exists(const QString& sPath);
 

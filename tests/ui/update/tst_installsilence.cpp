@@ -1,6 +1,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskWriteQueue.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/DevicePath.h"
@@ -156,6 +157,9 @@ bool TestInstallSilence::prepare(DriveTree* pTree)
     if (!pTree->writeVersion("osm", "1.0;old;1;") || !QDir().mkpath(pTree->root() + "KORVO/Map") ||
         !QDir().mkpath(pTree->root() + "KORVO/Settings") ||
         !QDir().mkpath(pTree->root() + "data/Korvo/Tracks"))
+        return false;
+    // What the window queued for the work folder lands before the folder is cleared for this run.
+    if (!DiskWriteQueue::waitIdle(MachineLoad::guardMs(20000)))
         return false;
     QDir(AgentFolders::tempDir()).removeRecursively();
     if (!QDir().mkpath(AgentFolders::tempDir()))
@@ -373,6 +377,7 @@ void TestInstallSilence::offerOnASilentDriveHoldsOneThread()
 // ticks (each giving up the question under way for a new one) leave one thread inside the drive.
 void TestInstallSilence::freeSpacePollOnASilentDriveHoldsOneThread()
 {
+    QVERIFY(DiskWriteQueue::waitIdle(MachineLoad::guardMs(20000)));
     QDir(AgentFolders::tempDir()).removeRecursively();
     QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
     QVERIFY(
