@@ -111,7 +111,7 @@ void RestoreLeftovers::markUnfinished()
 
 void RestoreLeftovers::endedWhole()
 {
-    QFile::remove(markPath());
+    WorkFile::remove(markPath());
 }
 
 bool RestoreLeftovers::clear(const QStringList& lstDrive)
@@ -141,14 +141,14 @@ bool RestoreLeftovers::clearHolding(const QStringList& lstDrive, const QString& 
           fileSystemOf(sDataRoot) == dataDrive;
     writeLog(1, "[RestoreLeftovers][clear][End] %s", bOk ? "cleared" : "not all cleared");
     if (bOk)
-        QFile::remove(sMarkPath);
+        WorkFile::remove(sMarkPath);
     return bOk;
 }
 
 void RestoreLeftovers::clearInBackground(const QStringList& lstDrive)
 {
     // The mark is in the agent's own folder, never on the device.
-    if (!QFile::exists(markPath()))
+    if (!WorkFile::exists(markPath()))
         return;
     const QString sDevice = deviceKey(lstDrive);
     if (sDevice.isEmpty())
