@@ -58,7 +58,7 @@ DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject* pParent)
     const QString sSetting = AgentSettings().getString("URL", "DevUpdate");
     m_sUpdateUrl = sSetting.isEmpty() ? QString::fromLatin1(DEFAULT_UPDATE_URL) : sSetting;
     m_sAnswerFile = AgentFolders::tempPath("devupdatework.xml");
-    if (QFile::exists(devDownloadPath()) && !QFile::remove(devDownloadPath()))
+    if (!WorkFile::remove(devDownloadPath()))
         writeLog(1, "[DeviceUpdateWorker][DeviceUpdateWorker] cannot remove DevDownload.script");
 }
 

@@ -24,6 +24,13 @@ const QStringList WRITING_CALLS = {"create", "write", "fsync", "rename",  "unlin
 
 const QString LIST_NAME = QStringLiteral("list.script");
 
+// The file as it stands now, queued writes or not.
+QByteArray onDiskNow(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QList<WorkFile::Row> rowsOf(const QString& sPath)
 {
     QList<WorkFile::Row> rows;
@@ -113,7 +120,7 @@ void TestDiskWriteQueue::windowWritesLeaveItsThread()
         // Still held by the drive, and still answered from the queue.
         QVERIFY(DiskWriteQueue::pending(sPath) != DiskWriteQueue::NONE);
         QTRY_VERIFY_WITH_TIMEOUT(drive.silent(), MachineLoad::guardMs(5000));
-        QCOMPARE(TestFolders::readFile(sBacking), QByteArray("old;1\n"));
+        QCOMPARE(onDiskNow(sBacking), QByteArray("old;1\n"));
         drive.answer();
     }
     QVERIFY(DiskWriteQueue::waitIdle(MachineLoad::guardMs(10000)));
@@ -265,10 +272,10 @@ void TestDiskWriteQueue::theEndWaitsForQueuedWritesWithinABound()
     QVERIFY(WorkFile::writeRows(drive.root() + "held.script", {{"held"}}));
     QTRY_VERIFY_WITH_TIMEOUT(drive.silent(), MachineLoad::guardMs(5000));
     QVERIFY(!DiskWriteQueue::finish(300));
-    QCOMPARE(TestFolders::readFile(sDone), QByteArray("done\n"));
+    QCOMPARE(onDiskNow(sDone), QByteArray("done\n"));
     QVERIFY(!DiskWriteQueue::takesThisThread());
     QVERIFY(WorkFile::writeRows(sDone, {{"after the end"}}));
-    QCOMPARE(TestFolders::readFile(sDone), QByteArray("after the end\n"));
+    QCOMPARE(onDiskNow(sDone), QByteArray("after the end\n"));
     drive.answer();
     QVERIFY(DiskWriteQueue::finish(MachineLoad::guardMs(10000)));
     QCOMPARE(TestFolders::readFile(drive.backing() + "/held.script"), QByteArray("held\n"));

@@ -68,6 +68,11 @@ int FlushingWriter::flushes() const
     return done.open(QIODevice::ReadOnly) ? int(done.size()) : 0;
 }
 
+bool FlushingWriter::wanted()
+{
+    return qEnvironmentVariableIsSet("WENDO_TEST_BUSY_DISK");
+}
+
 QString FlushingWriter::diskFolder()
 {
     return QStringLiteral("/var/tmp");

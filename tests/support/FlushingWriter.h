@@ -23,6 +23,10 @@ public:
     // Writes they finished so far (one file written and flushed each).
     int flushes() const;
 
+    // Whether the device-silence window tests run beside the writers too (WENDO_TEST_BUSY_DISK set in the
+    // environment). Their heartbeat holds there; a device call that also waits for the computer's disk may
+    // still be taken for the device's silence, so they do not by default.
+    static bool wanted();
     // The computer's disk, as the agent's data folder has it (not a memory file system).
     static QString diskFolder();
     // For a window test beside the writers: the agent's data folders are made on the computer's disk, where

@@ -55,6 +55,8 @@ bool TestFolders::writeFile(const QString& sPath, const QByteArray& content)
 
 QByteArray TestFolders::readFile(const QString& sPath)
 {
+    // A file as the agent left it: what its window queued for the disk is on it first.
+    DiskWriteQueue::waitIdle(60000);
     QFile file(sPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

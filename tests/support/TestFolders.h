@@ -24,6 +24,7 @@ public:
 
     // Helpers for writing fixture files (parent folders created).
     static bool writeFile(const QString& sPath, const QByteArray& content);
+    // Once the writes the window queued are made (DiskWriteQueue).
     static QByteArray readFile(const QString& sPath);
 
 private:

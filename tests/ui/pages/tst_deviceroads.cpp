@@ -104,15 +104,19 @@ private:
 
 void TestDeviceRoads::initTestCase()
 {
-    FlushingWriter::keepOnlyAgentDataOnDisk();
+    if (FlushingWriter::wanted())
+        FlushingWriter::keepOnlyAgentDataOnDisk();
     FuseDrive probe;
     QString sWhy;
     if (!probe.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
-    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
-    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
-    QString sLoadWhy;
-    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    // Asked for: another program keeps the computer's disk busy with flushes all along, and the window waits
+    // for none of them.
+    if (FlushingWriter::wanted()) {
+        m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+        QString sLoadWhy;
+        QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    }
     probe.unmount();
     AgentResources::init();
     DialogOpener::setInstance(&m_opener);

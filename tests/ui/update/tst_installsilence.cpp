@@ -104,14 +104,18 @@ private:
 void TestInstallSilence::initTestCase()
 {
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
-    FlushingWriter::keepOnlyAgentDataOnDisk();
+    if (FlushingWriter::wanted())
+        FlushingWriter::keepOnlyAgentDataOnDisk();
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
-    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
-    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
-    QString sLoadWhy;
-    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    // Asked for: another program keeps the computer's disk busy with flushes all along, and the window waits
+    // for none of them.
+    if (FlushingWriter::wanted()) {
+        m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+        QString sLoadWhy;
+        QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    }
     m_pUi.reset(new UiFixture);
     ZipBuilder app;
     app.addFile("KORVO/Program/program.bin", QByteArray(3000, 'p'));
