@@ -274,7 +274,10 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE_WITH_TIMEOUT(pSyncButton->text(), QString("View my data"), 60000);
     QCOMPARE(calls("getRouteSyncList").size(), 2);
     QCOMPARE(calls("uploadRec").size(), 1);
-    QCOMPARE(TestFolders::readFile(sData + "Korvo/Tracks/Morning loop.gpx"), TRACK);
+    // Read as it stands (the device's file, no work of the agent's queue), so the beat goes on meanwhile.
+    QFile track(sData + "Korvo/Tracks/Morning loop.gpx");
+    QVERIFY(track.open(QIODevice::ReadOnly));
+    QCOMPARE(track.readAll(), TRACK);
     QTRY_VERIFY(pBackup->isEnabled());
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
 
@@ -294,6 +297,11 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({"Device backup|Backup completed successfully"}),
                               120000);
     watch.stop();
+    // The road ends here: what follows are the test's own looks at the archives (7-Zip, waited for).
+    heartbeat.stop();
+    QVERIFY2(
+        heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
+        qPrintable(QString("sign-in, plug, sync and backup: a gap of %1 ms").arg(heartbeat.longestGapMs())));
     QVERIFY(bDialogSeen);
     QTRY_VERIFY_WITH_TIMEOUT(!BackupDialogFixture::backupTime().isEmpty(), 30000);
     QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());
@@ -314,10 +322,6 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE(pBackupLine->text(), "Last backup: " + BackupDialogFixture::backupTime());
     QVERIFY(pReg->findChild<QPushButton*>("btn_restore")->isVisible());
     QVERIFY(pBackup->isEnabled());
-    heartbeat.stop();
-    QVERIFY2(
-        heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
-        qPrintable(QString("sign-in, plug, sync and backup: a gap of %1 ms").arg(heartbeat.longestGapMs())));
 
     // ---- the Settings tab and back ----
     const int nSettings = tabOf("Settings");
