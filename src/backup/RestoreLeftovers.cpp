@@ -163,7 +163,7 @@ bool RestoreLeftovers::recordSwapEnd(const QStringList& lstDrive, const QList<Sw
 
 void RestoreLeftovers::endedWhole(const QStringList& lstDrive)
 {
-    QFile::remove(recordPath(lstDrive));
+    WorkFile::remove(recordPath(lstDrive));
 }
 
 bool RestoreLeftovers::clear(const QStringList& lstDrive)
@@ -223,7 +223,7 @@ RestoreLeftovers::Mended RestoreLeftovers::mendRecorded(const QStringList& lstDr
     if (!bFound)
         return bOk ? NONE_FOUND : NOT_MENDED;
     if (bOk) {
-        QFile::remove(sRecordPath);
+        WorkFile::remove(sRecordPath);
         *pTell = true;
         return record.m_state == RestoreRecord::RESTORED ? MENDED_RESTORED : MENDED_AS_BEFORE;
     }

@@ -14,7 +14,7 @@ namespace
 bool readExisting(const char* szName, QList<WorkFile::Row>* pRows)
 {
     const QString sPath = AgentFolders::tempPath(QString::fromLatin1(szName));
-    return QFileInfo(sPath).isFile() && WorkFile::readRows(sPath, pRows);
+    return WorkFile::exists(sPath) && WorkFile::readRows(sPath, pRows);
 }
 } // namespace
 

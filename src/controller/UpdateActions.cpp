@@ -125,7 +125,7 @@ void UpdateActions::dropUnreachablePackages()
 {
     const QString sPath = AgentFolders::tempPath("Update.script");
     QList<WorkFile::Row> rows;
-    if (!QFileInfo::exists(sPath) || !WorkFile::readRows(sPath, &rows))
+    if (!WorkFile::exists(sPath) || !WorkFile::readRows(sPath, &rows))
         return;
     const QList<WorkFile::Row> kept = DeviceOffer::offeredRows(m_device.family(), rows);
     if (kept.size() == rows.size())
@@ -134,6 +134,6 @@ void UpdateActions::dropUnreachablePackages()
              "[ZeqAgentCtrlMgr][dropUnreachablePackages] %d device package(s) not offered to a serial device",
              rows.size() - kept.size());
     // A list that cannot be trimmed must not offer them either.
-    if (!WorkFile::writeRows(sPath, kept) && !QFile::remove(sPath))
+    if (!WorkFile::writeRows(sPath, kept) && !WorkFile::remove(sPath))
         writeLog(1, "[ZeqAgentCtrlMgr][dropUnreachablePackages] cannot rewrite or remove Update.script");
 }

@@ -10,6 +10,7 @@
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
 #include "core/DebugLog.h"
+#include "core/DiskWriteQueue.h"
 #include "core/JsonHelper.h"
 #include "core/SafeFile.h"
 #include "device/DevMonitorThread.h"
@@ -41,6 +42,9 @@ ZeqAgentCtrlMgr::ZeqAgentCtrlMgr(QObject* pParent)
 {
     writeLog(1, "[ZeqAgentCtrlMgr][ZeqAgentCtrlMgr][Entry]");
     pairSettingsFiles();
+    // From here on the window's own files are written off its thread, in order (the first start's copy
+    // above lands before any setting is read).
+    DiskWriteQueue::takeWindowWrites();
     AgentFolders::makeOwnDir(AgentFolders::tempDir());
     connect(&m_earlierWrite, &EarlierDeviceWrite::changed, this, &ZeqAgentCtrlMgr::earlierDeviceWriteChanged);
     // The page's line about an update that did not finish follows the marks (and, through the page's own

@@ -2,6 +2,7 @@
 
 #include "AgentFolders.h"
 #include "DebugLog.h"
+#include "DiskWriteQueue.h"
 #include "IniText.h"
 #include "Notifier.h"
 #include "SafeFile.h"
@@ -19,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace
 {
@@ -53,12 +55,14 @@ QString fullKey(const QString& sGroup, const QString& sKey)
 
 // True from a failed save until the next good one: the user is told once per such stretch.
 std::atomic<bool> g_bSaveFailing{false};
+// Good saves so far: an object that read the file before the last one reads it again.
+std::atomic<unsigned> g_nSaves{0};
 } // namespace
 
 AgentSettings::AgentSettings()
     : m_sSettingsPath(QString("%1/%2").arg(AgentFolders::dataDir(), "settings.ini")),
       m_sDefSettingsPath(QString("%1/%2").arg(AgentFolders::programDir(), "defsettings.ini")),
-      m_pUser(openIni(m_sSettingsPath)), m_pDefaults(openIni(m_sDefSettingsPath))
+      m_pUser(openIni(m_sSettingsPath)), m_pDefaults(openIni(m_sDefSettingsPath)), m_nSavesSeen(g_nSaves)
 {
 }
 
@@ -107,7 +111,7 @@ QString AgentSettings::getString(const QString& sGroup, const QString& sKey) con
                 return *value;
         }
     }
-    return read(m_pUser, sGroup, sKey);
+    return read(user(), sGroup, sKey);
 }
 
 int AgentSettings::getInt(const QString& sGroup, const QString& sKey) const
@@ -166,58 +170,118 @@ QString AgentSettings::getDeviceString(const QString& sUUID, const QString& sKey
 
 bool AgentSettings::sync()
 {
+    if (DiskWriteQueue::takesThisThread()) {
+        // The changes stay in the shared list, so every reader sees them, until the queued save has them on
+        // the disk.
+        const QString sPath = m_sSettingsPath;
+        DiskWriteQueue::write(
+            sPath,
+            [sPath](QString*) {
+                QString sError;
+                reportSave(save(sPath, &sError), sError);
+                return true;
+            },
+            nullptr);
+        m_bWritten = false;
+        return true;
+    }
+    DiskWriteQueue::waitFor(m_sSettingsPath);
     QString sError;
-    const bool bSaved = save(&sError);
+    const bool bSaved = save(m_sSettingsPath, &sError);
     reportSave(bSaved, sError);
     return bSaved;
 }
 
-// The whole file is written anew from what the settings library reads now plus the waiting changes,
-// so keys written by others since are kept.
-bool AgentSettings::save(QString* pError)
+void AgentSettings::syncThen(const std::function<void(bool bSaved)>& done)
 {
-    QMutexLocker lock(&waiting().mutex);
-    const QMap<QString, QString> changes = waiting().byFile.value(m_sSettingsPath);
+    if (!DiskWriteQueue::takesThisThread()) {
+        done(sync());
+        return;
+    }
+    const QString sPath = m_sSettingsPath;
+    m_bWritten = false;
+    DiskWriteQueue::write(
+        sPath,
+        [sPath, done](QString*) {
+            QString sError;
+            const bool bSaved = save(sPath, &sError);
+            reportSave(bSaved, sError);
+            QCoreApplication* pApp = QCoreApplication::instance();
+            if (pApp)
+                QMetaObject::invokeMethod(
+                    pApp, [done, bSaved] { done(bSaved); }, Qt::QueuedConnection);
+            return true;
+        },
+        nullptr);
+}
+
+// The whole file is written anew from what the settings library reads now plus the waiting changes,
+// so keys written by others since are kept. One save at a time; the shared list is locked only while it is
+// read and cleared, never while the disk writes, so a reader never waits for the disk.
+bool AgentSettings::save(const QString& sPath, QString* pError)
+{
+    static QMutex s_saving;
+    QMutexLocker saving(&s_saving);
+    QMap<QString, QString> changes;
+    {
+        QMutexLocker lock(&waiting().mutex);
+        changes = waiting().byFile.value(sPath);
+    }
     if (changes.isEmpty())
         return true;
-    if (!reopenUser(pError))
-        return false;
     IniText::Values values;
-    if (m_pUser) {
-        for (const QString& sKey : m_pUser->allKeys())
-            values.insert(sKey, m_pUser->value(sKey));
-    }
+    if (!readSaved(sPath, &values, pError))
+        return false;
     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
         values.insert(it.key(), it.value());
-    const QString sFolder = QFileInfo(m_sSettingsPath).absolutePath();
+    const QString sFolder = QFileInfo(sPath).absolutePath();
     if (!QFileInfo(sFolder).isDir() && !AgentFolders::makePrivateDir(sFolder)) {
         *pError = "the data folder cannot be created";
         return false;
     }
-    if (!SafeFile::writePrivate(m_sSettingsPath, IniText::write(values), pError))
+    if (!SafeFile::writePrivate(sPath, IniText::write(values), pError))
         return false;
-    waiting().byFile.remove(m_sSettingsPath);
-    delete m_pUser;
-    m_pUser = openIni(m_sSettingsPath);
+    ++g_nSaves;
+    QMutexLocker lock(&waiting().mutex);
+    // A key set again while the file was written keeps waiting with its newer value.
+    QMap<QString, QString>& stillWaiting = waiting().byFile[sPath];
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+        if (stillWaiting.value(it.key()) == it.value())
+            stillWaiting.remove(it.key());
+    }
+    if (stillWaiting.isEmpty())
+        waiting().byFile.remove(sPath);
     return true;
 }
 
 // The saved settings read anew before a save, so keys written by others since are kept. What holds no
 // settings (a FIFO, a folder, a link to neither) is set aside first: the save then takes the name.
-bool AgentSettings::reopenUser(QString* pError)
+bool AgentSettings::readSaved(const QString& sPath, IniText::Values* pValues, QString* pError)
 {
-    delete m_pUser;
-    m_pUser = nullptr;
-    const NoFollowFile::Kind kind = NoFollowFile::kindOf(m_sSettingsPath);
-    if (kind == NoFollowFile::OTHER && !setAside(m_sSettingsPath, pError))
+    const NoFollowFile::Kind kind = NoFollowFile::kindOf(sPath);
+    if (kind == NoFollowFile::OTHER && !setAside(sPath, pError))
         return false;
     // A file that exists but cannot be read would read as empty: writing it anew would drop every key.
-    m_pUser = openIni(m_sSettingsPath);
-    if (!m_pUser || (kind == NoFollowFile::REGULAR && m_pUser->status() == QSettings::AccessError)) {
+    const std::unique_ptr<QSettings> pSaved(openIni(sPath));
+    if (!pSaved || (kind == NoFollowFile::REGULAR && pSaved->status() == QSettings::AccessError)) {
         *pError = "the settings file cannot be read";
         return false;
     }
+    for (const QString& sKey : pSaved->allKeys())
+        pValues->insert(sKey, pSaved->value(sKey));
     return true;
+}
+
+// This object's view of the file is read again once a save (of any object, on any thread) replaced it.
+QSettings* AgentSettings::user() const
+{
+    const unsigned nSaves = g_nSaves;
+    if (nSaves != m_nSavesSeen) {
+        m_nSavesSeen = nSaves;
+        delete m_pUser;
+        m_pUser = openIni(m_sSettingsPath);
+    }
+    return m_pUser;
 }
 
 bool AgentSettings::setAside(const QString& sPath, QString* pError)

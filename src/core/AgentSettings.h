@@ -1,6 +1,10 @@
 #pragma once
 
+#include "IniText.h"
+
 #include <QString>
+
+#include <functional>
 
 class QSettings;
 
@@ -38,13 +42,18 @@ public:
     QString getDeviceString(const QString& sUUID, const QString& sKey) const;
 
     // Saves the waiting changes now; false when the file could not be replaced (the old one is kept).
-    // The file is private to its owner: it holds the scrambled password.
+    // The file is private to its owner: it holds the scrambled password. On the window's thread the save is
+    // queued (DiskWriteQueue) and true comes back at once; the changes are read from the waiting list until
+    // the file has them, and a failed save is told as any failed save is.
     bool sync();
+    // Saves as sync() does and hands whether the file took the changes to done, on this thread: at once,
+    // or on the window's thread once its queued save is made. For an action whose own box tells the save.
+    void syncThen(const std::function<void(bool bSaved)>& done);
 
     // The saved settings as the settings library reads them (changes not yet saved are not in it); for
     // reading only, writing through it would bypass the whole-or-nothing save. nullptr when no regular
     // file stands at the settings' path.
-    QSettings* user() const { return m_pUser; }
+    QSettings* user() const;
     QString settingsPath() const { return m_sSettingsPath; }
     QString defSettingsPath() const { return m_sDefSettingsPath; }
 
@@ -62,15 +71,17 @@ public:
 
 private:
     static QString read(QSettings* pSettings, const QString& sGroup, const QString& sKey);
-    bool save(QString* pError);
-    bool reopenUser(QString* pError);
+    static bool save(const QString& sPath, QString* pError);
+    static bool readSaved(const QString& sPath, IniText::Values* pValues, QString* pError);
     static bool setAside(const QString& sPath, QString* pError);
     static void reportSave(bool bSaved, const QString& sError);
     static void tellSaveFailed();
 
     QString m_sSettingsPath;
     QString m_sDefSettingsPath;
-    QSettings* m_pUser;
+    mutable QSettings* m_pUser;
     QSettings* m_pDefaults;
+    // The good saves counted when m_pUser was read (user()).
+    mutable unsigned m_nSavesSeen;
     bool m_bWritten = false;
 };

@@ -2,6 +2,8 @@
 
 #include "AgentFolders.h"
 #include "DebugLog.h"
+#include "DiskWriteQueue.h"
+#include "SafeFile.h"
 #include "WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/HeldInhibitor.h"
@@ -91,13 +93,27 @@ bool DeviceWriteRecord::write(qint64 nPid, const QString& sDrive, const QString&
     return true;
 }
 
+// A record the window queued is read as it will stand.
 bool DeviceWriteRecord::read(Entry* pEntry)
 {
-    QFile file;
-    QString sError;
-    if (NoFollowFile::openExisting(path(), QIODevice::ReadOnly, &file, &sError) != NoFollowFile::DONE)
+    QByteArray bytes;
+    switch (DiskWriteQueue::pending(path(), &bytes)) {
+    case DiskWriteQueue::CONTENT:
+        bytes.truncate(int(g_nRecordLimit));
+        break;
+    case DiskWriteQueue::REMOVED:
         return false;
-    const QList<QByteArray> lines = file.read(g_nRecordLimit).split('\n');
+    case DiskWriteQueue::UNKNOWN:
+    case DiskWriteQueue::NONE: {
+        QFile file;
+        QString sError;
+        if (NoFollowFile::openExisting(path(), QIODevice::ReadOnly, &file, &sError) != NoFollowFile::DONE)
+            return false;
+        bytes = file.read(g_nRecordLimit);
+        break;
+    }
+    }
+    const QList<QByteArray> lines = bytes.split('\n');
     const QMap<QByteArray, QString> map = fields(lines.mid(1));
     bool bPid = false;
     bool bStart = false;
@@ -123,8 +139,9 @@ void DeviceWriteRecord::remove(qint64 nPid)
     Entry entry;
     if (nPid != 0 && read(&entry) && entry.nPid != nPid)
         return;
-    // unlink(): a link someone put there goes itself, never what it names.
-    QFile::remove(path());
+    // unlink(): a link someone put there goes itself, never what it names. The record goes in order with its
+    // write; the output is the unpacker's own file, which the next unpacker makes anew, so it goes at once.
+    SafeFile::remove(path());
     QFile::remove(outputPath());
 }
 

@@ -1,14 +1,23 @@
 #include "SafeFile.h"
 
+#include "DiskFailure.h"
 #include "DiskFullWatch.h"
+#include "DiskWriteQueue.h"
 #include "platform/NoFollowFile.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace
 {
 const int PRIVATE_MODE = 0600;
+
+// A write the window queued failed: the disk's box, as for any file of ours the disk did not take.
+void tellDisk(const QString&)
+{
+    DiskFailure::tell();
+}
 } // namespace
 
 bool SafeFile::write(const QString& sPath, const QByteArray& bytes, QString* pError)
@@ -34,11 +43,78 @@ qint64 SafeFile::laterThanOld(const QString& sPath)
     return newTime.toMSecsSinceEpoch();
 }
 
+// The window's thread hands the write to the queue and goes on. Another thread writes at once, unless the
+// window queued a write of the same file: then its write joins the queue behind it, so it neither overtakes
+// that write nor waits for the disk (a work list rewritten inside a device call's bound, say).
+bool SafeFile::joinsQueue(const QString& sPath)
+{
+    return DiskWriteQueue::takesThisThread() ||
+           (!DiskWriteQueue::isWriterThread() && DiskWriteQueue::pending(sPath) != DiskWriteQueue::NONE);
+}
+
 bool SafeFile::replace(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)
+{
+    if (joinsQueue(sPath)) {
+        DiskWriteQueue::replace(
+            sPath, bytes,
+            [sPath, bytes, bPrivate](QString* pWhy) { return replaceNow(sPath, bytes, bPrivate, pWhy); },
+            tellDisk);
+        return true;
+    }
+    return replaceNow(sPath, bytes, bPrivate, pError);
+}
+
+bool SafeFile::replaceNow(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)
 {
     const NoFollowFile::Result result = NoFollowFile::replace(
         sPath, bytes, bPrivate ? PRIVATE_MODE : NoFollowFile::KEEP_MODE, laterThanOld(sPath), pError);
     if (result == NoFollowFile::NO_ROOM)
         DiskFullWatch::noteFullDisk();
     return result == NoFollowFile::DONE;
+}
+
+bool SafeFile::remove(const QString& sPath)
+{
+    if (joinsQueue(sPath)) {
+        DiskWriteQueue::remove(
+            sPath, [sPath](QString* pWhy) { return removeNow(sPath, pWhy); }, tellDisk);
+        return true;
+    }
+    return removeNow(sPath, nullptr);
+}
+
+void SafeFile::removeLater(const QString& sPath)
+{
+    if (!DiskWriteQueue::isStarted()) {
+        removeNow(sPath, nullptr);
+        return;
+    }
+    DiskWriteQueue::remove(
+        sPath, [sPath](QString* pWhy) { return removeNow(sPath, pWhy); }, nullptr);
+}
+
+bool SafeFile::removeNow(const QString& sPath, QString* pError)
+{
+    QFile file(sPath);
+    if (!QFileInfo(sPath).isSymLink() && !file.exists())
+        return true;
+    if (file.remove())
+        return true;
+    if (pError)
+        *pError = file.errorString();
+    return false;
+}
+
+bool SafeFile::exists(const QString& sPath)
+{
+    switch (DiskWriteQueue::pending(sPath)) {
+    case DiskWriteQueue::CONTENT:
+    case DiskWriteQueue::UNKNOWN:
+        return true;
+    case DiskWriteQueue::REMOVED:
+        return false;
+    case DiskWriteQueue::NONE:
+        break;
+    }
+    return QFileInfo::exists(sPath);
 }

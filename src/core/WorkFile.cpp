@@ -1,9 +1,8 @@
 #include "WorkFile.h"
 
+#include "DiskWriteQueue.h"
 #include "SafeFile.h"
 #include "platform/DeviceFileReader.h"
-
-#include <QFile>
 
 QString WorkFile::encodeField(const QString& sField)
 {
@@ -73,19 +72,53 @@ WorkFile::Row WorkFile::splitRow(const QString& sLine)
 }
 
 // Only a regular file (also behind a link) of a work list's size is read: a FIFO left under a work list's
-// name is refused at once instead of keeping the reader waiting.
+// name is refused at once instead of keeping the reader waiting. A list the window queued for writing is
+// read as it will be: a later step never sees the list it replaces.
+bool WorkFile::readBytes(const QString& sPath, QByteArray* pBytes)
+{
+    switch (DiskWriteQueue::pending(sPath, pBytes)) {
+    case DiskWriteQueue::CONTENT:
+        return true;
+    case DiskWriteQueue::REMOVED:
+        return false;
+    case DiskWriteQueue::UNKNOWN:
+        // Only a worker waits for the disk; the window reads what stands.
+        if (!DiskWriteQueue::takesThisThread())
+            DiskWriteQueue::waitFor(sPath);
+        break;
+    case DiskWriteQueue::NONE:
+        break;
+    }
+    return DeviceFileReader::readFile(sPath, READ_LIMIT, pBytes) == DeviceFileReader::READ_OK;
+}
+
 bool WorkFile::readText(const QString& sPath, QString* pText)
 {
     QByteArray bytes;
-    if (DeviceFileReader::readFile(sPath, READ_LIMIT, &bytes) != DeviceFileReader::READ_OK)
+    if (!readBytes(sPath, &bytes))
         return false;
     *pText = QString::fromUtf8(bytes);
     return true;
 }
 
+bool WorkFile::isQueued(const QString& sPath)
+{
+    return DiskWriteQueue::pending(sPath) != DiskWriteQueue::NONE;
+}
+
 bool WorkFile::writeBytes(const QString& sPath, const QByteArray& bytes)
 {
     return SafeFile::write(sPath, bytes);
+}
+
+bool WorkFile::exists(const QString& sPath)
+{
+    return SafeFile::exists(sPath);
+}
+
+bool WorkFile::remove(const QString& sPath)
+{
+    return SafeFile::remove(sPath);
 }
 
 bool WorkFile::writeText(const QString& sPath, const QString& sText)
@@ -120,7 +153,7 @@ bool WorkFile::writeRows(const QString& sPath, const QList<Row>& rows)
 bool WorkFile::appendRow(const QString& sPath, const Row& fields)
 {
     QList<Row> rows;
-    if (QFile::exists(sPath) && !readRows(sPath, &rows))
+    if (exists(sPath) && !readRows(sPath, &rows))
         return false;
     rows.append(fields);
     return writeRows(sPath, rows);

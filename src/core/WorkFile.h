@@ -10,6 +10,9 @@
 //
 // A field may hold any text: "%", ";" and line breaks inside a field are written as %25, %3B, %0A and
 // %0D and read back, so a title with a ";" never shifts the fields after it. Plain fields are unchanged.
+//
+// Written from the window's thread, a list is queued (SafeFile) and read back from the queue until it is
+// on the disk.
 class WorkFile
 {
 public:
@@ -32,6 +35,13 @@ public:
     static bool takeFirstRow(const QString& sPath, Row* pFirst);
 
     static bool readText(const QString& sPath, QString* pText);
+    static bool readBytes(const QString& sPath, QByteArray* pBytes);
+    // A write of the list waits in the window's queue: the file on the disk is not yet what readers see.
+    static bool isQueued(const QString& sPath);
     static bool writeText(const QString& sPath, const QString& sText);
     static bool writeBytes(const QString& sPath, const QByteArray& bytes);
+    // Whether the list stands, once the writes queued for it are made (SafeFile::exists).
+    static bool exists(const QString& sPath);
+    // Removes the list, in order with its writes (SafeFile::remove); true also when none stood there.
+    static bool remove(const QString& sPath);
 };

@@ -18,6 +18,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -280,17 +281,22 @@ void GeneralWorker::procSetCustomSetting()
     const bool bTaken = XMLParserBase::loadBytes(answer, &doc) &&
                         XMLParserBase::readSoapReturn(doc, "setCustomerSetting", &sReturn) &&
                         !isUnlistedError(sReturn);
-    const bool bStored = AgentSettings().sync();
-    writeLog(1, "[GeneralWorker][procSetCustomSetting] taken by the service %d, stored %d", int(bTaken),
-             int(bStored));
-    // Shown once the client's signal has returned, so no nested loop runs inside the client's emission.
-    QTimer::singleShot(0, this, [bTaken, bStored] {
-        if (!bStored)
-            DiskFailure::tellAction(QObject::tr("Settings"));
-        else if (bTaken)
-            Notifier::instance()->showMessage(QObject::tr("Settings"), QObject::tr("Saved successfully"));
-        else
-            Notifier::instance()->showMessage(ConnectionFailure::title(), connectionFailureText());
+    // The box waits for the save's outcome, which the window's thread gets once the disk has taken it; it is
+    // shown after the client's signal has returned, so no nested loop runs inside the client's emission.
+    const QPointer<GeneralWorker> pThis(this);
+    AgentSettings().syncThen([pThis, bTaken](bool bStored) {
+        writeLog(1, "[GeneralWorker][procSetCustomSetting] taken by the service %d, stored %d", int(bTaken),
+                 int(bStored));
+        if (!pThis)
+            return;
+        QTimer::singleShot(0, pThis, [bTaken, bStored] {
+            if (!bStored)
+                DiskFailure::tellAction(QObject::tr("Settings"));
+            else if (bTaken)
+                Notifier::instance()->showMessage(QObject::tr("Settings"), QObject::tr("Saved successfully"));
+            else
+                Notifier::instance()->showMessage(ConnectionFailure::title(), connectionFailureText());
+        });
     });
 }
 

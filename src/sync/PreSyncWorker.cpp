@@ -10,6 +10,7 @@
 #include "core/DebugLog.h"
 #include "core/DiskFullWatch.h"
 #include "core/JsonHelper.h"
+#include "core/WorkFile.h"
 #include "platform/DevicePath.h"
 #include "platform/Platform.h"
 
@@ -96,7 +97,7 @@ bool PreSyncWorker::prepareTemp()
     // A catalogue of an earlier check must never stand for this device's rides.
     for (const char* szName : {"/RCF.txt", "/TCF.txt"}) {
         const QString sPath = m_sTempPath + QLatin1String(szName);
-        if (QFile::exists(sPath) && !QFile::remove(sPath))
+        if (!WorkFile::remove(sPath))
             return false;
     }
     return true;

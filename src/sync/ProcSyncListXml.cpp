@@ -10,7 +10,7 @@
 bool ProcSyncListXml::open(const QString& sPath)
 {
     writeLog(1, "[ProcSyncListXml][open][Entry]");
-    QFile::remove(SyncScript::path());
+    WorkFile::remove(SyncScript::path());
     QDomDocument doc("ZeqAgent");
     if (!loadDocument(sPath, &doc) || !readSoapReturn(doc, "getRouteSyncList", &m_sReturn)) {
         writeLog(1, "[ProcSyncListXml][open] no answer");

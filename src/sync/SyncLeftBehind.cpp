@@ -9,7 +9,7 @@ SyncLeftBehind::SyncLeftBehind(const QString& sTempDir) : m_sPath(sTempDir + "/S
 
 bool SyncLeftBehind::reset()
 {
-    return !QFile::exists(m_sPath) || QFile::remove(m_sPath);
+    return WorkFile::remove(m_sPath);
 }
 
 bool SyncLeftBehind::add(const QString& sName, const QString& sReason)

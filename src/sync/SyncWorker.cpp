@@ -306,7 +306,7 @@ void SyncWorker::finishQueue()
 bool SyncWorker::readList(QList<WorkFile::Row>* pRows)
 {
     const QString sPath = SyncScript::path();
-    if (!QFile::exists(sPath))
+    if (!WorkFile::exists(sPath))
         return WorkFile::writeRows(sPath, {});
     return WorkFile::readRows(sPath, pRows);
 }

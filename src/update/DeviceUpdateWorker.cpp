@@ -58,7 +58,7 @@ DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject* pParent)
     const QString sSetting = AgentSettings().getString("URL", "DevUpdate");
     m_sUpdateUrl = sSetting.isEmpty() ? QString::fromLatin1(DEFAULT_UPDATE_URL) : sSetting;
     m_sAnswerFile = AgentFolders::tempPath("devupdatework.xml");
-    if (QFile::exists(devDownloadPath()) && !QFile::remove(devDownloadPath()))
+    if (!WorkFile::remove(devDownloadPath()))
         writeLog(1, "[DeviceUpdateWorker][DeviceUpdateWorker] cannot remove DevDownload.script");
 }
 
@@ -116,8 +116,7 @@ bool DeviceUpdateWorker::procDevUpdateXml()
         return true;
     case ProcDevUpdateXml::NOTHING_OFFERED:
         // An old list must not offer what the service no longer does.
-        if (QFile::exists(ProcDevUpdateXml::updateListPath()) &&
-            !QFile::remove(ProcDevUpdateXml::updateListPath())) {
+        if (!WorkFile::remove(ProcDevUpdateXml::updateListPath())) {
             writeLog(1, "[DeviceUpdateWorker][procDevUpdateXml] cannot remove the old Update.script");
             finish(DEVICE_CHECKERROR, "true");
             return false;
@@ -153,7 +152,7 @@ bool DeviceUpdateWorker::readUpdateList(QList<WorkFile::Row>* pRows)
     const QString sList = ProcDevUpdateXml::updateListPath();
     pRows->clear();
     // No list is an empty list; one that exists but cannot be read is a failure.
-    if (!QFileInfo::exists(sList))
+    if (!WorkFile::exists(sList))
         return true;
     if (!WorkFile::readRows(sList, pRows)) {
         writeLog(1, "[DeviceUpdateWorker][readUpdateList] cannot read Update.script");
@@ -479,7 +478,7 @@ void DeviceUpdateWorker::recordDevicePackage()
     QList<WorkFile::Row> rows;
     QList<WorkFile::Row> done;
     if (!readUpdateList(&rows) || rows.isEmpty() ||
-        (QFileInfo::exists(devDownloadPath()) && !WorkFile::readRows(devDownloadPath(), &done))) {
+        (WorkFile::exists(devDownloadPath()) && !WorkFile::readRows(devDownloadPath(), &done))) {
         finish(DEVICE_REQUESTERROR, "true");
         return;
     }

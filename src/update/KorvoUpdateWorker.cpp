@@ -111,7 +111,7 @@ void KorvoUpdateWorker::endPass(const char* szWhy)
 void KorvoUpdateWorker::removeWorkFiles()
 {
     QFile::remove(m_sAnswerFile);
-    QFile::remove(ProcMapXml::korvoListPath());
+    WorkFile::remove(ProcMapXml::korvoListPath());
 }
 
 QString KorvoUpdateWorker::deviceRequest(const QString& sGroup) const

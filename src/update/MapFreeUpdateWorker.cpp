@@ -44,7 +44,7 @@ QString temp(const char* szName)
 bool readList(const QString& sPath, QList<WorkFile::Row>* pRows)
 {
     pRows->clear();
-    return !QFileInfo::exists(sPath) || WorkFile::readRows(sPath, pRows);
+    return !WorkFile::exists(sPath) || WorkFile::readRows(sPath, pRows);
 }
 
 QString setting(const char* szKey, const char* szDefault)
@@ -69,7 +69,7 @@ MapFreeUpdateWorker::MapFreeUpdateWorker(bool bAutoCheck, QObject* pParent)
     m_sEshopUrl = setting("Eshop", DEFAULT_ESHOP_URL);
     m_sLanguageUrl = setting("MapLanguage", DEFAULT_LANGUAGE_URL);
     setObjectName("MapFreeUpdateWorker");
-    if (QFile::exists(temp("mapdownload.script")) && !QFile::remove(temp("mapdownload.script")))
+    if (!WorkFile::remove(temp("mapdownload.script")))
         writeLog(1, "[MapFreeUpdateWorker][MapFreeUpdateWorker] cannot remove mapdownload.script");
     writeLog(1, "[MapFreeUpdateWorker][MapFreeUpdateWorker][end]");
 }
@@ -179,7 +179,7 @@ void MapFreeUpdateWorker::doChkBuyMapAvailData()
 void MapFreeUpdateWorker::doQueryCreditHistoryMapUpdate()
 {
     // The credit's history has files of its own: a pending map selection and a running check keep theirs.
-    if (QFile::exists(temp("credithistory.script")) && !QFile::remove(temp("credithistory.script"))) {
+    if (!WorkFile::remove(temp("credithistory.script"))) {
         finish(MAP_CREDITERROR);
         return;
     }

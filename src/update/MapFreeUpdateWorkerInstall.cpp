@@ -15,6 +15,7 @@
 #include "core/DeviceSilence.h"
 #include "core/EndAsked.h"
 #include "core/JsonHelper.h"
+#include "core/SafeFile.h"
 #include "net/UnzipJob.h"
 #include "net/WorkerThread.h"
 #include "platform/DeviceCall.h"
@@ -536,8 +537,7 @@ QString MapFreeUpdateWorker::archiveToDrop()
 
 void MapFreeUpdateWorker::removeArchive(const QString& sArchive)
 {
-    if (QFile::exists(sArchive) && !QFile::remove(sArchive))
-        writeLog(1, "[RirUdorAdoderOduvez][dropInstalledArchive] %s stays", qUtf8Printable(sArchive));
+    SafeFile::removeLater(sArchive);
 }
 
 // The version file the current item records itself in, below the drive root; "" for none.

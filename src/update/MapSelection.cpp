@@ -74,7 +74,7 @@ bool MapSelection::generateMapScript(const QMap<QString, QString>& versions)
     const QString sList = AgentFolders::tempPath("map.script");
     const QString sCopy = AgentFolders::tempPath("map_temp.script");
     QList<WorkFile::Row> rows;
-    if (QFileInfo::exists(sList) && !WorkFile::readRows(sList, &rows))
+    if (WorkFile::exists(sList) && !WorkFile::readRows(sList, &rows))
         return false;
     if (!WorkFile::writeRows(sCopy, rows))
         writeLog(1, "[RirUdorAdoderOduvez][GenerateMapScript] cannot copy the unfiltered rows");

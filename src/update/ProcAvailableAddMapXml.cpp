@@ -22,7 +22,7 @@ bool ProcAvailableAddMapXml::open(const QString& sPath)
         writeLog(1, "[ProcAvailableAddMapXml][open] the answer %s is no readable XML", qUtf8Printable(sPath));
         return false;
     }
-    if (QFile::exists(listPath()) && !QFile::remove(listPath())) {
+    if (!WorkFile::remove(listPath())) {
         writeLog(1, "[ProcAvailableAddMapXml][open] cannot remove the old shop list");
         return false;
     }

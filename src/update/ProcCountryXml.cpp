@@ -104,8 +104,7 @@ bool ProcCountryXml::readGroups(const QString& sPath, QList<QStringList>* pGroup
 {
     QByteArray bytes;
     QDomDocument doc("ZeqAgent");
-    if (DeviceFileReader::readFile(sPath, FILE_LIMIT, &bytes) != DeviceFileReader::READ_OK ||
-        !loadBytes(bytes, &doc))
+    if (!WorkFile::readBytes(sPath, &bytes) || bytes.size() > FILE_LIMIT || !loadBytes(bytes, &doc))
         return false;
     const QDomElement list = doc.documentElement().firstChildElement("grouplist");
     if (list.isNull())
@@ -145,7 +144,7 @@ bool ProcCountryXml::writeCountryScript(const QString& sXmlPath)
 QString ProcCountryXml::readCountryScript()
 {
     QByteArray bytes;
-    if (DeviceFileReader::readFile(countryScriptPath(), FILE_LIMIT, &bytes) != DeviceFileReader::READ_OK)
+    if (!WorkFile::readBytes(countryScriptPath(), &bytes) || bytes.size() > FILE_LIMIT)
         return QString();
     QStringList entries = QString::fromUtf8(bytes.constData(), bytes.size()).split('\n');
     if (!entries.isEmpty() && entries.last().isEmpty())

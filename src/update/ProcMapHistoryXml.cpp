@@ -39,7 +39,7 @@ bool ProcMapHistoryXml::appendTo(const QString& sPath, const QString& sList)
         return false;
     m_bListed = true;
     QList<WorkFile::Row> rows;
-    if (QFileInfo::exists(sList) && !WorkFile::readRows(sList, &rows)) {
+    if (WorkFile::exists(sList) && !WorkFile::readRows(sList, &rows)) {
         writeLog(1, "[ProcMapHistoryXml][open] cannot read %s", qUtf8Printable(sList));
         return false;
     }

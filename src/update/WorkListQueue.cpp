@@ -1,6 +1,5 @@
 #include "WorkListQueue.h"
 
-#include "platform/DeviceFileReader.h"
 #include "platform/NoFollowFile.h"
 
 #include <QFile>
@@ -11,11 +10,11 @@ bool WorkListQueue::load(const QString& sPath)
     m_sPath = sPath;
     m_rows.clear();
     m_nFirst = 0;
-    if (!QFileInfo::exists(sPath))
+    if (!WorkFile::exists(sPath))
         return true;
     // Only a regular file (also behind a link), bounded: a FIFO under the list's name is refused at once.
     QByteArray text;
-    if (DeviceFileReader::readFile(sPath, WorkFile::READ_LIMIT, &text) != DeviceFileReader::READ_OK)
+    if (!WorkFile::readBytes(sPath, &text))
         return false;
     qint64 nStart = 0;
     while (nStart < text.size()) {
@@ -70,7 +69,8 @@ bool WorkListQueue::blankInPlace(const Line& line) const
 {
     // A link put in the list's place is not the list: it is refused, and the list written anew instead.
     QFile file;
-    if (NoFollowFile::openExisting(m_sPath, QIODevice::ReadWrite, &file, nullptr) != NoFollowFile::DONE ||
+    if (WorkFile::isQueued(m_sPath) ||
+        NoFollowFile::openExisting(m_sPath, QIODevice::ReadWrite, &file, nullptr) != NoFollowFile::DONE ||
         !file.seek(line.nOffset) || file.read(line.bytes.size()) != line.bytes || !file.seek(line.nOffset))
         return false;
     const QByteArray blank(line.bytes.size(), '\n');

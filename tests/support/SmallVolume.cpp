@@ -1,5 +1,7 @@
 #include "SmallVolume.h"
 
+#include "core/DiskWriteQueue.h"
+
 #include "SystemTools.h"
 
 #include <QFile>
@@ -94,6 +96,8 @@ bool SmallVolume::fillUntilFull(const QString& sPath)
 
 bool SmallVolume::fillLeaving(int nFreeBlocks, QString* pWhy)
 {
+    // What the agent's window queued for the disk lands first: the fill is the test's next step, not theirs.
+    DiskWriteQueue::waitIdle(60000);
     // The room to leave is held by a spacer while the filler takes everything else.
     const QString sSpacer = path() + "/spacer";
     QFile spacer(sSpacer);

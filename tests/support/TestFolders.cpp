@@ -2,12 +2,32 @@
 
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "core/DiskWriteQueue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-TestFolders::TestFolders(bool bLogOn)
+QString TestFolders::s_sDataParent;
+
+namespace
+{
+// As QTemporaryDir names its folders, below the chosen parent.
+QString dataTemplate(const QString& sParent)
+{
+    const QString sName = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("qt_temp")
+                                                                        : QCoreApplication::applicationName();
+    return (sParent.isEmpty() ? QDir::tempPath() : sParent) + "/" + sName + "-XXXXXX";
+}
+} // namespace
+
+void TestFolders::setDataParent(const QString& sParent)
+{
+    s_sDataParent = sParent;
+}
+
+TestFolders::TestFolders(bool bLogOn) : m_dataDir(dataTemplate(s_sDataParent))
 {
     AgentFolders::setProgramDir(m_programDir.path());
     AgentFolders::setDataDir(m_dataDir.path());
@@ -19,6 +39,8 @@ TestFolders::TestFolders(bool bLogOn)
 
 TestFolders::~TestFolders()
 {
+    // What the window queued lands before its folder goes.
+    DiskWriteQueue::waitIdle(60000);
     DebugLog::shutdown();
 }
 
@@ -33,6 +55,8 @@ bool TestFolders::writeFile(const QString& sPath, const QByteArray& content)
 
 QByteArray TestFolders::readFile(const QString& sPath)
 {
+    // A file as the agent left it: what its window queued for the disk is on it first.
+    DiskWriteQueue::waitIdle(60000);
     QFile file(sPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

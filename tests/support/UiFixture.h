@@ -3,6 +3,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentSettings.h"
 #include "core/AgentTiming.h"
+#include "core/DiskWriteQueue.h"
 #include "platform/Autostart.h"
 #include "platform/LinuxUrlLauncher.h"
 #include "platform/Platform.h"
@@ -68,6 +69,8 @@ public:
     // Between cases: no settings, no account, no recorded notices.
     void reset()
     {
+        // The settings the window queued land before the file goes.
+        DiskWriteQueue::waitIdle(60000);
         QFile::remove(m_folders.dataPath("settings.ini"));
         ZeqAgentCtrlMgr* pCtrl = ZeqAgentCtrlMgr::getInstance();
         pCtrl->slotHandleResults(LOGIN_ERROR, QString());

@@ -3,6 +3,7 @@
 #include "ZeqAgentMainDialog.h"
 #include "core/AgentFolders.h"
 #include "core/DebugLog.h"
+#include "core/DiskWriteQueue.h"
 #include "platform/LeftoverSweep.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -138,6 +139,8 @@ int runAgent(int& argc, char** argv, SingleInstance& instanceLock)
         writeLog(1, "[main][main] window shown");
         nResult = app.exec();
     }
+    // What the window queued for the disk (the settings its end saved, say) is on it before the agent ends.
+    DiskWriteQueue::finish(DiskWriteQueue::FINISH_BOUND_MS);
     // The listener goes with the event loop's application object.
     instanceLock.release();
     DialogOpener::setInstance(nullptr);

@@ -88,8 +88,8 @@ void CheckUpdateDialog::checkDeviceUpdate()
     if (m_bDone)
         return;
     writeLog(1, "[%s][checkDeviceUpdate]", qUtf8Printable(logName()));
-    QFile::remove(AgentFolders::tempPath("Update.script"));
-    QFile::remove(AgentFolders::tempPath("map.script"));
+    WorkFile::remove(AgentFolders::tempPath("Update.script"));
+    WorkFile::remove(AgentFolders::tempPath("map.script"));
     QString sAgent = AgentSettings().getString("AGENT", "version");
     if (sAgent.isEmpty())
         sAgent = "0";

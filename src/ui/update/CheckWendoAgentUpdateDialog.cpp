@@ -10,6 +10,7 @@
 #include "core/FolderFailure.h"
 #include "core/JsonHelper.h"
 #include "core/Notifier.h"
+#include "core/WorkFile.h"
 #include "ui/pages/DialogCloseGuard.h"
 #include "ui/pages/PageLoops.h"
 #include "ui_CheckWendoAgentUpdateDialog.h"
@@ -58,8 +59,8 @@ void CheckWendoAgentUpdateDialog::doCheckUpdate()
     if (m_bDone)
         return;
     writeLog(1, "[CheckWendoAgentUpdateDialog][doCheckUpdate]");
-    QFile::remove(AgentFolders::tempPath("Update.script"));
-    QFile::remove(AgentFolders::tempPath("map.script"));
+    WorkFile::remove(AgentFolders::tempPath("Update.script"));
+    WorkFile::remove(AgentFolders::tempPath("map.script"));
     QString sAgent = AgentSettings().getString("AGENT", "version");
     if (sAgent.isEmpty())
         sAgent = "0";

@@ -6,6 +6,7 @@
 #include "platform/LockFile.h"
 #include "support/BackupDialogFixture.h"
 #include "support/BackupTestDevice.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/TestFolders.h"
 #include "support/UiFixture.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSet>
@@ -124,15 +126,25 @@ private:
     bool runJob(int nMode, bool bKeepList, qint64 nSilentAt, bool bExit, Run* pRun, QString* pWhy,
                 bool bCloseWhenSilent = false);
 
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
 };
 
 void TestBackupDeviceCalls::initTestCase()
 {
+    if (FlushingWriter::wanted())
+        FlushingWriter::keepOnlyAgentDataOnDisk();
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
     m_pUi.reset(new UiFixture);
+    // Asked for: another program keeps the computer's disk busy with flushes all along, and the window waits
+    // for none of them.
+    if (FlushingWriter::wanted()) {
+        m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+        QString sLoadWhy;
+        QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    }
 }
 
 void TestBackupDeviceCalls::init()

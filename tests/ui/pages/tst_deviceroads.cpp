@@ -7,6 +7,7 @@
 #include "support/ControllerTestDevices.h"
 #include "support/DriveTree.h"
 #include "support/FakeShareService.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/MachineLoad.h"
 #include "support/SyncBoxFixture.h"
@@ -20,6 +21,7 @@
 #include "ui/update/MapManagementWidget.h"
 #include "ui/update/UpdateDialogOpener.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSet>
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<TestHttpServer> m_pServer;
     std::unique_ptr<TestHttpServer> m_pTracks;
     std::unique_ptr<FakeShareService> m_pService;
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     std::unique_ptr<QSignalSpy> m_pFinish;
     UpdateDialogOpener m_opener; // the signed-in page's map tab is the real map page
@@ -101,10 +104,19 @@ private:
 
 void TestDeviceRoads::initTestCase()
 {
+    if (FlushingWriter::wanted())
+        FlushingWriter::keepOnlyAgentDataOnDisk();
     FuseDrive probe;
     QString sWhy;
     if (!probe.mount(&sWhy))
         QSKIP(qPrintable(sWhy));
+    // Asked for: another program keeps the computer's disk busy with flushes all along, and the window waits
+    // for none of them.
+    if (FlushingWriter::wanted()) {
+        m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+        QString sLoadWhy;
+        QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    }
     probe.unmount();
     AgentResources::init();
     DialogOpener::setInstance(&m_opener);
@@ -332,14 +344,20 @@ TestDeviceRoads::Run TestDeviceRoads::runRoad(Road eRoad, int nSilentDrive, qint
     // loaded machine may well stretch beyond a heartbeat; a call into the device is not (the calls' threads
     // are checked below).
     QCoreApplication::processEvents();
+    // The next device's drive is made before the beat starts and goes after it: the test's own files are
+    // no work of the window's.
+    std::unique_ptr<DriveTree> pHealthy;
+    if (eRoad == PLUG && bSilent) {
+        pHealthy.reset(new DriveTree);
+        pHealthy->writeDeviceXml(HEALTHY_UUID, "1", "Wendo 500");
+    }
     heartbeat.start();
     if (eRoad == PLUG && bSilent) {
         // The silent device is given up within the bound; the next device is then told at once.
         if (!QTest::qWaitFor([&device] { return device.drive(0).blocked() || device.drive(1).blocked(); },
                              5000))
             qWarning("the drive did not go silent");
-        DriveTree healthy;
-        healthy.writeDeviceXml(HEALTHY_UUID, "1", "Wendo 500");
+        const DriveTree& healthy = *pHealthy;
         FakeVolumeInfo& volumes = ControllerTestDevices::install()->m_volumes;
         volumes.removeVolume(device.system.root());
         volumes.removeVolume(device.data.root());

@@ -5,6 +5,7 @@
 #include "support/BackupDialogFixture.h"
 #include "support/ControllerTestDevices.h"
 #include "support/FakeShareService.h"
+#include "support/FlushingWriter.h"
 #include "support/RealInput.h"
 #include "support/RecordingDialogOpener.h"
 #include "support/SignInByHand.h"
@@ -12,6 +13,7 @@
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/UiFixture.h"
+#include "support/WindowHeartbeat.h"
 #include "ui/main/AgentResources.h"
 #include "ui/main/Login_fbWidget.h"
 #include "ui/main/ZeqAgentMainDialog.h"
@@ -26,6 +28,7 @@
 #include "ui/pages/ZeqAgentInfoWidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<TestHttpServer> m_pServer;
     std::unique_ptr<TestHttpServer> m_pTracks;
     std::unique_ptr<FakeShareService> m_pService;
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     std::unique_ptr<RecordingDialogOpener> m_pOpener;
     QString m_sArchiveProgram;
@@ -84,6 +88,7 @@ const QByteArray TRACK =
 
 void TestMainRoadByHand::initTestCase()
 {
+    FlushingWriter::keepOnlyAgentDataOnDisk();
     if (!RealInput::isAvailable())
         QSKIP(qPrintable("no display for real input: " + RealInput::unavailableReason()));
     m_sArchiveProgram = ArchiveTool::findProgram(QString());
@@ -104,6 +109,10 @@ void TestMainRoadByHand::initTestCase()
     AgentTiming::set(AgentTiming::BACKUP_PART_PAUSE, 0);
     AgentTiming::set(AgentTiming::BACKUP_DONE_PAUSE, 50);
     QDir(BackupFiles::backupDir()).removeRecursively();
+    // Another program keeps the computer's disk busy with flushes all along: the window waits for none.
+    m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+    QString sLoadWhy;
+    QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
 }
 
 void TestMainRoadByHand::cleanupTestCase()
@@ -195,6 +204,10 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     std::unique_ptr<ZeqAgentMainDialog> pWindow(new ZeqAgentMainDialog());
     RealInput input;
     QVERIFY(input.showWindow(pWindow.get()));
+    // From the sign-in to the backup's end the window answers, though the disk is busy (the settings, lists
+    // and records written on the way flush off its thread).
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
     auto* pEmail = pWindow->findChild<QLineEdit*>("txt_email");
     QVERIFY(pEmail);
     QVERIFY(signInByHand(input, pWindow.get(), EMAIL, PASSWORD));
@@ -261,7 +274,10 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE_WITH_TIMEOUT(pSyncButton->text(), QString("View my data"), 60000);
     QCOMPARE(calls("getRouteSyncList").size(), 2);
     QCOMPARE(calls("uploadRec").size(), 1);
-    QCOMPARE(TestFolders::readFile(sData + "Korvo/Tracks/Morning loop.gpx"), TRACK);
+    // Read as it stands (the device's file, no work of the agent's queue), so the beat goes on meanwhile.
+    QFile track(sData + "Korvo/Tracks/Morning loop.gpx");
+    QVERIFY(track.open(QIODevice::ReadOnly));
+    QCOMPARE(track.readAll(), TRACK);
     QTRY_VERIFY(pBackup->isEnabled());
     QCOMPARE(m_pUi->m_notifier.m_notices.size(), 1);
 
@@ -281,6 +297,11 @@ void TestMainRoadByHand::signInSyncBackUpAndLookAround()
     QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({"Device backup|Backup completed successfully"}),
                               120000);
     watch.stop();
+    // The road ends here: what follows are the test's own looks at the archives (7-Zip, waited for).
+    heartbeat.stop();
+    QVERIFY2(
+        heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
+        qPrintable(QString("sign-in, plug, sync and backup: a gap of %1 ms").arg(heartbeat.longestGapMs())));
     QVERIFY(bDialogSeen);
     QTRY_VERIFY_WITH_TIMEOUT(!BackupDialogFixture::backupTime().isEmpty(), 30000);
     QCOMPARE(BackupDialogFixture::backupFolder(), BackupDialogFixture::committedArchives());

@@ -8,11 +8,13 @@
 #include "support/DialogDriver.h"
 #include "support/DriveTree.h"
 #include "support/FakeInstallerLauncher.h"
+#include "support/FlushingWriter.h"
 #include "support/MachineLoad.h"
 #include "support/ServedPackages.h"
 #include "support/TestFolders.h"
 #include "support/UpdateCheckFixture.h"
 #include "support/UpdateRoadFixture.h"
+#include "support/WindowHeartbeat.h"
 #include "ui/pages/BackupRestoreDailog.h"
 #include "ui/pages/MyDevVersionWidget.h"
 #include "ui/update/MapManagementWidget.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -148,10 +151,21 @@ void TestCheckRoad::deviceRoad()
                 lstInstalling << pLabel->text();
         }
     });
+    // Another program keeps the computer's disk busy with flushes: the check's lists, the settings and the
+    // install's records are written off the window's thread, which answers throughout.
+    FlushingWriter diskLoad(QDir::tempPath());
+    QString sLoadWhy;
+    QVERIFY2(diskLoad.start(&sLoadWhy), qPrintable(sLoadWhy));
+    WindowHeartbeat heartbeat;
+    heartbeat.start();
     m_road.checkItem()->trigger();
+    heartbeat.stop();
+    diskLoad.stop();
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
     QCOMPARE(driver.shown(),
              (QStringList{"CheckUpdateDialog", "NewUpdateAvailableDialog", "InstallUpdateDialog"}));
+    QVERIFY2(heartbeat.longestGapMs() <= WindowHeartbeat::FROZEN_MS,
+             qPrintable(QString("check, backup and install: a gap of %1 ms").arg(heartbeat.longestGapMs())));
     QCOMPARE(bBoxTicked, backedUp);
     QCOMPARE(bBackupOpen, backedUp);
     QCOMPARE(lstInstalling, installing);

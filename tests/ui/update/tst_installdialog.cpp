@@ -2,9 +2,11 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DiskFailure.h"
+#include "core/DiskWriteQueue.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "support/LiveWorkers.h"
+#include "support/MachineLoad.h"
 #include "support/RecordingDialogOpener.h"
 #include "support/SystemTools.h"
 #include "support/TestFolders.h"
@@ -674,6 +676,8 @@ void TestInstallDialog::redundantFiles()
     QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("DevDownload.script"), devices));
     for (const QString& sNotice : notices)
         feed(ACTION_STATUS(sNotice.section(':', 0, 0).toInt()), sNotice.section(':', 1));
+    // The removals the install queued for the disk are made.
+    QVERIFY(DiskWriteQueue::waitIdle(MachineLoad::guardMs(20000)));
     QStringList lstLeft = QDir(AgentFolders::tempDir()).entryList(QDir::Files, QDir::Name);
     lstLeft.removeAll("map.script");
     lstLeft.removeAll("DevDownload.script");

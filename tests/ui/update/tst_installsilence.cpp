@@ -1,11 +1,13 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskWriteQueue.h"
 #include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/DevicePath.h"
 #include "support/BackupDialogFixture.h"
 #include "support/DriveTree.h"
+#include "support/FlushingWriter.h"
 #include "support/FuseDrive.h"
 #include "support/MachineLoad.h"
 #include "support/TestFolders.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QtTest>
@@ -91,6 +94,7 @@ private:
     static int threadCount();
     static QList<Step> stepsOf(const QList<FuseDrive::Call>& calls);
 
+    std::unique_ptr<FlushingWriter> m_pDiskLoad;
     std::unique_ptr<UiFixture> m_pUi;
     TestHttpServer m_server;
     QByteArray m_app;
@@ -100,9 +104,18 @@ private:
 void TestInstallSilence::initTestCase()
 {
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
+    if (FlushingWriter::wanted())
+        FlushingWriter::keepOnlyAgentDataOnDisk();
     if (ArchiveTool::findProgram(QString()).isEmpty())
         QSKIP("No 7-Zip program (7z, 7zz or 7za) is installed; the set-up scripts install Debian's 7zip.");
     AgentResources::init();
+    // Asked for: another program keeps the computer's disk busy with flushes all along, and the window waits
+    // for none of them.
+    if (FlushingWriter::wanted()) {
+        m_pDiskLoad.reset(new FlushingWriter(FlushingWriter::diskFolder()));
+        QString sLoadWhy;
+        QVERIFY2(m_pDiskLoad->start(&sLoadWhy), qPrintable(sLoadWhy));
+    }
     m_pUi.reset(new UiFixture);
     ZipBuilder app;
     app.addFile("KORVO/Program/program.bin", QByteArray(3000, 'p'));
@@ -148,6 +161,9 @@ bool TestInstallSilence::prepare(DriveTree* pTree)
     if (!pTree->writeVersion("osm", "1.0;old;1;") || !QDir().mkpath(pTree->root() + "KORVO/Map") ||
         !QDir().mkpath(pTree->root() + "KORVO/Settings") ||
         !QDir().mkpath(pTree->root() + "data/Korvo/Tracks"))
+        return false;
+    // What the window queued for the work folder lands before the folder is cleared for this run.
+    if (!DiskWriteQueue::waitIdle(MachineLoad::guardMs(20000)))
         return false;
     QDir(AgentFolders::tempDir()).removeRecursively();
     if (!QDir().mkpath(AgentFolders::tempDir()))
@@ -365,6 +381,7 @@ void TestInstallSilence::offerOnASilentDriveHoldsOneThread()
 // ticks (each giving up the question under way for a new one) leave one thread inside the drive.
 void TestInstallSilence::freeSpacePollOnASilentDriveHoldsOneThread()
 {
+    QVERIFY(DiskWriteQueue::waitIdle(MachineLoad::guardMs(20000)));
     QDir(AgentFolders::tempDir()).removeRecursively();
     QVERIFY(QDir().mkpath(AgentFolders::tempDir()));
     QVERIFY(
