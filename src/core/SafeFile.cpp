@@ -5,9 +5,11 @@
 #include "DiskWriteQueue.h"
 #include "platform/NoFollowFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace
 {
@@ -62,6 +64,36 @@ bool SafeFile::replace(const QString& sPath, const QByteArray& bytes, bool bPriv
         return true;
     }
     return replaceNow(sPath, bytes, bPrivate, pError);
+}
+
+void SafeFile::writeThen(const QString& sPath, const QByteArray& bytes, QObject* pReceiver,
+                         const std::function<void(bool bWritten, bool bDiskFull)>& done)
+{
+    if (!joinsQueue(sPath)) {
+        const DiskFullWatch watch;
+        const bool bWritten = replaceNow(sPath, bytes, false, nullptr);
+        done(bWritten, watch.seen());
+        return;
+    }
+    const QPointer<QObject> pGuard(pReceiver);
+    DiskWriteQueue::replace(
+        sPath, bytes,
+        [sPath, bytes, pGuard, done](QString* pWhy) {
+            const DiskFullWatch watch;
+            const bool bWritten = replaceNow(sPath, bytes, false, pWhy);
+            const bool bDiskFull = watch.seen();
+            // The receiver is looked at on the application's thread only, where it is deleted.
+            if (QCoreApplication* pApp = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    pApp,
+                    [pGuard, done, bWritten, bDiskFull] {
+                        if (pGuard)
+                            done(bWritten, bDiskFull);
+                    },
+                    Qt::QueuedConnection);
+            return bWritten;
+        },
+        nullptr);
 }
 
 bool SafeFile::replaceNow(const QString& sPath, const QByteArray& bytes, bool bPrivate, QString* pError)

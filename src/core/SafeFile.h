@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // Replaces a file whole or not at all: the bytes go to a new temporary file beside it, every write and the
 // sync are checked, and only a complete temporary file is renamed over the old one. A full disk therefore
 // leaves the old file exactly as it was (and is noted for the thread's DiskFullWatch).
@@ -32,6 +36,12 @@ public:
     static void removeLater(const QString& sPath);
     // Whether a file stands at sPath once the queued writes of the path are made.
     static bool exists(const QString& sPath);
+    // As write(), for a step that goes on only once its file is written: done(bWritten, bDiskFull) tells how
+    // the write ended. Where the write is queued, done comes back queued to pReceiver's thread once it was
+    // made (never once pReceiver is gone), and a failure shows no box of its own: it is done's to tell.
+    // Elsewhere the file is written at once and done is called before this returns.
+    static void writeThen(const QString& sPath, const QByteArray& bytes, QObject* pReceiver,
+                          const std::function<void(bool bWritten, bool bDiskFull)>& done);
 
 private:
     static bool joinsQueue(const QString& sPath);

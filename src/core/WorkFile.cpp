@@ -150,6 +150,15 @@ bool WorkFile::writeRows(const QString& sPath, const QList<Row>& rows)
     return writeText(sPath, sText);
 }
 
+void WorkFile::writeRowsThen(const QString& sPath, const QList<Row>& rows, QObject* pReceiver,
+                             const std::function<void(bool bWritten, bool bDiskFull)>& done)
+{
+    QString sText;
+    for (const Row& row : rows)
+        sText += joinRow(row) + '\n';
+    SafeFile::writeThen(sPath, sText.toUtf8(), pReceiver, done);
+}
+
 bool WorkFile::appendRow(const QString& sPath, const Row& fields)
 {
     QList<Row> rows;

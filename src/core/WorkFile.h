@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 // The ";"-separated work lists and answer copies in the data folder's "/temp": one row per line ending
 // "\n", the first field naming the kind of row. Always UTF-8 whatever the locale, and always rewritten
 // through a temporary file and a rename so a crash never leaves half a list.
@@ -30,6 +34,9 @@ public:
     // anything but a regular file (also behind a link): a FIFO or a folder, at once.
     static bool readRows(const QString& sPath, QList<Row>* pRows);
     static bool writeRows(const QString& sPath, const QList<Row>& rows);
+    // As writeRows, for a step that goes on only once the list is written (SafeFile::writeThen).
+    static void writeRowsThen(const QString& sPath, const QList<Row>& rows, QObject* pReceiver,
+                              const std::function<void(bool bWritten, bool bDiskFull)>& done);
     static bool appendRow(const QString& sPath, const Row& fields);
     // Removes the first row and hands it back; false when the file is missing, empty or not rewritable.
     static bool takeFirstRow(const QString& sPath, Row* pFirst);

@@ -482,17 +482,34 @@ void DeviceUpdateWorker::recordDevicePackage()
         finish(DEVICE_REQUESTERROR, "true");
         return;
     }
-    // Recorded first: a row that cannot be recorded stays in the list to be done.
+    // Recorded first: a row that cannot be recorded stays in the list to be done. The next step reads both
+    // lists, so it waits until the disk has taken them (off the window's thread) and learns how that went.
     done.append(rows.takeFirst());
-    const DiskFullWatch watch;
-    if (!WorkFile::writeRows(devDownloadPath(), done) ||
-        !WorkFile::writeRows(ProcDevUpdateXml::updateListPath(), rows)) {
-        writeLog(1, "[DeviceUpdateWorker][doWriteVerAndReDownload] cannot write the work lists");
-        // A full or read-only disk is the cause to tell, not the Internet.
-        finish(DEVICE_REQUESTERROR, watch.failureResult("true"));
-        return;
-    }
-    if (!rows.isEmpty()) {
+    WorkFile::writeRowsThen(devDownloadPath(), done, this, [this, rows](bool bWritten, bool bDiskFull) {
+        if (!bWritten) {
+            workListsNotWritten(bDiskFull);
+            return;
+        }
+        WorkFile::writeRowsThen(ProcDevUpdateXml::updateListPath(), rows, this,
+                                [this, bMore = !rows.isEmpty()](bool bListWritten, bool bListDiskFull) {
+                                    if (!bListWritten)
+                                        workListsNotWritten(bListDiskFull);
+                                    else
+                                        devicePackageRecorded(bMore);
+                                });
+    });
+}
+
+void DeviceUpdateWorker::workListsNotWritten(bool bDiskFull)
+{
+    writeLog(1, "[DeviceUpdateWorker][doWriteVerAndReDownload] cannot write the work lists");
+    // A full or read-only disk is the cause to tell, not the Internet.
+    finish(DEVICE_REQUESTERROR, DiskFullWatch::failureResult(bDiskFull, "true"));
+}
+
+void DeviceUpdateWorker::devicePackageRecorded(bool bMore)
+{
+    if (bMore) {
         doDownloadUpdate();
         return;
     }

@@ -106,6 +106,8 @@ private:
     void handOver(const QString& sHanded);
     void installerHandedOver(const QString& sInstaller, HandoffWatch::Result eResult, const QString& sWhat);
     void recordDevicePackage();
+    void workListsNotWritten(bool bDiskFull);
+    void devicePackageRecorded(bool bMore);
 
     bool readUpdateList(QList<WorkFile::Row>* pRows);
     QString packagePath() const;

@@ -1,6 +1,7 @@
 #include "controller/ZeqAgentCtrlMgr.h"
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
+#include "core/DiskWriteQueue.h"
 #include "core/DiskFailure.h"
 #include "core/FolderFailure.h"
 #include "core/WorkFile.h"
@@ -209,6 +210,7 @@ void TestInstallCauses::diskFillsDuringTheDownload()
                                 bMap ? QList<WorkFile::Row>() : QList<WorkFile::Row>{device}));
     if (bMap)
         QVERIFY(WorkFile::writeRows(AgentFolders::tempPath("map.script"), {map}));
+    QVERIFY(DiskWriteQueue::waitIdle(60000)); // the lists stand before the disk fills
     // The package is checked once it is there: the archive program's test pass fills the disk.
     FakeArchivePrograms fakes;
     PlatformOverride platform;
