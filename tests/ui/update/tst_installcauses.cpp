@@ -264,6 +264,7 @@ void TestInstallCauses::tempNotAFolderDuringTheDownload()
                                     {{"BugFixMapUpdate", "3.6", sSize, "2026-02-03 04:05:06", "OSM-EU", "7",
                                       sUrl, sMd5, "http://notes/", "0", ""}}));
     }
+    QVERIFY(DiskWriteQueue::waitIdle(60000)); // the lists stand before the folder is taken away
     m_bBlockTemp = !midTransfer;
     m_bTrickle = midTransfer;
     const QString sMoved = sTemp + "-moved";
