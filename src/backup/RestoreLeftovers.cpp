@@ -263,7 +263,7 @@ void RestoreLeftovers::clearInBackground(const QStringList& lstDrive, const QStr
 {
     // The record is in the agent's own folder, never on the device.
     const QString sDevice = deviceKey(lstDrive);
-    if (sDevice.isEmpty() || !QFile::exists(recordPath(lstDrive)))
+    if (sDevice.isEmpty() || !WorkFile::exists(recordPath(lstDrive)))
         return;
     writeLog(1, "[RestoreLeftovers][clearInBackground]");
     countClearing(sDevice, 1);

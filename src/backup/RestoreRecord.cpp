@@ -46,8 +46,8 @@ bool stepsFromJson(const QJsonArray& steps, QList<DetachedRenames::Step>* pSteps
 
 bool RestoreRecord::read(const QString& sPath)
 {
-    const QFileInfo info(sPath);
-    if (!info.exists() && !info.isSymLink())
+    // A record still in the window's write queue counts as written (the queue answers for it).
+    if (!WorkFile::exists(sPath) && !QFileInfo(sPath).isSymLink())
         return false;
     *this = RestoreRecord();
     QString sText;
