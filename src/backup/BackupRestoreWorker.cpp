@@ -11,6 +11,7 @@
 #include "core/DeviceSilence.h"
 #include "core/DiskFullWatch.h"
 #include "core/FolderFailure.h"
+#include "core/WorkFile.h"
 #include "platform/ArchiveTool.h"
 #include "platform/ChildProcess.h"
 #include "platform/DetachedRenames.h"
@@ -341,7 +342,7 @@ bool BackupRestoreWorker::restoreParts(const QString& sParam)
 // unpacked beside it: a swap left half way is made whole or undone, not cleared as side folders.
 bool BackupRestoreWorker::mendEarlierRestore()
 {
-    if (!QFile::exists(RestoreLeftovers::recordPath(m_lstDrive)))
+    if (!WorkFile::exists(RestoreLeftovers::recordPath(m_lstDrive)))
         return true;
     writeLog(1, "[BackupRestoreWorker][doRestore] an earlier restore of this device did not end whole");
     if (onDevice("mendEarlier", [lstDrive = m_lstDrive] {

@@ -55,14 +55,8 @@ bool PreSyncWorker::prepare(const QString& sRequest, QString* pEnvelope)
     const QVariantMap request = JsonHelper().parse(sRequest);
     const QString sType = request.value("type").toString();
     const QString sMount = request.value("mount").toString();
-    if (!prepareTemp())
+    if (!startOwnFiles())
         return false;
-    // A list left by an earlier sync would make this one look partial, or hide what this one leaves; a list
-    // that cannot be started could not name what this one leaves, so the check cannot go on.
-    if (!SyncLeftBehind(m_sTempPath).reset()) {
-        writeLog(1, "[PreSyncWorker][doCheckSync] the list of rides left behind cannot be started afresh");
-        return false;
-    }
     QStringList rides;
     QStringList routes;
     if (sType == QLatin1String("100"))
@@ -75,7 +69,28 @@ bool PreSyncWorker::prepare(const QString& sRequest, QString* pEnvelope)
         return false;
     *pEnvelope = SyncEnvelopes::routeSyncList(request.value("session").toString(),
                                               request.value("user").toString(), sRcf, sTcf);
-    return SyncCatalogue::doDumpCF(*pEnvelope, m_sTempPath + "/Sync.xml");
+    return writeOwnFile(*pEnvelope, "/Sync.xml");
+}
+
+// The check's own files are started afresh before the drive is asked anything.
+bool PreSyncWorker::startOwnFiles()
+{
+    const OwnDisk ownDisk(&m_bOwnDisk);
+    if (!prepareTemp())
+        return false;
+    // A list left by an earlier sync would make this one look partial, or hide what this one leaves; a list
+    // that cannot be started could not name what this one leaves, so the check cannot go on.
+    if (!SyncLeftBehind(m_sTempPath).reset()) {
+        writeLog(1, "[PreSyncWorker][doCheckSync] the list of rides left behind cannot be started afresh");
+        return false;
+    }
+    return true;
+}
+
+bool PreSyncWorker::writeOwnFile(const QString& sText, const QString& sName)
+{
+    const OwnDisk ownDisk(&m_bOwnDisk);
+    return SyncCatalogue::doDumpCF(sText, m_sTempPath + sName);
 }
 
 void PreSyncWorker::finish(bool bSuccess, const QString& sSync)
@@ -169,14 +184,18 @@ void PreSyncWorker::removeUnfinishedRoutes(const QString& sRoot, const QString& 
 bool PreSyncWorker::buildCatalogues(const QStringList& rides, const QStringList& routes, QString* pRcf,
                                     QString* pTcf)
 {
+    // Each catalogue is read from the drive, then written to the computer's disk.
     bool bWritten = true;
-    if (!routes.isEmpty())
-        *pTcf = SyncCatalogue::doGenerateTCFFile(routes, m_sTempPath + "/TCF.txt", &bWritten, &m_bAbort,
-                                                 &m_nAnswered);
+    if (!routes.isEmpty()) {
+        *pTcf = SyncCatalogue::doGenerateTCFFile(routes, QString(), &bWritten, &m_bAbort, &m_nAnswered);
+        bWritten = bWritten && writeOwnFile(*pTcf, "/TCF.txt");
+    }
     QList<SyncCatalogue::LeftOut> left;
-    if (bWritten && !rides.isEmpty())
-        *pRcf = SyncCatalogue::doGenerateRCFFile(rides, m_sTempPath + "/RCF.txt", &bWritten, &m_bAbort, &left,
-                                                 &m_nAnswered);
+    if (bWritten && !rides.isEmpty()) {
+        *pRcf = SyncCatalogue::doGenerateRCFFile(rides, QString(), &bWritten, &m_bAbort, &left, &m_nAnswered);
+        bWritten = bWritten && writeOwnFile(*pRcf, "/RCF.txt");
+    }
+    const OwnDisk ownDisk(&m_bOwnDisk);
     SyncLeftBehind leftBehind(m_sTempPath);
     for (const SyncCatalogue::LeftOut& ride : qAsConst(left))
         leftBehind.add(ride.sPath, ride.sReason);

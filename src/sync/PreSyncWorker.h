@@ -34,6 +34,10 @@ public:
     // How many calls into the drive have returned so far (folders listed, files read): while it grows, the
     // drive answers. Read from any thread.
     quint64 answered() const { return m_nAnswered; }
+    // True while the preparation works on the computer's own disk only (its folder, the catalogues, the
+    // list of rides left behind, the envelope copy), not inside the drive: a busy disk of the computer is
+    // no silence of the device. Read from any thread.
+    bool onOwnDisk() const { return m_bOwnDisk; }
 
 signals:
     // bSuccess false: the catalogues or the envelope copy could not be written ("/temp" missing or not
@@ -52,10 +56,26 @@ private:
     bool buildCatalogues(const QStringList& rides, const QStringList& routes, QString* pRcf, QString* pTcf);
     void finish(bool bSuccess, const QString& sSync);
     bool prepare(const QString& sRequest, QString* pEnvelope);
+    bool startOwnFiles();
+    bool writeOwnFile(const QString& sText, const QString& sName);
+
+    // Marks the preparation as working on the computer's disk for the guard's life.
+    class OwnDisk
+    {
+    public:
+        explicit OwnDisk(std::atomic<bool>* pFlag) : m_pFlag(pFlag) { m_pFlag->store(true); }
+        ~OwnDisk() { m_pFlag->store(false); }
+        OwnDisk(const OwnDisk&) = delete;
+        OwnDisk& operator=(const OwnDisk&) = delete;
+
+    private:
+        std::atomic<bool>* m_pFlag;
+    };
 
     QString m_sRequest;
     QString m_sTempPath;
     std::atomic<bool> m_bAbort{false};
     std::atomic<bool> m_bDiskFull{false};
     std::atomic<quint64> m_nAnswered{0};
+    std::atomic<bool> m_bOwnDisk{false};
 };

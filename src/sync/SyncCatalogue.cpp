@@ -285,7 +285,7 @@ QString SyncCatalogue::doGenerateTCFFile(const QStringList& files, const QString
         answered(pAnswered);
     }
     const QString sText = "[" + nodes.join(',') + "]";
-    const bool bWritten = doDumpCF(sText, sPath);
+    const bool bWritten = sPath.isEmpty() || doDumpCF(sText, sPath);
     if (pbWritten)
         *pbWritten = bWritten;
     writeLog(1, "[SyncWorker][doGenerateTCFFile][End]");
@@ -319,7 +319,7 @@ QString SyncCatalogue::doGenerateRCFFile(const QStringList& files, const QString
     }
     if (!sText.isEmpty())
         sText += "]";
-    const bool bWritten = doDumpCF(sText, sPath);
+    const bool bWritten = sPath.isEmpty() || doDumpCF(sText, sPath);
     if (pbWritten)
         *pbWritten = bWritten;
     return sText;

@@ -49,7 +49,8 @@ public:
                                     const QString& sTrackName, const QString& sHash);
 
     // The catalogue text, also written to sPath when the list is not empty. *pbWritten tells whether the
-    // file was written (false for an empty list, a failed write or an abort).
+    // file was written (false for an empty list, a failed write or an abort). An empty sPath writes nothing:
+    // the caller writes the text itself, and *pbWritten tells whether the text is whole (no abort).
     static QString doGenerateTCFFile(const QStringList& files, const QString& sPath,
                                      bool* pbWritten = nullptr, const std::atomic<bool>* pAbort = nullptr,
                                      std::atomic<quint64>* pAnswered = nullptr);

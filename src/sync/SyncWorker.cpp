@@ -133,7 +133,8 @@ void SyncWorker::probeDevice()
 
 // The preparation's calls into the drive run on its own threads, which a silent drive holds for good. Its
 // count of answers tells: none for the bound is the drive's silence, as for any other call into it. A look
-// at the drive's root could not tell, since a FAT drive may answer it from the kernel's cache.
+// at the drive's root could not tell, since a FAT drive may answer it from the kernel's cache. While the
+// preparation writes its own files the drive is not asked, and the bound starts anew once it is again.
 void SyncWorker::watchPreparation(bool bWatch)
 {
     writeLog(1, "[SyncWorker][watchPreparation] %d", int(bWatch));
@@ -151,7 +152,8 @@ void SyncWorker::checkPreparation()
     if (!m_pPreSyncWorker)
         return;
     const quint64 nAnswers = m_pPreSyncWorker->answered();
-    if (nAnswers != m_nAnswersSeen) {
+    // Only the time inside the drive counts: the preparation's writes wait for the computer's disk.
+    if (nAnswers != m_nAnswersSeen || m_pPreSyncWorker->onOwnDisk()) {
         m_nAnswersSeen = nAnswers;
         m_sinceAnswer.restart();
         return;

@@ -474,9 +474,9 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus eEx
     });
 }
 
-// The item's version file is written (last, once its unpack ended whole), its row leaves the work list
-// and its archive the work folder, all off the window's thread: the version file's sync and the removal of
-// an archive of gigabytes take their time even on a healthy machine.
+// The item's version file is written (last, once its unpack ended whole), then its row leaves the work
+// list and its archive the work folder, none of it on the window's thread: the version file's sync is a
+// device call, and the list's write and the removal of an archive of gigabytes are queued writes of ours.
 void MapFreeUpdateWorker::doWriteVerAndReDownload()
 {
     writeLog(1, "[MapFreeUpdateWorker ][doWriteVerAndReDownload][entry]");
@@ -492,37 +492,27 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
         failItem("E05", "version file not written");
         return;
     }
-    struct Done {
-        bool bVersion = false;
-        bool bListed = false;
-        WorkListQueue list;
-    };
-    auto pDone = std::make_shared<Done>();
-    pDone->list = m_bDeviceRow ? m_devices : m_maps;
+    auto pVersion = std::make_shared<bool>(false);
     const QString sDrive = m_sDrive;
     const QString sVersion = versionFile();
-    const QString sArchive = archiveToDrop();
-    askDevice(
-        [pDone, sDrive, sVersion, sText, sArchive] {
-            pDone->bVersion = sVersion.isEmpty() || writeVersionOn(sDrive, sVersion, sText);
-            if (!pDone->bVersion)
-                return;
-            pDone->bListed = pDone->list.takeFirst();
-            if (pDone->bListed && !sArchive.isEmpty())
-                removeArchive(sArchive);
-        },
-        [this, pDone] {
-            if (!pDone->bVersion) {
-                failItem("E05", "version file not written");
-                return;
-            }
-            if (!pDone->bListed) {
-                failItem("E05", "work list not written");
-                return;
-            }
-            (m_bDeviceRow ? m_devices : m_maps) = pDone->list;
-            doInstallUpdate();
-        });
+    // Only the device is asked within its bound: the work list and the archive are the computer's, and a
+    // busy disk there must not pass for the device's silence. They follow the version file, in this order.
+    askDevice([pVersion, sDrive, sVersion,
+               sText] { *pVersion = sVersion.isEmpty() || writeVersionOn(sDrive, sVersion, sText); },
+              [this, pVersion] {
+                  if (!*pVersion) {
+                      failItem("E05", "version file not written");
+                      return;
+                  }
+                  if (!(m_bDeviceRow ? m_devices : m_maps).takeFirst()) {
+                      failItem("E05", "work list not written");
+                      return;
+                  }
+                  const QString sArchive = archiveToDrop();
+                  if (!sArchive.isEmpty())
+                      removeArchive(sArchive);
+                  doInstallUpdate();
+              });
 }
 
 // The installed archive, to be removed: it has done its work, unless a row still to install names the

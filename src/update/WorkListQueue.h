@@ -12,6 +12,10 @@
 // disk after every step, so an install broken off (or killed) leaves exactly what is still to do.
 // When the file no longer holds the line where it was read (someone rewrote the list meanwhile), the
 // step falls back to rewriting the list whole from the rows still held.
+//
+// Taken on the window's thread, the step is one of its queued writes (DiskWriteQueue), in order with the
+// list's other writes: the window waits for no disk, and a reader sees the list without the row at once.
+// A queued step that fails keeps the row listed and shows the disk's box, as the window's other writes.
 class WorkListQueue
 {
 public:
@@ -27,7 +31,7 @@ public:
     QList<WorkFile::Row> remaining() const;
 
     // Removes the first row from the list on disk and from memory. False (and nothing taken) when the
-    // file cannot be written.
+    // file cannot be written; on the window's thread the write is queued and true comes back at once.
     bool takeFirst();
 
 private:
@@ -38,8 +42,12 @@ private:
     };
 
     bool blankInPlace(const Line& line) const;
+    bool takeFirstQueued();
+    static bool blankLine(const QString& sPath, const Line& line);
+    static QByteArray blanked(const QByteArray& text, const Line& line);
 
     QString m_sPath;
     QList<Line> m_rows;
     int m_nFirst = 0;
+    QByteArray m_text; // the list as it stands once the steps taken so far are written
 };

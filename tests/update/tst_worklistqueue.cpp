@@ -1,8 +1,10 @@
+#include "core/DiskWriteQueue.h"
 #include "core/WorkFile.h"
 #include "support/TestFolders.h"
 #include "update/WorkListQueue.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +20,8 @@ private slots:
     void takesRowsInPlace();
     void listRewrittenMeanwhile();
     void missingList();
+    // Last: the window's writes stay queued from then on.
+    void takenInTheWindowsQueue();
 
 private:
     QTemporaryDir m_dir;
@@ -81,6 +85,51 @@ void TestWorkListQueue::missingList()
     // A folder in the list's place cannot be read.
     QVERIFY(QDir().mkpath(m_dir.filePath("folder.script")));
     QVERIFY(!queue.load(m_dir.filePath("folder.script")));
+}
+
+// On the window's thread a step is one of its queued writes: the window's readers see the list without the
+// row at once, the disk only once the queue came to it (after the writes queued before), and the row is
+// still blanked where it stood.
+void TestWorkListQueue::takenInTheWindowsQueue()
+{
+    const QString sPath = m_dir.filePath("queued.script");
+    const Rows rows = {{"APPLICATION", "a"}, {"IMAGE", "b"}, {"MAP", "c"}};
+    QVERIFY(WorkFile::writeRows(sPath, rows));
+    const qint64 nSize = QFileInfo(sPath).size();
+    DiskWriteQueue::takeWindowWrites();
+    // An earlier write of the window's that the disk holds up.
+    auto pDiskBusy = std::make_shared<QSemaphore>();
+    DiskWriteQueue::write(
+        m_dir.filePath("earlier"),
+        [pDiskBusy](QString*) {
+            pDiskBusy->acquire();
+            return true;
+        },
+        nullptr);
+    WorkListQueue queue;
+    QVERIFY(queue.load(sPath));
+    QVERIFY(queue.takeFirst());
+    Rows seen;
+    QVERIFY(WorkFile::readRows(sPath, &seen));
+    QCOMPARE(seen, rows.mid(1));
+    QFile onDisk(sPath);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    QCOMPARE(onDisk.readAll(), (WorkFile::joinRow(rows.at(0)) + "\n" + WorkFile::joinRow(rows.at(1)) + "\n" +
+                                WorkFile::joinRow(rows.at(2)) + "\n")
+                                   .toUtf8());
+    onDisk.close();
+    pDiskBusy->release();
+    QVERIFY(DiskWriteQueue::waitIdle(30000));
+    QCOMPARE(QFileInfo(sPath).size(), nSize);
+    QVERIFY(WorkFile::readRows(sPath, &seen));
+    QCOMPARE(seen, rows.mid(1));
+    QVERIFY(queue.takeFirst());
+    QVERIFY(queue.takeFirst());
+    QVERIFY(queue.isEmpty());
+    QVERIFY(WorkFile::readRows(sPath, &seen));
+    QCOMPARE(seen, Rows());
+    QVERIFY(DiskWriteQueue::waitIdle(30000));
+    QCOMPARE(QFileInfo(sPath).size(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestWorkListQueue)
