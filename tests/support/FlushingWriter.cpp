@@ -2,6 +2,7 @@
 
 #include "TestFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,12 +31,17 @@ bool FlushingWriter::start(QString* pWhy)
         *pWhy = "no folder for the flushing writers: " + m_folder.errorString();
         return false;
     }
+    // Each writer ends once the test is gone, also a test that crashed or was killed before stop(): a writer
+    // left behind would hold every later test's disk busy.
     const QString sLoop = QStringLiteral("i=0; while [ $i -lt %1 ]; do "
-                                         "( while :; do dd if=/dev/zero of=\"$0/big$i\" bs=1M count=%2 "
+                                         "( while kill -0 %3 2>/dev/null; do "
+                                         "dd if=/dev/zero of=\"$0/big$i\" bs=1M count=%2 "
                                          "conv=fsync status=none && echo >> \"$0/done\"; "
-                                         "done ) & i=$((i+1)); done; wait");
+                                         "done; rm -f \"$0/big$i\" ) & i=$((i+1)); done; wait");
     // setsid: the writers form a group of their own, which stop() ends as a whole by its id.
-    m_group.start("setsid", {"sh", "-c", sLoop.arg(m_nWriters).arg(m_nMegabytes), m_folder.path()});
+    m_group.start("setsid", {"sh", "-c",
+                             sLoop.arg(m_nWriters).arg(m_nMegabytes).arg(QCoreApplication::applicationPid()),
+                             m_folder.path()});
     if (!m_group.waitForStarted(5000)) {
         *pWhy = "the flushing writers did not start: " + m_group.errorString();
         return false;

@@ -46,6 +46,9 @@ TestFolders::~TestFolders()
 
 bool TestFolders::writeFile(const QString& sPath, const QByteArray& content)
 {
+    // A file the test puts in place: what the window queued earlier lands first, so a queued write or
+    // removal of the same file neither undoes it later nor answers for it meanwhile.
+    DiskWriteQueue::waitIdle(60000);
     QDir().mkpath(QFileInfo(sPath).absolutePath());
     QFile file(sPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
