@@ -3,6 +3,7 @@
 #include "core/AgentFolders.h"
 #include "core/AgentTiming.h"
 #include "core/DeviceWriteRecord.h"
+#include "core/WorkFile.h"
 #include "platform/DesktopHold.h"
 #include "platform/DeviceCall.h"
 #include "platform/RunningProcess.h"
@@ -399,7 +400,7 @@ void TestDeviceWriteGuard::earlierWriteThatDoesNotEndIsTold()
     }
     // Once it has ended, the record goes; the rider was told once, and the line stays until the next plug.
     QTRY_VERIFY_WITH_TIMEOUT(!pCtrl->isEarlierDeviceWriteRunning(), 30000);
-    QVERIFY(!QFile::exists(DeviceWriteRecord::path()));
+    QVERIFY(!WorkFile::exists(DeviceWriteRecord::path()));
     QCOMPARE(notices().size(), 1);
     QCOMPARE(pLine->text(), orange(g_sNotFinishedLine));
     QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
@@ -442,7 +443,7 @@ void TestDeviceWriteGuard::recordOfAnotherProcessKillsNothing()
     }
     pCtrl->lookForEarlierDeviceWrite();
     // An earlier agent would have removed the record only once the process it named had ended.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(DeviceWriteRecord::path()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WorkFile::exists(DeviceWriteRecord::path()), 30000);
     QVERIFY(pNamed->isAlive());
     QVERIFY(!pCtrl->isEarlierDeviceWriteRunning());
     QCOMPARE(pCtrl->deviceWriteBusy(), DeviceWriteGuard::FREE);
@@ -485,7 +486,7 @@ void TestDeviceWriteGuard::writeEndedUnseenIsToldOnce()
         QVERIFY(TestFolders::writeFile(DeviceWriteRecord::path(), record));
     }
     pCtrl->lookForEarlierDeviceWrite();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(DeviceWriteRecord::path()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WorkFile::exists(DeviceWriteRecord::path()), 30000);
     QTRY_COMPARE(DeviceWriteRecord::unfinished().size(), 1);
     QCOMPARE(DeviceWriteRecord::unfinished().first().sDevice, g_sUuid);
     QVERIFY(!pCtrl->isEarlierDeviceWriteRunning());
